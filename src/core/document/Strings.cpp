@@ -1,0 +1,212 @@
+#include "Strings.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+namespace tressil {
+namespace {
+
+// The built-in French texts.
+const std::unordered_map<int, const char*>& Table() {
+  static const std::unordered_map<int, const char*> table = {
+    {128, "Tressil\nPlanning vide\nTressil\nFichiers Tressil (*.tsl)\n.tsl\nTressil.Document\nTressil Document"},
+    {129, "Licence erronée"},
+    {130, "A propos de"},
+    {131, "Fermer la boîte de dialogue"},
+    {132, "Sélectionner le disque contenant le planning venant de Plandor"},
+    {133, "Pas de planning dans l'unité de stockage"},
+    {134, "Planning correctement importé"},
+    {135, "Le planning du %s existe déjà en archive\nVoulez-vous malgré tout l'importer"},
+    {136, "Enregistrer les modifications apportées à"},
+    {137, "Juge Arbitre"},
+    {138, "Connexion au serveur de courrier"},
+    {139, "La pièce jointe n'est pas accessible"},
+    {140, "Connexion au serveur de courrier impossible"},
+    {141, "Connexion refusée"},
+    {142, "Envoi du message ..."},
+    {143, "Le planning a été correctement envoyé en pièce jointe à"},
+    {144, "Adresse du destinataire <%s> ou de l'expéditeur <%s> erronée"},
+    {145, "Deconnexion ..."},
+    {146, "Importer un nouveau planning"},
+    {147, "Planning"},
+    {148, "Le fichier ne provient pas de Plandor"},
+    {149, "Les paramètres de messagerie ne sont pas tous définis"},
+    {150, "Options de Tressil"},
+    {151, "La pièce jointe ne peut pas être créée"},
+    {152, "Envoyer le planning"},
+    {153, "Sélectionner le disque où vous souhaitez stocker le planning pour Plandor"},
+    {154, "Transfert sur un disque amovible impossible\tL'unité %s n'est pas accessible"},
+    {155, "Transfert sur un disque amovible correctement effectué"},
+    {156, "Transfert sur un disque amovible impossible\tDisque plein ou protégé en écriture"},
+    {157, "Transfert vers le fichier temporaire correctement effectué"},
+    {158, "Transfert vers le fichier temporaire impossible"},
+    {159, "-- aucun --"},
+    {160, "Epreuve: %s   Tableau: %s   Format: %c"},
+    {161, "( Match prévu: %s )"},
+    {162, "( Match lancé: %s )"},
+    {163, "( Match terminé: %s )"},
+    {164, "%s - Tél: %s ou %s - Solde: %3.2f - CM: %s - Lic: %s - Clt: %s - Club: %s"},
+    {165, "Non"},
+    {166, "RETARD d'un joueur\t%s  convocation pour %s"},
+    {167, "Le match de %s\t\t%s - %s peut être lancé"},
+    {168, "Des matches se chevauchant ou sans court, ont été déplacés"},
+    {169, "&Court prévu"},
+    {170, "&Annuler"},
+    {171, "EQUIPE"},
+    {172, "HOMME"},
+    {173, "DAME"},
+    {174, "Fiche joueur"},
+    {175, "Choisissez le tournoi et la date du planning voulu. Les plannings disponibles sont en gras."},
+    {176, "Ouvrir un ancien planning"},
+    {177, "Appliquer la sélection. Ouvrir le planning"},
+    {178, "Fermer la boîte de dialogue"},
+    {179, "Vérifier l'adresse email du juge-arbitre puis envoyer le message"},
+    {180, "Envoi du planning par mail"},
+    {181, "/Dimanche/Lundi/Mardi/Mercredi/Jeudi/Vendredi/Samedi/"},
+    {182, "Non prévenu"},
+    {183, "Convocation répondeur"},
+    {184, "Ce soir"},
+    {185, "Ouvrir la fiche de"},
+    {186, "Saisir le résultat du match, l'heure de fin et l'avis au vainqueur pour son prochain match"},
+    {187, "Catégorie"},
+    {190, "Date invalide (format correct JJ/MM/AAAA ou AAAA)"},
+    {191, "La valeur doit être comprise entre %d et %d"},
+    {192, "Impossible d'ouvrir le lien:"},
+    {193, "Valider les modifications"},
+    {195, "Annuler les modifications"},
+    {196, "Appliquer les modifications"},
+    {197, "Transfert par disque amovible"},
+    {198, "Recherche en cours ..."},
+    {199, "Planning du"},
+    {200, "Valeurs par défaut de toutes les couleurs"},
+    {201, "Valeurs par défaut de tous les paramètres"},
+    {202, "Rechercher un fichier son (*.wav)"},
+    {203, "Jouer le son"},
+    {204, "Sons"},
+    {205, "Le changement d'aspect prendra effet quand vous redémarrerez"},
+    {206, "Noter un rappel et l'heure à laquelle il doit s'afficher"},
+    {207, "Gérer les post-it"},
+    {208, "Supprimer un post-it"},
+    {209, "Ajouter un post-it"},
+    {212, "--- liste vide ---"},
+    {213, "&Ajouter"},
+    {214, "Feuille de pointage"},
+    {215, "Début"},
+    {216, "Fin"},
+    {217, "espèces"},
+    {218, "certificat"},
+    {219, "chèque"},
+    {220, "arrivée"},
+    {221, "MATCH REPORTE"},
+    {222, "[%s] Prévenu"},
+    {223, "V=victoire D=défaite"},
+    {224, "Heure"},
+    {230, "Club inconnu"},
+    {231, "Tournoi inconnu"},
+    {232, "du"},
+    {233, "REPORTE"},
+    {234, "Arrivé : %s"},
+    {235, "%s - lancé à %s"},
+    {236, "%s - Cat: %s - Format %c"},
+    {237, "https://tressil.org"},
+    {238, "Le post-it n'a pas été ajouté. Voulez-vous réellement fermer"},
+    {240, "%s - terminé à %s"},
+    {241, "Annuler"},
+    {242, "OK"},
+    {243, "Appliquer"},
+    {32771, "Modifier les options de Tressil\nOptions"},
+    {32772, "Pointer l'arrivée du joueur sélectionné\nJoueur arrivé"},
+    {32773, "Effacer la liste des messages\nEffacer les messages"},
+    {32779, "Ouvrir la fiche du joueur sélectionné\nFiche joueur"},
+    {32780, "Lancer le match sur le court prévu\nLancer sur le court prévu"},
+    {32781, "Ouvrir la fiche du match sélectionné\nFiche match"},
+    {32784, "Envoyer le planning au juge-arbitre en pièce jointe d'un mail\nEnvoyer par mail"},
+    {32790, "Envoyer le planning vers un disque amovible\nEnvoyer vers un disque amovible"},
+    {32791, "Envoyer la feuille de pointage par télécopie\nTélécopie"},
+    {32799, "Gérer les post-it\nPost-It"},
+    {32802, "Importer le planning depuis un disque amovible\nImporter depuis un disque amovible"},
+    {32804, "Importer le planning depuis un fichier\nImporter depuis un fichier"},
+    {32807, "Rechercher dans l'aide\nRecherche"},
+    {32808, "Afficher le sommaire de l'aide\nSommaire"},
+    {32809, "Ouvrir le site web de Tressil\nSupport sur le Web"},
+    {32810, "Enregistrer le planning pour Plandor dans un fichier\nEnvoyer vers un fichier"},
+    {32812, "Lancer le match sur un autre court\nLancer sur un autre court"},
+    {32815, "Ouvrir le dernier planning importé\nPlanning courant"},
+    {32817, "Importer le planning déposé par Plandor sur cette machine\nImporter depuis ma propre machine"},
+    {32818, "Déposer le planning pour Plandor sur cette machine\nEnvoyer vers ma propre machine"},
+    {57344, "Tressil"},
+    {57345, "Prêt"},
+    {57600, "Vider le planning\nNouveau"},
+    {57601, "Ouvrir un planning archivé\nOuvrir un ancien planning"},
+    {57603, "Enregistrer le planning\nEnregistrer"},
+    {57606, "Changer l'imprimante et les options d'impression\nConfiguration de l'impression"},
+    {57607, "Imprimer la feuille de pointage\nImprimer"},
+    {57609, "Afficher la feuille de pointage telle qu'elle sera imprimée\nAperçu avant impression"},
+    {57664, "Afficher la version et le copyright de Tressil\nA propos"},
+    {57665, "Quitter Tressil\nQuitter"},
+    {59137, "MAJ"},
+    {59392, "Afficher ou masquer la barre d'outils\nBarre d'outils"},
+    {59393, "Afficher ou masquer la barre d'état\nBarre d'état"},
+  };
+  return table;
+}
+
+std::mutex& TranslatorMutex() {
+  static std::mutex m;
+  return m;
+}
+StringTranslator& Translator() {
+  static StringTranslator t;
+  return t;
+}
+
+}  // namespace
+
+const char* FrenchString(int id) {
+  auto it = Table().find(id);
+  return it == Table().end() ? "" : it->second;
+}
+
+std::vector<int> StringIds() {
+  std::vector<int> ids;
+  for (const auto& [id, text] : Table()) ids.push_back(id);
+  return ids;
+}
+
+void SetStringTranslator(StringTranslator translator) {
+  std::lock_guard lock(TranslatorMutex());
+  Translator() = std::move(translator);
+}
+
+std::string LoadString(int id) {
+  const char* french = FrenchString(id);
+  StringTranslator t;
+  {
+    std::lock_guard lock(TranslatorMutex());
+    t = Translator();
+  }
+  if (t) return t(id, french);
+  return french;
+}
+
+std::string FormatText(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  int n = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::string out;
+  if (n > 0) {
+    out.resize(static_cast<size_t>(n) + 1);
+    std::vsnprintf(out.data(), out.size(), format, args);
+    out.resize(static_cast<size_t>(n));
+  }
+  va_end(args);
+  return out;
+}
+
+}  // namespace tressil

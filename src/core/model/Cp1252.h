@@ -1,0 +1,17 @@
+#pragma once
+// Files written for Plandor and our own XML files hold Windows-1252 bytes; the program works
+// in UTF-8. These two functions are the only place where the two meet.
+#include <string>
+#include <string_view>
+
+namespace tressil {
+
+// Windows-1252 bytes to UTF-8. The five bytes Windows-1252 leaves undefined map to the C1
+// control of the same number, so nothing is ever lost on the way in.
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+// UTF-8 to Windows-1252. A character Windows-1252 lacks becomes '?'; an invalid UTF-8 byte
+// is taken as a Windows-1252 byte as it stands.
+std::string Utf8ToCp1252(std::string_view text);
+
+}  // namespace tressil

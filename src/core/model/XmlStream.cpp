@@ -1,0 +1,364 @@
+#include "XmlStream.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string_view>
+#include <unistd.h>
+
+#include "Cp1252.h"
+#include "FileUtil.h"
+
+namespace tressil {
+
+// ---------------------------------------------------------------- writer
+
+CXmlWriter::CXmlWriter(std::string path) : path_(std::move(path)) {
+  // The file itself is created at Close; here we only learn whether it can be.
+  auto slash = path_.find_last_of('/');
+  std::string dir = slash == std::string::npos ? "." : path_.substr(0, slash);
+  if (dir.empty()) dir = "/";
+  failed_ = ::access(dir.c_str(), W_OK) != 0;
+}
+
+void CXmlWriter::Line() {
+  out_ += '\n';
+  out_.append(open_.size() * 2, ' ');
+}
+
+void CXmlWriter::WriteDeclaration() {
+  if (failed_) return;
+  out_ += "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
+}
+
+void CXmlWriter::OpenElement(const std::string& name) {
+  if (failed_) return;
+  Line();
+  out_ += '<' + Utf8ToCp1252(name) + '>';
+  open_.push_back(name);
+}
+
+void CXmlWriter::WriteAttribute(const std::string& name, const std::string& value) {
+  if (failed_) return;
+  if (!out_.empty() && out_.back() == '>') out_.pop_back();
+  out_ += ' ' + Utf8ToCp1252(name) + "=\"" + Utf8ToCp1252(value) + "\">";
+}
+
+void CXmlWriter::WriteAttribute(const std::string& name, std::int16_t value) {
+  WriteAttribute(name, std::to_string(value));
+}
+void CXmlWriter::WriteAttribute(const std::string& name, std::int32_t value) {
+  WriteAttribute(name, std::to_string(value));
+}
+void CXmlWriter::WriteAttribute(const std::string& name, char value) {
+  if (failed_) return;
+  if (!out_.empty() && out_.back() == '>') out_.pop_back();
+  out_ += ' ' + Utf8ToCp1252(name) + "=\"" + value + "\">";
+}
+
+std::string CXmlWriter::Escape(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '"': out += "&quot;"; break;
+      case '&': out += "&amp;"; break;
+      case '\'': out += "&apos;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+void CXmlWriter::WriteElement(const std::string& name, const std::string& value) {
+  if (failed_) return;
+  Line();
+  const std::string n = Utf8ToCp1252(name);
+  out_ += '<' + n + '>' + Escape(Utf8ToCp1252(value)) + "</" + n + '>';
+}
+
+void CXmlWriter::WriteElement(const std::string& name, std::int16_t value) {
+  WriteElement(name, std::to_string(value));
+}
+void CXmlWriter::WriteElement(const std::string& name, std::int32_t value) {
+  WriteElement(name, std::to_string(value));
+}
+void CXmlWriter::WriteElement(const std::string& name, char value) {
+  if (failed_) return;
+  Line();
+  const std::string n = Utf8ToCp1252(name);
+  out_ += '<' + n + '>' + Escape(std::string(1, value)) + "</" + n + '>';
+}
+
+std::string CXmlWriter::FormatAmount(float value) {
+  if (value == 0.0f || !std::isfinite(value)) return "";
+  const bool negative = value < 0;
+  float x = std::fabs(value) * 100.0f;
+  // Beyond what an int holds the cents cannot be told apart anyway.
+  if (x > 2.0e9f) x = 2.0e9f;
+  long long n = static_cast<long long>(x);
+  if (x - static_cast<float>(n) > 0.5f) ++n;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%s%lld.%02lld", negative ? "-" : "", n / 100, n % 100);
+  return buf;
+}
+
+void CXmlWriter::WriteAmount(const std::string& name, float value) {
+  WriteElement(name, FormatAmount(value));
+}
+
+bool CXmlWriter::CloseElement() {
+  if (open_.empty()) return false;
+  std::string name = open_.back();
+  open_.pop_back();
+  if (!failed_) {
+    Line();
+    out_ += "</" + Utf8ToCp1252(name) + '>';
+  }
+  return true;
+}
+
+void CXmlWriter::CloseAllElements() {
+  while (CloseElement()) {
+  }
+}
+
+bool CXmlWriter::Close() {
+  if (closed_) return !failed_;
+  closed_ = true;
+  if (failed_) return false;
+  out_ += '\n';
+  std::string bytes;
+  bytes.reserve(out_.size() + out_.size() / 16);
+  for (char c : out_) {
+    if (c == '\n') bytes += '\r';
+    bytes += c;
+  }
+  failed_ = !WriteFileAtomic(path_, bytes);
+  return !failed_;
+}
+
+// ---------------------------------------------------------------- reader
+
+CXmlReader::CXmlReader(const std::string& path) {
+  auto bytes = ReadWholeFile(path);
+  if (bytes) Load(std::move(*bytes));
+}
+
+CXmlReader CXmlReader::FromBytes(std::string bytes) {
+  CXmlReader r;
+  r.Load(std::move(bytes));
+  return r;
+}
+
+void CXmlReader::Load(std::string bytes) {
+  data_.clear();
+  data_.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    data_ += bytes[i];
+  }
+  pos_ = 0;
+  valid_ = FindElement("?xml");
+}
+
+void CXmlReader::Close() {
+  data_.clear();
+  cache_.clear();
+  limits_.clear();
+  pos_ = 0;
+}
+
+size_t CXmlReader::Find(const std::string& needle, size_t from) {
+  auto it = cache_.find(needle);
+  if (it != cache_.end() && from >= it->second.searchedFrom &&
+      (it->second.foundAt == std::string::npos || it->second.foundAt >= from)) {
+    return it->second.foundAt;
+  }
+  size_t at = from >= data_.size() ? std::string::npos : data_.find(needle, from);
+  cache_[needle] = FindCache{from, at};
+  return at;
+}
+
+bool CXmlReader::FindElement(const std::string& name) {
+  const size_t limit = Limit();
+  if (pos_ >= limit || pos_ >= data_.size()) return false;
+  const std::string needle = '<' + Utf8ToCp1252(name);
+  size_t at = Find(needle, pos_);
+  if (at == std::string::npos || at >= limit) return false;
+  size_t p = at + needle.size();
+  attributes_.clear();
+  while (p < data_.size() && data_[p] != '>') {
+    auto c = static_cast<unsigned char>(data_[p]);
+    if (c >= 0x20 && c != 0x7F) attributes_ += data_[p];
+    ++p;
+  }
+  pos_ = p < data_.size() ? p + 1 : p;
+  return true;
+}
+
+bool CXmlReader::EnterElement(const std::string& name) {
+  if (!FindElement(name)) return false;
+  const size_t parent = Limit();
+  size_t end = pos_;
+  // <tag/> and a tag with nothing after it hold no children.
+  const bool empty = pos_ >= 2 && data_[pos_ - 1] == '>' && data_[pos_ - 2] == '/';
+  if (!empty) {
+    size_t at = Find("</" + Utf8ToCp1252(name) + '>', pos_);
+    end = at == std::string::npos ? parent : std::min(at, parent);
+  }
+  limits_.push_back(std::max(end, std::min(pos_, parent)));
+  return true;
+}
+
+void CXmlReader::LeaveElement() {
+  if (!limits_.empty()) limits_.pop_back();
+}
+
+std::string CXmlReader::GetAttribute(const std::string& name) const {
+  const std::string n = Utf8ToCp1252(name);
+  size_t at = attributes_.find(n);
+  if (at == std::string::npos) return "";
+  size_t eq = attributes_.find('=', at + n.size());
+  if (eq == std::string::npos) return "";
+  size_t q1 = attributes_.find('"', eq + 1);
+  if (q1 == std::string::npos) return "";
+  size_t q2 = attributes_.find('"', q1 + 1);
+  return Cp1252ToUtf8(attributes_.substr(q1 + 1, q2 == std::string::npos ? std::string::npos
+                                                                         : q2 - q1 - 1));
+}
+
+std::int64_t CXmlReader::ParseInt(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  bool neg = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) neg = text[i++] == '-';
+  std::int64_t v = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+    if (v < (std::int64_t{1} << 40)) v = v * 10 + (text[i] - '0');
+    ++i;
+  }
+  return neg ? -v : v;
+}
+
+float CXmlReader::ParseFloat(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  if (i < text.size() && text[i] == '+') ++i;
+  double v = 0;
+  const char* first = text.data() + i;
+  auto r = std::from_chars(first, text.data() + text.size(), v);
+  if (r.ec == std::errc::result_out_of_range) return 0.0f;
+  if (r.ec != std::errc() || !std::isfinite(v)) return 0.0f;
+  if (v > std::numeric_limits<float>::max()) return std::numeric_limits<float>::max();
+  if (v < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::max();
+  return static_cast<float>(v);
+}
+
+std::int16_t CXmlReader::GetAttributeInt16(const std::string& name) const {
+  std::string v = GetAttribute(name);
+  if (v.empty()) return 32767;
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(ParseInt(v) & 0xFFFF));
+}
+
+std::int32_t CXmlReader::GetAttributeInt32(const std::string& name) const {
+  std::string v = GetAttribute(name);
+  if (v.empty()) return 32767;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(ParseInt(v) & 0xFFFFFFFF));
+}
+
+std::string CXmlReader::DecodeEntities(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] != '&') {
+      out += text[i++];
+      continue;
+    }
+    size_t semi = text.find(';', i + 1);
+    if (semi == std::string::npos) {
+      out += text.substr(i);
+      break;
+    }
+    static const struct {
+      const char* entity;
+      char c;
+    } kKnown[] = {{"&apos;", '\''}, {"&quot;", '"'}, {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}};
+    char replacement = '&';
+    for (const auto& k : kKnown) {
+      if (text.compare(i, std::char_traits<char>::length(k.entity), k.entity) == 0) {
+        replacement = k.c;
+        break;
+      }
+    }
+    out += replacement;
+    i = semi + 1;
+  }
+  return out;
+}
+
+std::string CXmlReader::ReadText() {
+  size_t start = pos_;
+  size_t end = pos_ >= data_.size() ? data_.size() : data_.find("</", pos_);
+  if (end == std::string::npos) end = data_.size();
+  pos_ = end;
+  return Cp1252ToUtf8(DecodeEntities(data_.substr(start, end - start)));
+}
+
+std::string CXmlReader::GetElement(const std::string& name) {
+  if (!FindElement(name)) return "";
+  return ReadText();
+}
+
+std::int16_t CXmlReader::GetElementInt16(const std::string& name) {
+  std::string v = GetElement(name);
+  if (v.empty()) return 32767;
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(ParseInt(v) & 0xFFFF));
+}
+
+std::int32_t CXmlReader::GetElementInt32(const std::string& name) {
+  std::string v = GetElement(name);
+  if (v.empty()) return 32767;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(ParseInt(v) & 0xFFFFFFFF));
+}
+
+float CXmlReader::GetElementFloat(const std::string& name) {
+  std::string v = GetElement(name);
+  if (v.empty()) return 0.0f;
+  return ParseFloat(v);
+}
+
+int CXmlReader::NextElementName(std::string& name) {
+  name.clear();
+  while (pos_ < data_.size()) {
+    size_t eol = data_.find('\n', pos_);
+    if (eol == std::string::npos) eol = data_.size();
+    const std::string_view line(data_.data() + pos_, eol - pos_);
+    const size_t next = eol < data_.size() ? eol + 1 : eol;
+    size_t lt = line.find('<');
+    if (lt == std::string_view::npos || (lt + 1 < line.size() && line[lt + 1] == '/')) {
+      pos_ = next;
+      continue;
+    }
+    size_t gt = line.find('>', lt + 1);
+    if (gt == std::string_view::npos) {
+      pos_ = next;
+      continue;
+    }
+    name = Cp1252ToUtf8(line.substr(lt + 1, gt - lt - 1));
+    if (gt + 1 == line.size()) {
+      pos_ = next;
+      return 1;
+    }
+    pos_ += gt + 1;
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace tressil
