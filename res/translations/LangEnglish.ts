@@ -1,0 +1,634 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="fr">
+<context>
+    <name>Strings</name>
+    <message>
+        <source>Tressil
+Planning vide
+Tressil
+Fichiers Tressil (*.tsl)
+.tsl
+Tressil.Document
+Tressil Document</source>
+        <translation>Tressil
+Empty planning
+Tressil
+Tressil files (*.tsl)
+.tsl
+Tressil.Document
+Tressil Document</translation>
+    </message>
+    <message>
+        <source>Licence erronée</source>
+        <translation>Wrong licence number</translation>
+    </message>
+    <message>
+        <source>A propos de</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Fermer la boîte de dialogue</source>
+        <translation>Close the dialog box</translation>
+    </message>
+    <message>
+        <source>Sélectionner le disque contenant le planning venant de Plandor</source>
+        <translation>Select the disk holding the planning from Plandor</translation>
+    </message>
+    <message>
+        <source>Pas de planning dans l'unité de stockage</source>
+        <translation>No planning on this storage unit</translation>
+    </message>
+    <message>
+        <source>Planning correctement importé</source>
+        <translation>Planning imported successfully</translation>
+    </message>
+    <message>
+        <source>Le planning du %s existe déjà en archive
+Voulez-vous malgré tout l'importer</source>
+        <translation>The planning of %s is already archived
+Do you still want to import it</translation>
+    </message>
+    <message>
+        <source>Enregistrer les modifications apportées à</source>
+        <translation>Save the changes made to</translation>
+    </message>
+    <message>
+        <source>Juge Arbitre</source>
+        <translation>Referee</translation>
+    </message>
+    <message>
+        <source>Connexion au serveur de courrier</source>
+        <translation>Connecting to the mail server</translation>
+    </message>
+    <message>
+        <source>La pièce jointe n'est pas accessible</source>
+        <translation>The attachment cannot be read</translation>
+    </message>
+    <message>
+        <source>Connexion au serveur de courrier impossible</source>
+        <translation>Cannot connect to the mail server</translation>
+    </message>
+    <message>
+        <source>Connexion refusée</source>
+        <translation>Connection refused</translation>
+    </message>
+    <message>
+        <source>Envoi du message ...</source>
+        <translation>Sending the message ...</translation>
+    </message>
+    <message>
+        <source>Le planning a été correctement envoyé en pièce jointe à</source>
+        <translation>The planning was sent as an attachment to</translation>
+    </message>
+    <message>
+        <source>Adresse du destinataire &lt;%s&gt; ou de l'expéditeur &lt;%s&gt; erronée</source>
+        <translation>Wrong recipient &lt;%s&gt; or sender &lt;%s&gt; address</translation>
+    </message>
+    <message>
+        <source>Deconnexion ...</source>
+        <translation>Disconnecting ...</translation>
+    </message>
+    <message>
+        <source>Importer un nouveau planning</source>
+        <translation>Import a new planning</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Le fichier ne provient pas de Plandor</source>
+        <translation>The file does not come from Plandor</translation>
+    </message>
+    <message>
+        <source>Les paramètres de messagerie ne sont pas tous définis</source>
+        <translation>The mail settings are not all set</translation>
+    </message>
+    <message>
+        <source>Options de Tressil</source>
+        <translation>Tressil options</translation>
+    </message>
+    <message>
+        <source>La pièce jointe ne peut pas être créée</source>
+        <translation>The attachment cannot be created</translation>
+    </message>
+    <message>
+        <source>Envoyer le planning</source>
+        <translation>Send the planning</translation>
+    </message>
+    <message>
+        <source>Sélectionner le disque où vous souhaitez stocker le planning pour Plandor</source>
+        <translation>Select the disk on which to store the planning for Plandor</translation>
+    </message>
+    <message>
+        <source>Transfert sur un disque amovible impossible	L'unité %s n'est pas accessible</source>
+        <translation>Transfer to a removable disk failed	Drive %s cannot be reached</translation>
+    </message>
+    <message>
+        <source>Transfert sur un disque amovible correctement effectué</source>
+        <translation>Transfer to a removable disk done</translation>
+    </message>
+    <message>
+        <source>Transfert sur un disque amovible impossible	Disque plein ou protégé en écriture</source>
+        <translation>Transfer to a removable disk failed	Disk full or write-protected</translation>
+    </message>
+    <message>
+        <source>Transfert vers le fichier temporaire correctement effectué</source>
+        <translation>Transfer to the temporary file done</translation>
+    </message>
+    <message>
+        <source>Transfert vers le fichier temporaire impossible</source>
+        <translation>Transfer to the temporary file failed</translation>
+    </message>
+    <message>
+        <source>-- aucun --</source>
+        <translation>-- none --</translation>
+    </message>
+    <message>
+        <source>Epreuve: %s   Tableau: %s   Format: %c</source>
+        <translation>Event: %s   Draw: %s   Format: %c</translation>
+    </message>
+    <message>
+        <source>( Match prévu: %s )</source>
+        <translation>( Match planned: %s )</translation>
+    </message>
+    <message>
+        <source>( Match lancé: %s )</source>
+        <translation>( Match launched: %s )</translation>
+    </message>
+    <message>
+        <source>( Match terminé: %s )</source>
+        <translation>( Match ended: %s )</translation>
+    </message>
+    <message>
+        <source>%s - Tél: %s ou %s - Solde: %3.2f - CM: %s - Lic: %s - Clt: %s - Club: %s</source>
+        <translation>%s - Tel: %s or %s - Balance: %3.2f - MC: %s - Lic: %s - Rank: %s - Club: %s</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>RETARD d'un joueur	%s  convocation pour %s</source>
+        <translation>Player LATE	%s  called for %s</translation>
+    </message>
+    <message>
+        <source>Le match de %s		%s - %s peut être lancé</source>
+        <translation>The match of %s		%s - %s can be launched</translation>
+    </message>
+    <message>
+        <source>Des matches se chevauchant ou sans court, ont été déplacés</source>
+        <translation>Overlapping matches, or matches without a court, were moved</translation>
+    </message>
+    <message>
+        <source>&amp;Court prévu</source>
+        <translation>&amp;Planned court</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>EQUIPE</source>
+        <translation>TEAM</translation>
+    </message>
+    <message>
+        <source>HOMME</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>DAME</source>
+        <translation>WOMAN</translation>
+    </message>
+    <message>
+        <source>Fiche joueur</source>
+        <translation>Player sheet</translation>
+    </message>
+    <message>
+        <source>Choisissez le tournoi et la date du planning voulu. Les plannings disponibles sont en gras.</source>
+        <translation>Choose the tournament and the date of the planning. Available plannings are in bold.</translation>
+    </message>
+    <message>
+        <source>Ouvrir un ancien planning</source>
+        <translation>Open an old planning</translation>
+    </message>
+    <message>
+        <source>Appliquer la sélection. Ouvrir le planning</source>
+        <translation>Apply the selection. Open the planning</translation>
+    </message>
+    <message>
+        <source>Fermer la boîte de dialogue</source>
+        <translation>Close the dialog box</translation>
+    </message>
+    <message>
+        <source>Vérifier l'adresse email du juge-arbitre puis envoyer le message</source>
+        <translation>Check the referee's e-mail address, then send the message</translation>
+    </message>
+    <message>
+        <source>Envoi du planning par mail</source>
+        <translation>Sending the planning by mail</translation>
+    </message>
+    <message>
+        <source>/Dimanche/Lundi/Mardi/Mercredi/Jeudi/Vendredi/Samedi/</source>
+        <translation>/Sunday/Monday/Tuesday/Wednesday/Thursday/Friday/Saturday/</translation>
+    </message>
+    <message>
+        <source>Non prévenu</source>
+        <translation>Not notified</translation>
+    </message>
+    <message>
+        <source>Convocation répondeur</source>
+        <translation>Answering machine</translation>
+    </message>
+    <message>
+        <source>Ce soir</source>
+        <translation>Tonight</translation>
+    </message>
+    <message>
+        <source>Ouvrir la fiche de</source>
+        <translation>Open the sheet of</translation>
+    </message>
+    <message>
+        <source>Saisir le résultat du match, l'heure de fin et l'avis au vainqueur pour son prochain match</source>
+        <translation>Enter the result of the match, its end time and the notice to the winner for his next match</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Date invalide (format correct JJ/MM/AAAA ou AAAA)</source>
+        <translation>Invalid date (correct format DD/MM/YYYY or YYYY)</translation>
+    </message>
+    <message>
+        <source>La valeur doit être comprise entre %d et %d</source>
+        <translation>The value must be between %d and %d</translation>
+    </message>
+    <message>
+        <source>Impossible d'ouvrir le lien:</source>
+        <translation>Cannot open the link:</translation>
+    </message>
+    <message>
+        <source>Valider les modifications</source>
+        <translation>Confirm the changes</translation>
+    </message>
+    <message>
+        <source>Annuler les modifications</source>
+        <translation>Cancel the changes</translation>
+    </message>
+    <message>
+        <source>Appliquer les modifications</source>
+        <translation>Apply the changes</translation>
+    </message>
+    <message>
+        <source>Transfert par disque amovible</source>
+        <translation>Transfer by removable disk</translation>
+    </message>
+    <message>
+        <source>Recherche en cours ...</source>
+        <translation>Searching ...</translation>
+    </message>
+    <message>
+        <source>Planning du</source>
+        <translation>Planning of</translation>
+    </message>
+    <message>
+        <source>Valeurs par défaut de toutes les couleurs</source>
+        <translation>Default values of all colours</translation>
+    </message>
+    <message>
+        <source>Valeurs par défaut de tous les paramètres</source>
+        <translation>Default values of all settings</translation>
+    </message>
+    <message>
+        <source>Rechercher un fichier son (*.wav)</source>
+        <translation>Find a sound file (*.wav)</translation>
+    </message>
+    <message>
+        <source>Jouer le son</source>
+        <translation>Play the sound</translation>
+    </message>
+    <message>
+        <source>Sons</source>
+        <translation>Sounds</translation>
+    </message>
+    <message>
+        <source>Le changement d'aspect prendra effet quand vous redémarrerez</source>
+        <translation>The new look will take effect when you restart</translation>
+    </message>
+    <message>
+        <source>Noter un rappel et l'heure à laquelle il doit s'afficher</source>
+        <translation>Write a reminder and the time at which it must show</translation>
+    </message>
+    <message>
+        <source>Gérer les post-it</source>
+        <translation>Manage post-its</translation>
+    </message>
+    <message>
+        <source>Supprimer un post-it</source>
+        <translation>Delete a post-it</translation>
+    </message>
+    <message>
+        <source>Ajouter un post-it</source>
+        <translation>Add a post-it</translation>
+    </message>
+    <message>
+        <source>--- liste vide ---</source>
+        <translation>--- empty list ---</translation>
+    </message>
+    <message>
+        <source>&amp;Ajouter</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>Feuille de pointage</source>
+        <translation>Check-in sheet</translation>
+    </message>
+    <message>
+        <source>Début</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>espèces</source>
+        <translation>cash</translation>
+    </message>
+    <message>
+        <source>certificat</source>
+        <translation>certificate</translation>
+    </message>
+    <message>
+        <source>chèque</source>
+        <translation>cheque</translation>
+    </message>
+    <message>
+        <source>arrivée</source>
+        <translation>arrival</translation>
+    </message>
+    <message>
+        <source>MATCH REPORTE</source>
+        <translation>MATCH POSTPONED</translation>
+    </message>
+    <message>
+        <source>[%s] Prévenu</source>
+        <translation>[%s] Notified</translation>
+    </message>
+    <message>
+        <source>V=victoire D=défaite</source>
+        <translation>W=win L=loss</translation>
+    </message>
+    <message>
+        <source>Heure</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Club inconnu</source>
+        <translation>Unknown club</translation>
+    </message>
+    <message>
+        <source>Tournoi inconnu</source>
+        <translation>Unknown tournament</translation>
+    </message>
+    <message>
+        <source>du</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>REPORTE</source>
+        <translation>POSTPONED</translation>
+    </message>
+    <message>
+        <source>Arrivé : %s</source>
+        <translation>Arrived: %s</translation>
+    </message>
+    <message>
+        <source>%s - lancé à %s</source>
+        <translation>%s - launched at %s</translation>
+    </message>
+    <message>
+        <source>%s - Cat: %s - Format %c</source>
+        <translation>%s - Cat: %s - Format %c</translation>
+    </message>
+    <message>
+        <source>https://tressil.org</source>
+        <translation>https://tressil.org</translation>
+    </message>
+    <message>
+        <source>Le post-it n'a pas été ajouté. Voulez-vous réellement fermer</source>
+        <translation>The post-it was not added. Do you really want to close</translation>
+    </message>
+    <message>
+        <source>%s - terminé à %s</source>
+        <translation>%s - ended at %s</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Appliquer</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Modifier les options de Tressil
+Options</source>
+        <translation>Change the options of Tressil
+Options</translation>
+    </message>
+    <message>
+        <source>Pointer l'arrivée du joueur sélectionné
+Joueur arrivé</source>
+        <translation>Check in the selected player
+Player arrived</translation>
+    </message>
+    <message>
+        <source>Effacer la liste des messages
+Effacer les messages</source>
+        <translation>Clear the list of messages
+Clear the messages</translation>
+    </message>
+    <message>
+        <source>Ouvrir la fiche du joueur sélectionné
+Fiche joueur</source>
+        <translation>Open the sheet of the selected player
+Player sheet</translation>
+    </message>
+    <message>
+        <source>Lancer le match sur le court prévu
+Lancer sur le court prévu</source>
+        <translation>Launch the match on the planned court
+Launch on the planned court</translation>
+    </message>
+    <message>
+        <source>Ouvrir la fiche du match sélectionné
+Fiche match</source>
+        <translation>Open the sheet of the selected match
+Match sheet</translation>
+    </message>
+    <message>
+        <source>Envoyer le planning au juge-arbitre en pièce jointe d'un mail
+Envoyer par mail</source>
+        <translation>Send the planning to the referee as a mail attachment
+Send by mail</translation>
+    </message>
+    <message>
+        <source>Envoyer le planning vers un disque amovible
+Envoyer vers un disque amovible</source>
+        <translation>Send the planning to a removable disk
+Send to a removable disk</translation>
+    </message>
+    <message>
+        <source>Envoyer la feuille de pointage par télécopie
+Télécopie</source>
+        <translation>Send the check-in sheet by fax
+Fax</translation>
+    </message>
+    <message>
+        <source>Gérer les post-it
+Post-It</source>
+        <translation>Manage post-its
+Post-it</translation>
+    </message>
+    <message>
+        <source>Importer le planning depuis un disque amovible
+Importer depuis un disque amovible</source>
+        <translation>Import the planning from a removable disk
+Import from a removable disk</translation>
+    </message>
+    <message>
+        <source>Importer le planning depuis un fichier
+Importer depuis un fichier</source>
+        <translation>Import the planning from a file
+Import from a file</translation>
+    </message>
+    <message>
+        <source>Rechercher dans l'aide
+Recherche</source>
+        <translation>Search the help
+Search</translation>
+    </message>
+    <message>
+        <source>Afficher le sommaire de l'aide
+Sommaire</source>
+        <translation>Show the help contents
+Contents</translation>
+    </message>
+    <message>
+        <source>Ouvrir le site web de Tressil
+Support sur le Web</source>
+        <translation>Open the web site of Tressil
+Support on the Web</translation>
+    </message>
+    <message>
+        <source>Enregistrer le planning pour Plandor dans un fichier
+Envoyer vers un fichier</source>
+        <translation>Save the planning for Plandor in a file
+Send to a file</translation>
+    </message>
+    <message>
+        <source>Lancer le match sur un autre court
+Lancer sur un autre court</source>
+        <translation>Launch the match on another court
+Launch on another court</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dernier planning importé
+Planning courant</source>
+        <translation>Open the planning imported last
+Current planning</translation>
+    </message>
+    <message>
+        <source>Importer le planning déposé par Plandor sur cette machine
+Importer depuis ma propre machine</source>
+        <translation>Import the planning Plandor left on this machine
+Import from my own machine</translation>
+    </message>
+    <message>
+        <source>Déposer le planning pour Plandor sur cette machine
+Envoyer vers ma propre machine</source>
+        <translation>Leave the planning for Plandor on this machine
+Send to my own machine</translation>
+    </message>
+    <message>
+        <source>Tressil</source>
+        <translation>Tressil</translation>
+    </message>
+    <message>
+        <source>Prêt</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Vider le planning
+Nouveau</source>
+        <translation>Empty the planning
+New</translation>
+    </message>
+    <message>
+        <source>Ouvrir un planning archivé
+Ouvrir un ancien planning</source>
+        <translation>Open an archived planning
+Open an old planning</translation>
+    </message>
+    <message>
+        <source>Enregistrer le planning
+Enregistrer</source>
+        <translation>Save the planning
+Save</translation>
+    </message>
+    <message>
+        <source>Changer l'imprimante et les options d'impression
+Configuration de l'impression</source>
+        <translation>Change the printer and the printing options
+Print setup</translation>
+    </message>
+    <message>
+        <source>Imprimer la feuille de pointage
+Imprimer</source>
+        <translation>Print the check-in sheet
+Print</translation>
+    </message>
+    <message>
+        <source>Afficher la feuille de pointage telle qu'elle sera imprimée
+Aperçu avant impression</source>
+        <translation>Show the check-in sheet as it will be printed
+Print preview</translation>
+    </message>
+    <message>
+        <source>Afficher la version et le copyright de Tressil
+A propos</source>
+        <translation>Show the version and copyright of Tressil
+About</translation>
+    </message>
+    <message>
+        <source>Quitter Tressil
+Quitter</source>
+        <translation>Quit Tressil
+Quit</translation>
+    </message>
+    <message>
+        <source>MAJ</source>
+        <translation>CAPS</translation>
+    </message>
+    <message>
+        <source>Afficher ou masquer la barre d'outils
+Barre d'outils</source>
+        <translation>Show or hide the toolbar
+Toolbar</translation>
+    </message>
+    <message>
+        <source>Afficher ou masquer la barre d'état
+Barre d'état</source>
+        <translation>Show or hide the status bar
+Status bar</translation>
+    </message>
+</context>
+
+</TS>

@@ -1,0 +1,80 @@
+#pragma once
+// Start-up and exit of the program: folders, settings, language pack, file types, the day
+// to reopen, and the settings written back at exit.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <atomic>
+#include <memory>
+
+namespace tressil {
+
+class CMainFrame;
+
+class CTressilApp : public QObject {
+  Q_OBJECT
+ public:
+  struct Options {
+    QString dataDir;          // --data-dir DIR: overrides the data folder
+    QString translationsDir;  // where Lang<Name>.qm live; default: beside the program
+    QString fileToOpen;       // a .tsl named on the command line
+    bool demo = false;        // --demo: start on the demo day
+    bool showWindow = true;   // tests run without showing the window
+  };
+  static Options OptionsFromArguments(const QStringList& arguments);
+
+  explicit CTressilApp(Options options, QObject* parent = nullptr);
+  ~CTressilApp() override;
+
+  // The start-up sequence; false ends the program.
+  bool InitInstance();
+  // Writes the settings file.
+  void ExitInstance();
+
+  static CTressilApp* Instance();
+
+  const QString& ProgramFolder() const { return programFolder_; }
+  const QString& DataFolder() const { return dataFolder_; }
+  const QString& PlanningFolder() const { return planningFolder_; }
+  const QString& SettingsPath() const { return settingsPath_; }
+  const QString& PostItPath() const { return postItPath_; }
+  const QString& OutgoingExchangePath() const { return outgoingExchange_; }
+  const QString& IncomingExchangePath() const { return incomingExchange_; }
+  const QString& TranslationsFolder() const { return translationsFolder_; }
+  const QString& HelpFile() const { return helpFile_; }
+  bool SocketsAvailable() const { return socketsAvailable_; }
+  // False until start-up ends and while a mail is being sent: closing is refused.
+  bool IsReady() const { return ready_.load(); }
+  void SetReady(bool ready) { ready_.store(ready); }
+  int FaxPrinterIndex() const { return faxPrinterIndex_; }
+  int SavedPrinterIndex() const { return savedPrinterIndex_; }
+
+  QString FileDescription() const;
+  QString ProductVersion() const;
+  QString Copyright() const;
+
+  CMainFrame* MainFrame() const { return frame_.get(); }
+  bool LanguagePackLoaded() const { return translator_ != nullptr; }
+
+  // Writes the freedesktop file-type registration (shared-mime-info package and desktop
+  // entry) under the given data folder (XDG_DATA_HOME). True when both files are in place.
+  static bool RegisterFileTypes(const QString& xdgDataHome, const QString& program);
+
+ private:
+  void LoadLanguage();
+  void ReopenLastPlanning();
+
+  Options options_;
+  QString programFolder_, dataFolder_, planningFolder_;
+  QString settingsPath_, postItPath_, outgoingExchange_, incomingExchange_;
+  QString translationsFolder_, helpFile_;
+  bool socketsAvailable_ = true;
+  std::atomic<bool> ready_{false};
+  int savedPrinterIndex_ = -1;
+  int faxPrinterIndex_ = -1;
+  std::unique_ptr<QTranslator> translator_;
+  std::unique_ptr<CMainFrame> frame_;
+};
+
+}  // namespace tressil

@@ -1,0 +1,154 @@
+// Start-up and exit as a desk would see them on a fresh machine.
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/MainFrame.h"
+#include "app/TressilApp.h"
+#include "document/Settings.h"
+#include "document/Strings.h"
+#include "model/XmlStream.h"
+
+using namespace tressil;
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+  static CTressilApp::Options Options(const QString& dataDir) {
+    CTressilApp::Options o;
+    o.dataDir = dataDir;
+    o.translationsDir = TRESSIL_BINARY_DIR "/src/translations";
+    o.showWindow = false;
+    return o;
+  }
+
+  static void WriteSettings(const QString& path, const QByteArray& body) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<options version=\"1\">\r\n" + body +
+            "</options>\r\n");
+  }
+
+ private Q_SLOTS:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+  void firstRunCreatesFoldersAndWritesWhatWasRead() {
+    QTemporaryDir tmp;
+    const QString data = tmp.path() + "/data";
+    {
+      CTressilApp app(Options(data));
+      QVERIFY(!app.IsReady());
+      QVERIFY(app.InitInstance());
+      QVERIFY(app.IsReady());
+      QVERIFY(QDir(data + "/Planning").exists());
+      QCOMPARE(QDir::currentPath(), QDir(data + "/Planning").absolutePath());
+      QCOMPARE(app.SettingsPath(), data + "/Tressil.xml");
+      QVERIFY(app.IncomingExchangePath().endsWith("/PLD-TSL.pgx"));
+      QVERIFY(app.OutgoingExchangePath().endsWith("/TSL-PLD.pgx"));
+      QVERIFY(!QFile::exists(app.SettingsPath()));  // written only at exit
+      app.ExitInstance();
+    }
+    CSettingsStore s;
+    s.LoadSettings((data + "/Tressil.xml").toStdString());
+    auto snap = s.Snapshot();
+    QCOMPARE(QString::fromStdString(snap["aspect"]["langue"]), QString());
+    QVERIFY(snap["aspect"].count("langue"));
+    QCOMPARE(QString::fromStdString(snap["parametres"]["autoLoad"]), QString("1"));
+    QCOMPARE(QString::fromStdString(snap["general"]["docCourant"]), QString());
+    QVERIFY(!snap["general"].count("disque"));  // never read during this run
+    QVERIFY(!snap.count("messagerie"));
+  }
+
+  void missingLanguagePackLeavesFrenchAndEmptiesTheKey() {
+    QTemporaryDir tmp;
+    WriteSettings(tmp.path() + "/Tressil.xml", "<aspect>\r\n<langue>LangKlingon.qm</langue>\r\n</aspect>\r\n");
+    {
+      CTressilApp app(Options(tmp.path()));
+      QVERIFY(app.InitInstance());
+      QVERIFY(!app.LanguagePackLoaded());
+      QCOMPARE(QString::fromStdString(LoadString(IDS_IMPORT_OK)),
+               QString::fromUtf8("Planning correctement importé"));
+      app.ExitInstance();
+    }
+    CSettingsStore s;
+    s.LoadSettings((tmp.path() + "/Tressil.xml").toStdString());
+    QCOMPARE(QString::fromStdString(s.Snapshot()["aspect"]["langue"]), QString());
+  }
+
+  void languagePackPathOutsideTheFolderIsRefused() {
+    QTemporaryDir tmp;
+    WriteSettings(tmp.path() + "/Tressil.xml",
+                  "<aspect>\r\n<langue>" TRESSIL_BINARY_DIR "/src/translations/LangEnglish.qm</langue>\r\n</aspect>\r\n");
+    CTressilApp app(Options(tmp.path()));
+    QVERIFY(app.InitInstance());
+    QVERIFY(!app.LanguagePackLoaded());
+    app.ExitInstance();
+  }
+
+  void englishPackTranslatesTheStringTable() {
+    QTemporaryDir tmp;
+    WriteSettings(tmp.path() + "/Tressil.xml", "<aspect>\r\n<langue>LangEnglish.qm</langue>\r\n</aspect>\r\n");
+    {
+      CTressilApp app(Options(tmp.path()));
+      QVERIFY(app.InitInstance());
+      QVERIFY(app.LanguagePackLoaded());
+      QCOMPARE(QString::fromStdString(LoadString(IDS_IMPORT_OK)),
+               QString("Planning imported successfully"));
+      QCOMPARE(QString::fromStdString(LoadString(IDS_NOT_FROM_PLANDOR)),
+               QString("The file does not come from Plandor"));
+      app.ExitInstance();
+    }
+    // The pack is gone with the application: French again.
+    QCOMPARE(QString::fromStdString(LoadString(IDS_IMPORT_OK)),
+             QString::fromUtf8("Planning correctement importé"));
+    CSettingsStore s;
+    s.LoadSettings((tmp.path() + "/Tressil.xml").toStdString());
+    QCOMPARE(QString::fromStdString(s.Snapshot()["aspect"]["langue"]), QString("LangEnglish.qm"));
+  }
+
+  void deletedCurrentDayStartsEmptyAndKeepsTheKey() {
+    QTemporaryDir tmp;
+    const QString gone = tmp.path() + "/Planning/X/Samedi 12_07_2010.tsl";
+    WriteSettings(tmp.path() + "/Tressil.xml",
+                  "<general>\r\n<docCourant>" + gone.toUtf8() + "</docCourant>\r\n</general>\r\n");
+    {
+      CTressilApp app(Options(tmp.path()));
+      QVERIFY(app.InitInstance());
+      app.ExitInstance();
+    }
+    CSettingsStore s;
+    s.LoadSettings((tmp.path() + "/Tressil.xml").toStdString());
+    QCOMPARE(QString::fromStdString(s.Snapshot()["general"]["docCourant"]), gone);
+  }
+
+  void closingRefusedUntilReady() {
+    QTemporaryDir tmp;
+    CTressilApp app(Options(tmp.path()));
+    QVERIFY(app.InitInstance());
+    app.SetReady(false);
+    app.MainFrame()->show();
+    QVERIFY(!app.MainFrame()->close());
+    QVERIFY(app.MainFrame()->isVisible());
+    app.SetReady(true);
+    QVERIFY(app.MainFrame()->close());
+    app.ExitInstance();
+  }
+
+  void fileTypesRegisteredTheFreedesktopWay() {
+    QTemporaryDir tmp;
+    QVERIFY(CTressilApp::RegisterFileTypes(tmp.path(), "/opt/tressil/bin/tressil"));
+    QFile mime(tmp.path() + "/mime/packages/tressil.xml");
+    QVERIFY(mime.open(QIODevice::ReadOnly));
+    const QByteArray m = mime.readAll();
+    QVERIFY(m.contains("*.tsl"));
+    QVERIFY(m.contains("*.pgx"));
+    QFile desktop(tmp.path() + "/applications/tressil.desktop");
+    QVERIFY(desktop.open(QIODevice::ReadOnly));
+    QVERIFY(desktop.readAll().contains("Exec=\"/opt/tressil/bin/tressil\" %f"));
+  }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
