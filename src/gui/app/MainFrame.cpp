@@ -1,15 +1,326 @@
 #include "MainFrame.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
 
+#include "app/Commands.h"
 #include "app/TressilApp.h"
+#include "document/Settings.h"
 #include "document/Strings.h"
 
 namespace tressil {
+namespace {
+
+QString Str(int id) { return QString::fromStdString(LoadString(id)); }
+
+// Our own SVG for a command, if we drew one.
+QIcon CommandIcon(int id) {
+  const QString path = QString(":/icons/%1.svg").arg(id);
+  return QFile::exists(path) ? QIcon(path) : QIcon();
+}
+
+}  // namespace
 
 CMainFrame::CMainFrame(CTressilApp* app, QWidget* parent) : QMainWindow(parent), app_(app) {
-  setWindowTitle(QString::fromStdString(LoadString(IDS_APP_NAME)));
+  setWindowTitle(Str(IDS_APP_NAME));
+  setWindowIcon(CommandIcon(128));
   resize(1200, 800);
+  BuildMenus();
+  BuildToolBar();
+  BuildInfoBar();
+  BuildStatusBar();
+  setAcceptDrops(true);
+  qApp->installEventFilter(this);
+
+  // Rules that depend on the outside world (a file Plandor leaves) are also re-run now and
+  // then, so the toolbar follows without a menu being opened.
+  auto* timer = new QTimer(this);
+  connect(timer, &QTimer::timeout, this, &CMainFrame::UpdateCommandUI);
+  timer->start(1000);
+  UpdateCommandUI();
+}
+
+CMainFrame::~CMainFrame() { qApp->removeEventFilter(this); }
+
+QAction* CMainFrame::AddCommand(QMenu* menu, int id, const QString& text) {
+  // "Label\tCtrl+X": the part after the tab is the accelerator.
+  const QString label = text.section('\t', 0, 0);
+  const QString keys = text.section('\t', 1);
+  auto* action = new QAction(label, this);
+  if (!keys.isEmpty()) action->setShortcut(QKeySequence(keys));
+  const QString prompt = Str(id);
+  action->setStatusTip(prompt.section('\n', 0, 0));
+  const QString tip = prompt.section('\n', 1);
+  action->setToolTip(tip.isEmpty() ? label.remove('&') : tip);
+  action->setIcon(CommandIcon(id));
+  action->setIconVisibleInMenu(true);
+  action->setData(id);
+  connect(action, &QAction::triggered, this, [this, id] { Run(id); });
+  if (menu) menu->addAction(action);
+  actions_[id] = action;
+  return action;
+}
+
+void CMainFrame::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  int position = 0;
+  auto popup = [&](const QString& title) {
+    QMenu* m = bar->addMenu(title);
+    popupPositions_[m] = position++;
+    m->installEventFilter(this);
+    connect(m, &QMenu::aboutToShow, this, [this, m] {
+      openPopup_ = m;
+      UpdateCommandUI();
+    });
+    connect(m, &QMenu::aboutToHide, this, [this, m] {
+      if (openPopup_ == m) openPopup_ = nullptr;
+    });
+    return m;
+  };
+  auto submenu = [&](QMenu* parentMenu, const QString& title) {
+    QMenu* m = parentMenu->addMenu(title);
+    popupPositions_[m] = popupPositions_[parentMenu];
+    m->installEventFilter(this);
+    connect(m, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+    return m;
+  };
+
+  QMenu* planning = popup(tr("&Planning"));
+  QMenu* import = submenu(planning, tr("Importer depuis"));
+  AddCommand(import, ID_IMPORT_DISK, tr("&Disque amovible ...\tCtrl+D"));
+  AddCommand(import, ID_IMPORT_FILE, tr("Un fichier ..."));
+  AddCommand(import, ID_IMPORT_LOCAL, tr("&Ma propre machine\tCtrl+F6"));
+  QMenu* send = submenu(planning, tr("&Envoyer vers"));
+  AddCommand(send, ID_EXPORT_DISK, tr("Disque &amovible ..."));
+  AddCommand(send, ID_SEND_MAIL, tr("&Destinataire (pièce jointe) ..."));
+  AddCommand(send, ID_SEND_FAX, tr("&Télécopie ..."));
+  AddCommand(send, ID_EXPORT_FILE, tr("Un &fichier ..."));
+  AddCommand(send, ID_EXPORT_LOCAL, tr("&Ma propre machine\tCtrl+F7"));
+  planning->addSeparator();
+  AddCommand(planning, ID_FILE_OPEN_OLD, tr("&Ouvrir un ancien..."));
+  AddCommand(planning, ID_FILE_SAVE, tr("&Enregistrer\tCtrl+E"));
+  planning->addSeparator();
+  AddCommand(planning, ID_FILE_PRINT, tr("Im&pression ...\tCtrl+P"));
+  AddCommand(planning, ID_FILE_PRINT_PREVIEW, tr("&Aperçu avant impression"));
+  AddCommand(planning, ID_FILE_PRINT_SETUP, tr("&Configuration de l'impression ..."));
+  planning->addSeparator();
+  AddCommand(planning, ID_APP_EXIT, tr("&Quitter"));
+
+  QMenu* match = popup(tr("&Match"));
+  AddCommand(match, ID_PLAYER_ARRIVED, tr("&Joueur arrivé"));
+  AddCommand(match, ID_PLAYER_SHEET, tr("&Fiche joueur ...\tCtrl+J"));
+  match->addSeparator();
+  QMenu* launch = submenu(match, tr("&Lancer le match"));
+  AddCommand(launch, ID_LAUNCH_PLANNED, tr("&Court prévu"));
+  AddCommand(launch, ID_LAUNCH_OTHER, tr("&Autre court ..."));
+  AddCommand(match, ID_MATCH_SHEET, tr("Fiche &match ...\tCtrl+M"));
+
+  QMenu* view = popup(tr("&Affichage"));
+  AddCommand(view, ID_VIEW_TOOLBAR, tr("&Barre d'outils"))->setCheckable(true);
+  AddCommand(view, ID_VIEW_STATUS_BAR, tr("Barre d'é&tat"))->setCheckable(true);
+  view->addSeparator();
+  AddCommand(view, ID_CLEAR_MESSAGES, tr("&Effacer les messages"));
+  AddCommand(view, ID_POSTIT, tr("&Post-It ..."));
+  AddCommand(view, ID_OPTIONS, tr("&Options ..."));
+  view->addSeparator();
+  AddCommand(view, ID_CURRENT_PLANNING, tr("Planning courant"))->setCheckable(true);
+
+  QMenu* help = popup(tr("&?"));
+  AddCommand(help, ID_HELP_CONTENTS, tr("&Sommaire"));
+  AddCommand(help, ID_HELP_SEARCH, tr("&Recherche"));
+  AddCommand(help, ID_HELP_WEB, tr("Support sur le &Web"));
+  help->addSeparator();
+  AddCommand(help, ID_APP_ABOUT, tr("&A propos de Tressil..."));
+
+  // Accelerators without a menu item.
+  auto* emptyPlanning = AddCommand(nullptr, ID_FILE_NEW, tr("Nouveau"));
+  emptyPlanning->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+  addAction(emptyPlanning);
+}
+
+void CMainFrame::BuildToolBar() {
+  toolBar_ = new QToolBar(tr("Barre d'outils"), this);
+  toolBar_->setObjectName("toolbar");
+  const int size = GetSettingInt("aspect", "tbGraphic", 1) == 1 ? 32 : 16;
+  toolBar_->setIconSize(QSize(size, size));
+  toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+  const int layout[] = {ID_IMPORT_DISK, ID_FILE_SAVE,   0, ID_EXPORT_DISK, ID_SEND_MAIL,
+                        ID_SEND_FAX,    0,              ID_FILE_PRINT,   ID_FILE_PRINT_PREVIEW,
+                        0,              ID_MATCH_SHEET, ID_PLAYER_SHEET};
+  for (int id : layout) {
+    if (id == 0) {
+      toolBar_->addSeparator();
+    } else {
+      toolBar_->addAction(actions_.at(id));
+    }
+  }
+  addToolBar(Qt::TopToolBarArea, toolBar_);
+  connect(toolBar_->toggleViewAction(), &QAction::toggled, this, &CMainFrame::UpdateCommandUI);
+}
+
+void CMainFrame::BuildInfoBar() {
+  addToolBarBreak(Qt::TopToolBarArea);
+  infoBar_ = new QToolBar(tr("Informations"), this);
+  infoBar_->setObjectName("infobar");
+  infoBar_->setMovable(false);
+  infoBar_->setFloatable(false);
+  auto* box = new QWidget(infoBar_);
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(4, 0, 4, 0);
+  titleLabel_ = new QLabel(box);
+  titleLabel_->setAlignment(Qt::AlignCenter);
+  QFont bold = titleLabel_->font();
+  bold.setBold(true);
+  titleLabel_->setFont(bold);
+  auto* freeLabel = new QLabel(tr("Courts libres  "), box);
+  freeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  freeLabel->setFixedWidth(100);
+  freeCourts_ = new QComboBox(box);
+  freeCourts_->setFixedWidth(100);
+  freeCourts_->setObjectName("freeCourts");
+  row->addWidget(titleLabel_, 1);
+  row->addWidget(freeLabel);
+  row->addWidget(freeCourts_);
+  infoBar_->addWidget(box);
+  infoBar_->toggleViewAction()->setVisible(false);
+  addToolBar(Qt::TopToolBarArea, infoBar_);
+}
+
+void CMainFrame::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->showMessage(Str(57345));
+  federationCode_ = new QLabel(bar);
+  federationCode_->setFixedWidth(48);
+  federationCode_->setAlignment(Qt::AlignCenter);
+  federationIcon_ = new QLabel(bar);
+  federationIcon_->setFixedWidth(30);
+  federationIcon_->setAlignment(Qt::AlignCenter);
+  bar->addPermanentWidget(federationCode_);
+  bar->addPermanentWidget(federationIcon_);
+}
+
+QAction* CMainFrame::Action(int id) const {
+  auto it = actions_.find(id);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::UpdateCommandUI() {
+  const bool ready = app_ ? app_->IsReady() : true;
+  for (auto& [id, action] : actions_) {
+    bool enabled = handlers_.count(id) != 0;
+    switch (id) {
+      case ID_APP_EXIT:
+        enabled = ready;
+        break;
+      case ID_VIEW_TOOLBAR:
+        enabled = true;
+        action->setChecked(toolBar_ && toolBar_->isVisible());
+        break;
+      case ID_VIEW_STATUS_BAR:
+        enabled = true;
+        action->setChecked(statusBar()->isVisible());
+        break;
+      case ID_HELP_WEB:
+      case ID_APP_ABOUT:
+        enabled = true;
+        break;
+      default:
+        break;
+    }
+    action->setEnabled(enabled);
+  }
+}
+
+void CMainFrame::Run(int id) {
+  switch (id) {
+    case ID_APP_EXIT:
+      close();
+      break;
+    case ID_VIEW_TOOLBAR:
+      toolBar_->setVisible(!toolBar_->isVisible());
+      break;
+    case ID_VIEW_STATUS_BAR:
+      statusBar()->setVisible(!statusBar()->isVisible());
+      break;
+    case ID_HELP_WEB: {
+      const QString address = QString::fromStdString(
+          GetSetting("general", "siteWeb", LoadString(IDS_WEBSITE)));
+      QDesktopServices::openUrl(QUrl(address));
+      break;
+    }
+    default: {
+      auto it = handlers_.find(id);
+      if (it != handlers_.end()) it->second();
+    }
+  }
+  UpdateCommandUI();
+}
+
+int CMainFrame::CurrentHelpContext() const {
+  if (openPopup_) {
+    auto it = popupPositions_.find(openPopup_);
+    if (it != popupPositions_.end()) return HELP_MENU_BASE + 5 * it->second;
+  }
+  return HELP_MAIN_FRAME;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+      auto* menu = qobject_cast<QMenu*>(watched);
+      if (menu && popupPositions_.count(menu)) {
+        if (showHelp) showHelp(HELP_MENU_BASE + 5 * popupPositions_.at(menu));
+        return true;
+      }
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    if (showHelp) showHelp(CurrentHelpContext());
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+QString CMainFrame::DroppedPlanning(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.first().isLocalFile()) return {};
+  const QString path = urls.first().toLocalFile();
+  // Exact case, as the desk's own files are named.
+  return path.endsWith(".tsl", Qt::CaseSensitive) ? path : QString();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedPlanning(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  const QString path = DroppedPlanning(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  raise();
+  activateWindow();
+  OpenDocumentFile(path);
 }
 
 bool CMainFrame::OpenDocumentFile(const QString& path) {

@@ -1,6 +1,17 @@
 #pragma once
-// The main window.
+// The main window: menu, toolbar, info bar, the planning view, the messages bar and the
+// status bar. Every command is one QAction whose enable/check rule lives in
+// UpdateCommandUI(), run before a menu opens and whenever the state changes.
 #include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+
+class QComboBox;
+class QLabel;
+class QMenu;
+class QToolBar;
+class QDockWidget;
 
 namespace tressil {
 
@@ -10,17 +21,57 @@ class CMainFrame : public QMainWindow {
   Q_OBJECT
  public:
   explicit CMainFrame(CTressilApp* app, QWidget* parent = nullptr);
+  ~CMainFrame() override;
 
   // Opens a document file as the current day; false when it cannot be read.
   bool OpenDocumentFile(const QString& path);
   // Stores what the view keeps in the settings (column width, colours) before exit.
   void SaveViewSettings();
 
+  QAction* Action(int id) const;
+  // Runs every command's enable/check rule.
+  void UpdateCommandUI();
+  // The help context F1 asks for: the frame's, or the open popup's.
+  int CurrentHelpContext() const;
+
+  QLabel* TitleLabel() const { return titleLabel_; }
+  QComboBox* FreeCourts() const { return freeCourts_; }
+  QToolBar* ToolBar() const { return toolBar_; }
+  QLabel* FederationCode() const { return federationCode_; }
+  QLabel* FederationIcon() const { return federationIcon_; }
+
+  // Help is shown through this hook (the help window), given a context number; tests
+  // replace it.
+  std::function<void(int)> showHelp;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  QAction* AddCommand(QMenu* menu, int id, const QString& text);
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildInfoBar();
+  void BuildStatusBar();
+  void Run(int id);
+  // The one dropped file to open, or "" when the drop is to be ignored.
+  static QString DroppedPlanning(const QMimeData* data);
+
   CTressilApp* app_;
+  std::map<int, QAction*> actions_;
+  std::map<int, std::function<void()>> handlers_;
+  QToolBar* toolBar_ = nullptr;
+  QToolBar* infoBar_ = nullptr;
+  QLabel* titleLabel_ = nullptr;
+  QComboBox* freeCourts_ = nullptr;
+  QLabel* federationCode_ = nullptr;
+  QLabel* federationIcon_ = nullptr;
+  QMenu* openPopup_ = nullptr;
+  std::map<QMenu*, int> popupPositions_;
 };
 
 }  // namespace tressil
