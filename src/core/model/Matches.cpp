@@ -1,0 +1,403 @@
+#include "Matches.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "Clock.h"
+#include "Cp1252.h"
+#include "Joueurs.h"
+#include "TextScan.h"
+#include "Tournoi.h"
+#include "XmlStream.h"
+
+namespace tressil {
+
+namespace {
+
+char FirstByte(const std::string& utf8, char fallback) {
+  const std::string bytes = Utf8ToCp1252(utf8);
+  return bytes.empty() ? fallback : bytes[0];
+}
+
+// 16-bit arithmetic of the day frame.
+std::int16_t Wrap16(long long v) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(v & 0xFFFF));
+}
+
+// Untimed matches come after every timed one; timed ones in time order.
+bool Untimed(const CMatch& m) { return m.boite.heure.empty(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- CMatch
+
+void CMatch::ReadXml(CXmlReader& reader) {
+  // Every container bounds the search for its children: a child the file lacks reads as
+  // its default and is never taken from the next match.
+  if (!reader.EnterElement("match")) return;
+  iEpreuve = reader.GetAttributeInt16("iEpreuve");
+  boite.iTableau = reader.GetAttributeInt16("iTableau");
+  labelEprDesc = reader.GetElement("labelEprDesc");
+  labelEpr = reader.GetElement("labelEpr");
+  idEpr = reader.GetElementInt32("idEpr");
+  labelTab = reader.GetElement("labelTab");
+  idTab = reader.GetElementInt32("idTab");
+
+  for (int p = 0; p < 2; ++p) {
+    if (!reader.EnterElement("iJoueur")) {
+      reader.LeaveElement();
+      return;
+    }
+    const std::int32_t entrant = reader.GetAttribute("etat") == "entrant" ? 1 : 0;
+    const std::int16_t joueur = reader.GetElementInt16("id");
+    if (p == 0) {
+      bEntrant1 = entrant;
+      iJoueur1 = joueur;
+    } else {
+      bEntrant2 = entrant;
+      iJoueur2 = joueur;
+    }
+    reader.LeaveElement();
+  }
+
+  if (reader.EnterElement("boite")) {
+    boite.id = reader.GetAttributeInt16("id");
+    boite.date = reader.GetElement("date");
+    boite.heure = reader.GetElement("heure");
+    boite.court = reader.GetElement("court");
+    boite.formatMatch = FirstByte(reader.GetElement("formatMatch"), 'A');
+    boite.vainqueur = reader.GetElementInt16("vainqueur");
+    boite.score = reader.GetElement("score");
+    boite.bPrevenu1 = reader.GetElementInt16("bPrevenu1");
+    boite.bPrevenu2 = reader.GetElementInt16("bPrevenu2");
+    boite.note = reader.GetElement("note");
+    reader.LeaveElement();
+  }
+
+  if (reader.EnterElement("prochain")) {
+    prochain.id = reader.GetElementInt16("iBoite");
+    prochain.iTableau = reader.GetElementInt16("idTableau");
+    prochain.date = reader.GetElement("date");
+    prochain.heure = reader.GetElement("heure");
+    reader.LeaveElement();
+  }
+  reader.LeaveElement();
+}
+
+void CMatch::WriteXml(CXmlWriter& writer) const {
+  writer.OpenElement("match");
+  writer.WriteAttribute("iEpreuve", iEpreuve);
+  writer.WriteAttribute("iTableau", boite.iTableau);
+  writer.WriteElement("idEpr", idEpr);
+  writer.WriteElement("idTab", idTab);
+  writer.WriteElement("iJoueur1", iJoueur1);
+  writer.WriteElement("iJoueur2", iJoueur2);
+  writer.OpenElement("boite");
+  writer.WriteAttribute("id", boite.id);
+  writer.WriteElement("vainqueur", boite.vainqueur);
+  writer.WriteElement("score", boite.score);
+  writer.WriteElement("bPrevenu", static_cast<std::int16_t>(boite.bPrevenu));
+  writer.WriteElement("note", boite.note);
+  writer.CloseElement();
+  writer.CloseElement();
+}
+
+std::int16_t CMatch::GetStartTime() const {
+  // An untimed match lies one match length before the end of the (extended) day.
+  if (boite.heure.empty()) return Wrap16(static_cast<long long>(fin) - duree);
+  std::int64_t v[2] = {0, 0};
+  ScanInts(boite.heure, ':', v, 2);
+  return Wrap16(v[0] * 60 + v[1]);
+}
+
+void CMatch::Launch() {
+  heureLancement = FormatHHMM(Clock().Now());
+  bAlerteLancement = false;
+}
+
+bool CMatch::IsClosed() const {
+  return !boite.score.empty() || boite.vainqueur != -1 || bReporte != 0;
+}
+
+bool CMatch::IsInProgress() const { return !heureLancement.empty() && !IsClosed(); }
+
+bool CMatch::IsWaiting() const {
+  return !heureArrivee1.empty() && !heureArrivee2.empty() && heureLancement.empty() &&
+         !IsClosed();
+}
+
+bool CMatch::IsPlanned() const { return !IsClosed() && !IsInProgress() && !IsWaiting(); }
+
+const std::string& CMatch::GetLaterArrival() const {
+  return heureArrivee2 > heureArrivee1 ? heureArrivee2 : heureArrivee1;
+}
+
+// ---------------------------------------------------------------- CMatchesAttente
+
+void CMatchesAttente::Update(CMatch* match) {
+  if (!match) return;
+  auto it = std::find(entries_.begin(), entries_.end(), match);
+  if (!match->IsWaiting()) {
+    if (it != entries_.end()) entries_.erase(it);
+    return;
+  }
+  if (it != entries_.end()) return;
+  const std::string& key = match->GetLaterArrival();
+  auto before = std::find_if(entries_.begin(), entries_.end(),
+                             [&](const CMatch* e) { return e->GetLaterArrival() > key; });
+  entries_.insert(before, match);
+}
+
+std::size_t CMatchesAttente::GetPosition(const CMatch* match) const {
+  auto it = std::find(entries_.begin(), entries_.end(), match);
+  return it == entries_.end() ? 0 : static_cast<std::size_t>(it - entries_.begin()) + 1;
+}
+
+void CMatchesAttente::Remove(const CMatch* match) {
+  auto it = std::find(entries_.begin(), entries_.end(), match);
+  if (it != entries_.end()) entries_.erase(it);
+}
+
+// ---------------------------------------------------------------- CMatches
+
+std::unique_ptr<CMatch> CMatches::CreateMatch() const {
+  return std::make_unique<CMatch>(duree, debut, fin);
+}
+
+void CMatches::ReadXml(CXmlReader& reader) {
+  if (!reader.EnterElement("matches")) return;
+  const std::int16_t nb = reader.GetAttributeInt16("nb");
+  const std::int16_t d = reader.GetAttributeInt16("duree");
+  const std::int16_t start = reader.GetAttributeInt16("debut");
+  const std::int16_t end = reader.GetAttributeInt16("fin");
+  duree = d;
+  debut = Wrap16(start / 60 * 60);
+  fin = Wrap16(static_cast<long long>(end) + 2LL * d);
+
+  std::vector<std::unique_ptr<CMatch>> fresh;
+  if (nb > 0) fresh.reserve(static_cast<std::size_t>(nb));
+  for (int i = 0; i < nb; ++i) {
+    auto m = CreateMatch();
+    m->ReadXml(reader);
+    fresh.push_back(std::move(m));
+  }
+  reader.LeaveElement();
+
+  // Inserting one by one costs a scan per match. When the list is already in the order
+  // InsertByTime keeps (timed ones by time, then untimed ones), the same result comes
+  // from a stable merge: equal times keep the order of entry, old matches first.
+  bool ordered = true;
+  for (std::size_t i = 1; i < matches_.size() && ordered; ++i) {
+    const CMatch& a = *matches_[i - 1];
+    const CMatch& b = *matches_[i];
+    if (Untimed(a)) ordered = Untimed(b);
+    else if (!Untimed(b)) ordered = !(b.boite.heure < a.boite.heure);
+  }
+  if (!ordered) {
+    for (auto& m : fresh) InsertByTime(std::move(m));
+    return;
+  }
+  auto byTime = [](const std::unique_ptr<CMatch>& a, const std::unique_ptr<CMatch>& b) {
+    return a->boite.heure < b->boite.heure;
+  };
+  auto oldSplit = std::stable_partition(matches_.begin(), matches_.end(),
+                                        [](const auto& m) { return !Untimed(*m); });
+  auto newSplit = std::stable_partition(fresh.begin(), fresh.end(),
+                                        [](const auto& m) { return !Untimed(*m); });
+  std::stable_sort(fresh.begin(), newSplit, byTime);
+  std::vector<std::unique_ptr<CMatch>> merged;
+  merged.reserve(matches_.size() + fresh.size());
+  std::merge(std::make_move_iterator(matches_.begin()), std::make_move_iterator(oldSplit),
+             std::make_move_iterator(fresh.begin()), std::make_move_iterator(newSplit),
+             std::back_inserter(merged), byTime);
+  std::move(oldSplit, matches_.end(), std::back_inserter(merged));
+  std::move(newSplit, fresh.end(), std::back_inserter(merged));
+  matches_ = std::move(merged);
+}
+
+void CMatches::WriteXml(CXmlWriter& writer) const {
+  const auto played = std::count_if(matches_.begin(), matches_.end(),
+                                    [](const auto& m) { return m->bReporte == 0; });
+  writer.OpenElement("matches");
+  writer.WriteAttribute("nb", static_cast<std::int16_t>(played));
+  for (const auto& m : matches_) {
+    if (m->bReporte == 0) m->WriteXml(writer);
+  }
+  writer.CloseElement();
+}
+
+std::size_t CMatches::InsertByTime(std::unique_ptr<CMatch> match) {
+  if (!match) match = CreateMatch();
+  const std::string& heure = match->boite.heure;
+  std::size_t i = matches_.size();
+  if (!heure.empty()) {
+    for (std::size_t k = 0; k < matches_.size(); ++k) {
+      const std::string& other = matches_[k]->boite.heure;
+      if (other.empty() || other > heure) {
+        i = k;
+        break;
+      }
+    }
+  }
+  matches_.insert(matches_.begin() + static_cast<std::ptrdiff_t>(i), std::move(match));
+  return i;
+}
+
+CMatch& CMatches::Append(std::unique_ptr<CMatch> match) {
+  if (!match) match = CreateMatch();
+  matches_.push_back(std::move(match));
+  return *matches_.back();
+}
+
+void CMatches::DeleteAll() {
+  attente.RemoveAll();
+  matches_.clear();
+}
+
+void CMatches::AssignColumns(const CTournoi& tournoi) {
+  // One look-up table instead of a scan of the courts per match.
+  std::unordered_map<std::string, std::int16_t> columns;
+  for (const auto& m : matches_) {
+    auto it = columns.find(m->boite.court);
+    if (it == columns.end())
+      it = columns.emplace(m->boite.court, tournoi.GetCourtIndex(m->boite.court)).first;
+    m->iColonne = it->second;
+  }
+}
+
+int CMatches::GetColumnCount() const {
+  if (matches_.empty()) return 0;
+  int largest = matches_.front()->iColonne;
+  for (const auto& m : matches_) largest = std::max<int>(largest, m->iColonne);
+  return std::max(largest + 1, 0);
+}
+
+// Moving the first overlapping match one column right and starting again from column 0
+// settles column after column: once columns 0..c hold no overlap, no later move touches
+// them. So each column is settled in one pass over its matches in list order, keeping
+// those that start at least `duree` after the last one kept and carrying the others, in
+// list order, into the next column. The result is the same; the cost is one pass per
+// column instead of one restart per move.
+bool CMatches::ResolveOverlaps() {
+  const std::size_t n = matches_.size();
+  if (n == 0) return false;
+  std::vector<int> start(n);
+  std::vector<int> column(n);
+  int count = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    start[i] = matches_[i]->GetStartTime();
+    column[i] = matches_[i]->iColonne;
+    count = std::max(count, column[i] + 1);
+  }
+  // Matches of each column >= 0 by list order (negative columns are never examined).
+  std::vector<std::vector<std::uint32_t>> native(static_cast<std::size_t>(count));
+  for (std::size_t i = 0; i < n; ++i) {
+    if (column[i] >= 0) native[static_cast<std::size_t>(column[i])].push_back(
+        static_cast<std::uint32_t>(i));
+  }
+  const int length = duree;
+  bool moved = false;
+  std::vector<std::uint32_t> carried, candidates, next;
+  for (int c = 0; c < count || !carried.empty(); ++c) {
+    const std::vector<std::uint32_t> none;
+    const auto& own = c < count ? native[static_cast<std::size_t>(c)] : none;
+    candidates.clear();
+    std::merge(own.begin(), own.end(), carried.begin(), carried.end(),
+               std::back_inserter(candidates));
+    next.clear();
+    bool first = true;
+    int previous = 0;
+    for (std::uint32_t i : candidates) {
+      if (!first && start[i] - previous < length) {
+        next.push_back(i);
+      } else {
+        previous = start[i];
+        first = false;
+      }
+    }
+    if (!next.empty()) {
+      moved = true;
+      // A column number past the 16-bit range wraps, as the member does.
+      const std::int16_t to = Wrap16(c + 1);
+      for (std::uint32_t i : next) column[i] = to;
+      if (to < 0) next.clear();
+    }
+    std::swap(carried, next);
+  }
+  for (std::size_t i = 0; i < n; ++i) matches_[i]->iColonne = static_cast<std::int16_t>(column[i]);
+  return moved;
+}
+
+CMatch* CMatches::FindMatchAt(int x, int y, int columnWidth, bool highlight) {
+  if (columnWidth <= 0 || x < 0) return nullptr;
+  const int col = x / columnWidth;
+  const long long t = static_cast<long long>(debut) + y;
+  for (const auto& m : matches_) {
+    if (m->iColonne != col) continue;
+    const long long s = m->GetStartTime();
+    if (s <= t && t <= s + duree) {
+      if (highlight) m->bSelection = true;
+      return m.get();
+    }
+  }
+  return nullptr;
+}
+
+std::int16_t CMatches::FindPlayerAt(int x, int y, int columnWidth, bool highlight) {
+  if (columnWidth <= 0 || x < 0) return -1;
+  const int col = x / columnWidth;
+  const long long t = static_cast<long long>(debut) + y;
+  const long long h = duree / 2;
+  for (const auto& m : matches_) {
+    if (m->iColonne != col) continue;
+    const long long s = m->GetStartTime();
+    if (s <= t && t <= s + h && m->iJoueur1 >= 0) {
+      if (highlight) m->bSelection1 = true;
+      return m->iJoueur1;
+    }
+    if (s + h <= t && t <= s + duree && m->iJoueur2 >= 0) {
+      if (highlight) m->bSelection2 = true;
+      return m->iJoueur2;
+    }
+  }
+  return -1;
+}
+
+void CMatches::ClearHighlights() {
+  for (const auto& m : matches_) {
+    m->bSelection = false;
+    m->bSelection1 = false;
+    m->bSelection2 = false;
+  }
+}
+
+CMatch* CMatches::FindByBox(std::int16_t iEpreuve, std::int16_t iTableau, std::int16_t id) {
+  for (const auto& m : matches_) {
+    if (m->iEpreuve == iEpreuve && m->boite.iTableau == iTableau && m->boite.id == id)
+      return m.get();
+  }
+  return nullptr;
+}
+
+void CMatches::RefreshPlayerNames(const CJoueurs& joueurs) {
+  // Many matches share a player: look each one up once.
+  std::unordered_map<std::int16_t, std::string> names;
+  auto name = [&](std::int16_t id) -> const std::string& {
+    auto it = names.find(id);
+    if (it == names.end()) it = names.emplace(id, joueurs.GetPlayerName(id, true)).first;
+    return it->second;
+  };
+  for (const auto& m : matches_) {
+    m->nomJoueur1 = name(m->iJoueur1);
+    m->nomJoueur2 = name(m->iJoueur2);
+  }
+}
+
+std::size_t CMatches::IndexOf(const CMatch* match) const {
+  for (std::size_t i = 0; i < matches_.size(); ++i) {
+    if (matches_[i].get() == match) return i;
+  }
+  return matches_.size();
+}
+
+}  // namespace tressil
