@@ -66,7 +66,7 @@ QAction* CMainFrame::AddCommand(QMenu* menu, int id, const QString& text) {
   const QString prompt = Str(id);
   action->setStatusTip(prompt.section('\n', 0, 0));
   const QString tip = prompt.section('\n', 1);
-  action->setToolTip(tip.isEmpty() ? label.remove('&') : tip);
+  action->setToolTip(tip.isEmpty() ? QString(label).remove('&') : tip);
   action->setIcon(CommandIcon(id));
   action->setIconVisibleInMenu(true);
   action->setData(id);

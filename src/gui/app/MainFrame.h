@@ -8,6 +8,7 @@
 #include <map>
 
 class QComboBox;
+class QMimeData;
 class QLabel;
 class QMenu;
 class QToolBar;
