@@ -125,6 +125,7 @@ EN = {
 32815: "Open the planning imported last\nCurrent planning",
 32817: "Import the planning Plandor left on this machine\nImport from my own machine",
 32818: "Leave the planning for Plandor on this machine\nSend to my own machine",
+250: "Import impossible\tThe file %s is not a readable planning",
 57344: "Tressil",
 57345: "Ready",
 57600: "Empty the planning\nNew",
@@ -138,4 +139,6 @@ EN = {
 59137: "CAPS",
 59392: "Show or hide the toolbar\nToolbar",
 59393: "Show or hide the status bar\nStatus bar",
+61697: "Cannot open the document.",
+61698: "Cannot save the document.",
 }

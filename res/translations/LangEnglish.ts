@@ -438,6 +438,10 @@ Do you still want to import it</translation>
         <translation>Apply</translation>
     </message>
     <message>
+        <source>Importation impossible	Le fichier %s n'est pas un planning lisible</source>
+        <translation>Import impossible	The file %s is not a readable planning</translation>
+    </message>
+    <message>
         <source>Modifier les options de Tressil
 Options</source>
         <translation>Change the options of Tressil
@@ -628,6 +632,14 @@ Toolbar</translation>
 Barre d'état</source>
         <translation>Show or hide the status bar
 Status bar</translation>
+    </message>
+    <message>
+        <source>Impossible d'ouvrir le document.</source>
+        <translation>Cannot open the document.</translation>
+    </message>
+    <message>
+        <source>Impossible d'enregistrer le document.</source>
+        <translation>Cannot save the document.</translation>
     </message>
 </context>
 

@@ -117,6 +117,7 @@ const std::unordered_map<int, const char*>& Table() {
     {241, "Annuler"},
     {242, "OK"},
     {243, "Appliquer"},
+    {250, "Importation impossible\tLe fichier %s n'est pas un planning lisible"},
     {32771, "Modifier les options de Tressil\nOptions"},
     {32772, "Pointer l'arrivée du joueur sélectionné\nJoueur arrivé"},
     {32773, "Effacer la liste des messages\nEffacer les messages"},
@@ -150,6 +151,8 @@ const std::unordered_map<int, const char*>& Table() {
     {59137, "MAJ"},
     {59392, "Afficher ou masquer la barre d'outils\nBarre d'outils"},
     {59393, "Afficher ou masquer la barre d'état\nBarre d'état"},
+    {61697, "Impossible d'ouvrir le document."},
+    {61698, "Impossible d'enregistrer le document."},
   };
   return table;
 }

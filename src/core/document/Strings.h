@@ -23,7 +23,10 @@ enum StringId : int {
   IDS_UNKNOWN_TOURNAMENT = 231,
   IDS_DU = 232,
   IDS_WEBSITE = 237,
+  IDS_IMPORT_UNREADABLE = 250,
   IDS_APP_NAME = 57344,
+  IDS_OPEN_FAILED = 61697,
+  IDS_SAVE_FAILED = 61698,
 };
 
 // The built-in French text, "" for an unknown id.
