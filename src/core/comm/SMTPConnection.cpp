@@ -70,9 +70,11 @@ bool CSMTPConnection::Connect(const std::string& host, std::uint16_t port) {
   if (!ok) {
     // Keep what the refused step said rather than what QUIT got.
     const std::string reply = lastReply_;
+    const int code = lastReplyCode_;
     const int error = lastError_;
     Disconnect();
     lastReply_ = reply;
+    lastReplyCode_ = code;
     lastError_ = error;
   }
   return ok;
