@@ -1,0 +1,458 @@
+#include "TressilDoc.h"
+
+#include <exception>
+#include <utility>
+
+#include "document/Archive.h"
+#include "document/Settings.h"
+#include "document/Strings.h"
+#include "model/Cp1252.h"
+#include "model/FileUtil.h"
+#include "model/XmlStream.h"
+
+namespace tressil {
+namespace {
+
+constexpr const char* kIncomingName = "PLD-TSL.pgx";
+constexpr const char* kOutgoingName = "TSL-PLD.pgx";
+
+// Results of the exports (their texts speak of a removable disk for the chosen file too).
+constexpr int IDS_EXPORT_DISK_OK = 155;
+constexpr int IDS_EXPORT_DISK_FAILED = 156;
+constexpr int IDS_EXPORT_TEMP_OK = 157;
+constexpr int IDS_EXPORT_TEMP_FAILED = 158;
+
+// Windows-1252 case mapping: ASCII, the Latin-1 letters, and Š Œ Ž Ÿ.
+unsigned char Lower1252(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
+  switch (c) {
+    case 0x8A: return 0x9A;
+    case 0x8C: return 0x9C;
+    case 0x8E: return 0x9E;
+    case 0x9F: return 0xFF;
+    default: return c;
+  }
+}
+
+unsigned char Upper1252(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
+  switch (c) {
+    case 0x9A: return 0x8A;
+    case 0x9C: return 0x8C;
+    case 0x9E: return 0x8E;
+    case 0xFF: return 0x9F;
+    default: return c;
+  }
+}
+
+char Unaccent(unsigned char c) {
+  switch (c) {
+    case 0xE0: case 0xE2: case 0xE4: return 'a';
+    case 0xE7: return 'c';
+    case 0xE8: case 0xE9: case 0xEA: case 0xEB: return 'e';
+    case 0xEE: case 0xEF: return 'i';
+    case 0xF1: return 'n';
+    case 0xF4: case 0xF6: return 'o';
+    case 0xF9: case 0xFB: case 0xFC: return 'u';
+    case 0xFF: return 'y';
+    default: break;
+  }
+  if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return static_cast<char>(c);
+  return ' ';
+}
+
+std::string UpperAscii(std::string s) {
+  for (char& c : s) c = static_cast<char>(Upper1252(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A file name made of a text of the file: control characters (a NUL would cut the path
+// short) become '_'.
+std::string SafeFileName(std::string name) {
+  for (char& c : name) {
+    if (static_cast<unsigned char>(c) < 0x20) c = '_';
+  }
+  return name;
+}
+
+std::string EmptyDocumentTitle() {
+  // Second field of the document template string.
+  const std::string tmpl = LoadString(IDS_DOC_TEMPLATE);
+  const auto a = tmpl.find('\n');
+  if (a == std::string::npos) return tmpl;
+  const auto b = tmpl.find('\n', a + 1);
+  return tmpl.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
+}
+
+std::string WithReason(const std::string& message, const std::string& path,
+                       const std::string& reason) {
+  std::string text = message + "\n" + path;
+  if (!reason.empty()) text += "\n" + reason;
+  return text;
+}
+
+}  // namespace
+
+// ---- names and paths ------------------------------------------------------------------
+
+std::string NormalizeName(const std::string& text) {
+  const std::string bytes = Utf8ToCp1252(text);
+  std::string out;
+  out.reserve(bytes.size());
+  for (unsigned char c : bytes) out += Unaccent(Lower1252(c));
+  const auto first = out.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  const auto last = out.find_last_not_of(' ');
+  return out.substr(first, last - first + 1);
+}
+
+std::string CapitalizeWords(const std::string& text) {
+  std::string bytes = Utf8ToCp1252(text);
+  bool start = true;
+  for (char& c : bytes) {
+    auto u = static_cast<unsigned char>(c);
+    u = start ? Upper1252(Lower1252(u)) : Lower1252(u);
+    c = static_cast<char>(u);
+    start = c == ' ';
+  }
+  return Cp1252ToUtf8(bytes);
+}
+
+std::string GetArchiveFolderName(const std::string& clubNom, const std::string& nom) {
+  // A name that normalises to nothing gets the unknown name too: a folder named " - x"
+  // would be hard to tell from its neighbours.
+  std::string club = NormalizeName(clubNom);
+  if (club.empty()) club = NormalizeName(LoadString(IDS_UNKNOWN_CLUB));
+  std::string tournament = NormalizeName(nom);
+  if (tournament.empty()) tournament = NormalizeName(LoadString(IDS_UNKNOWN_TOURNAMENT));
+  return UpperAscii(club) + " - " + CapitalizeWords(tournament);
+}
+
+std::string GetArchivePath(const std::string& planningFolder, const CTournoi& tournoi) {
+  return planningFolder + "/" + GetArchiveFolderName(tournoi.clubNom, tournoi.nom) + "/" +
+         SafeFileName(tournoi.GetFileDate()) + ".tsl";
+}
+
+// ---- the day as a whole ---------------------------------------------------------------
+
+void SerializeDay(CArchive& ar, CTournoi& tournoi, CMatches& matches, CJoueurs& joueurs) {
+  tournoi.Serialize(ar);
+  matches.Serialize(ar);
+  matches.attente.Serialize(ar);
+  joueurs.Serialize(ar);
+}
+
+bool LoadDayArchive(const std::string& bytes, CTournoi& tournoi, CMatches& matches,
+                    CJoueurs& joueurs, std::string* error) {
+  try {
+    CArchive ar(bytes);
+    SerializeDay(ar, tournoi, matches, joueurs);
+    if (!ar.IsOk()) {
+      if (error) *error = ar.Error();
+      return false;
+    }
+    return true;
+  } catch (const std::exception& e) {  // out of memory
+    if (error) *error = e.what();
+    return false;
+  }
+}
+
+std::string StoreDayArchive(CTournoi& tournoi, CMatches& matches, CJoueurs& joueurs) {
+  CArchive ar;
+  SerializeDay(ar, tournoi, matches, joueurs);
+  return ar.IsOk() ? ar.Bytes() : std::string();
+}
+
+bool ReadExchangeDay(CXmlReader& reader, CTournoi& tournoi, CMatches& matches,
+                     CJoueurs& joueurs) {
+  const bool ok = reader.IsOpen();
+  if (ok) {
+    tournoi.ReadXml(reader);
+    matches.ReadXml(reader);
+    joueurs.ReadXml(reader);
+  }
+  matches.RefreshPlayerNames(joueurs);
+  matches.AssignColumns(tournoi);
+  return ok;
+}
+
+ExchangeCheck CheckExchangeFile(const std::string& bytes) {
+  CXmlReader reader = CXmlReader::FromBytes(bytes);
+  if (!reader.IsOpen()) return ExchangeCheck::Unreadable;
+  CXmlReader probe = CXmlReader::FromBytes(bytes);
+  if (!probe.FindElement("planning")) return ExchangeCheck::Unreadable;
+  CTournoi header;
+  header.ReadXml(reader);
+  return header.src == "Plandor" ? ExchangeCheck::Ok : ExchangeCheck::NotFromPlandor;
+}
+
+// ---- the document ---------------------------------------------------------------------
+
+CTressilDoc::CTressilDoc(DocumentPaths paths, IMessagePort& messages, IQuestionPort& questions)
+    : CTressilDoc(std::move(paths), messages, questions, Settings()) {}
+
+CTressilDoc::CTressilDoc(DocumentPaths paths, IMessagePort& messages, IQuestionPort& questions,
+                         CSettingsStore& settings)
+    : settings_(settings),
+      paths_(std::move(paths)),
+      messages_(messages),
+      questions_(questions),
+      title_(EmptyDocumentTitle()) {}
+
+void CTressilDoc::SetModifiedFlag(bool modified) {
+  matches.RefreshPlayerNames(joueurs);
+  modified_ = modified;
+}
+
+bool CTressilDoc::OnNewDocument() {
+  DeleteContents();
+  SetModifiedFlag(false);
+  pathName_.clear();
+  title_ = EmptyDocumentTitle();
+  return true;
+}
+
+void CTressilDoc::DeleteContents() {
+  matches.DeleteAll();  // the waiting list first, then the matches
+  joueurs.DeleteAll();
+  tournoi.Clear();
+  bEchecSauvegarde = false;
+}
+
+void CTressilDoc::Serialize(CArchive& ar) { SerializeDay(ar, tournoi, matches, joueurs); }
+
+bool CTressilDoc::ReplaceWithDay(CTournoi& t, CMatches& m, CJoueurs& j) {
+  DeleteContents();
+  tournoi = std::move(t);
+  matches = std::move(m);  // the waiting list moves along and still points at these matches
+  joueurs = std::move(j);
+  return true;
+}
+
+bool CTressilDoc::OnOpenDocument(const std::string& path) {
+  const std::string failure = LoadString(IDS_OPEN_FAILED);
+  const auto bytes = ReadWholeFile(path);
+  if (!bytes) {
+    questions_.ReportError(WithReason(failure, path, "Le fichier ne peut pas être lu."));
+    return false;
+  }
+  // Loaded apart, so that a damaged file leaves the current day as it was.
+  CTournoi t;
+  CMatches m;
+  CJoueurs j;
+  std::string error;
+  if (!LoadDayArchive(*bytes, t, m, j, &error)) {
+    questions_.ReportError(WithReason(failure, path, "Fichier endommagé : " + error));
+    return false;
+  }
+  ReplaceWithDay(t, m, j);
+  SetModifiedFlag(false);
+  title_ = tournoi.GetTitle();
+  pathName_ = path;
+  return true;
+}
+
+bool CTressilDoc::OnSaveDocument(const std::string& path) {
+  pathName_ = path;
+  std::string bytes;
+  try {
+    bytes = StoreDayArchive(tournoi, matches, joueurs);
+  } catch (const std::exception&) {  // out of memory
+    bytes.clear();
+  }
+  if (bytes.empty() || !WriteFileAtomic(path, bytes)) {
+    questions_.ReportError(WithReason(LoadString(IDS_SAVE_FAILED), path, ""));
+    return false;
+  }
+  SetModifiedFlag(false);
+  return true;
+}
+
+bool CTressilDoc::SaveModified() {
+  if (!IsModified()) return true;
+  switch (questions_.AskYesNoCancel(LoadString(IDS_SAVE_CHANGES) + " " + title_)) {
+    case Answer::Cancel:
+      return false;
+    case Answer::Yes:
+      OnFileSave();
+      return true;
+    case Answer::No:
+      return true;
+  }
+  return true;
+}
+
+std::string CTressilDoc::GetArchivePath() const {
+  return tressil::GetArchivePath(paths_.planningFolder, tournoi);
+}
+
+bool CTressilDoc::OnFileSave() {
+  if (matches.empty() || bEchecSauvegarde) return false;
+  const std::string folder =
+      paths_.planningFolder + "/" + GetArchiveFolderName(tournoi.clubNom, tournoi.nom);
+  const std::string path = GetArchivePath();
+  if (!MakeDirectories(folder)) {
+    pathName_ = path;
+    questions_.ReportError(WithReason(LoadString(IDS_SAVE_FAILED), path, ""));
+    bEchecSauvegarde = true;
+    return false;
+  }
+  if (!OnSaveDocument(path)) {
+    bEchecSauvegarde = true;
+    return false;
+  }
+  return true;
+}
+
+bool CTressilDoc::OpenPlanning(const std::string& path) {
+  if (!OnOpenDocument(path)) return false;
+  title_ = tournoi.GetTitle();
+  pathName_ = path;
+  messages_.ClearMessages();
+  return true;
+}
+
+bool CTressilDoc::OnCurrentPlanning() {
+  const std::string current = settings_.GetSetting("general", "docCourant", "");
+  if (current.empty()) return false;
+  return OpenPlanning(current);
+}
+
+bool CTressilDoc::CanCurrentPlanning() const {
+  return !settings_.GetSetting("general", "docCourant", "").empty();
+}
+
+bool CTressilDoc::IsCurrentPlanningChecked() const {
+  return settings_.GetSetting("general", "docCourant", "") == pathName_;
+}
+
+// ---- import ---------------------------------------------------------------------------
+
+std::string CTressilDoc::GetIncomingExchangePath() const {
+  return paths_.tempFolder + "/" + kIncomingName;
+}
+
+std::string CTressilDoc::GetOutgoingExchangePath() const {
+  return paths_.tempFolder + "/" + kOutgoingName;
+}
+
+bool CTressilDoc::CanImportLocal() const { return CanRead(GetIncomingExchangePath()); }
+
+bool CTressilDoc::OnImportFile(const FileChooser& chooseFile) {
+  if (!SaveModified()) return false;
+  const std::optional<std::string> path = chooseFile ? chooseFile() : std::nullopt;
+  if (!path || path->empty()) return false;
+  return ImportChosenFile(*path);
+}
+
+bool CTressilDoc::OnImportLocal() {
+  if (!SaveModified()) return false;
+  return ImportChosenFile(GetIncomingExchangePath());
+}
+
+bool CTressilDoc::ImportChosenFile(const std::string& path) {
+  CTournoi header;
+  ReadPlanningHeader(path, header);
+  if (header.src != "Plandor") {
+    messages_.AddMessage(ICON_ERROR, LoadString(IDS_NOT_FROM_PLANDOR));
+    return false;
+  }
+  if (!ImportPlanning(path, true)) return false;
+  title_ = tournoi.GetTitle();
+  return true;
+}
+
+bool CTressilDoc::ConfirmArchiveOverwrite(const std::string& path) {
+  CTournoi header;
+  if (!ReadPlanningHeader(path, header)) return true;
+  if (!CanRead(tressil::GetArchivePath(paths_.planningFolder, header))) return true;
+  const std::string question = LoadString(IDS_ARCHIVE_EXISTS);
+  return questions_.AskYesNo(FormatText(question.c_str(), header.date.c_str()));
+}
+
+bool CTressilDoc::ImportPlanning(const std::string& path, bool replace) {
+  if (path.empty()) return false;
+  // The file is read once: what is checked is what gets imported.
+  const auto bytes = ReadWholeFile(path);
+  const ExchangeCheck check = bytes ? CheckExchangeFile(*bytes) : ExchangeCheck::Unreadable;
+  if (check == ExchangeCheck::Unreadable) {
+    messages_.AddMessage(ICON_ERROR,
+                         FormatText(LoadString(IDS_IMPORT_UNREADABLE).c_str(), path.c_str()));
+    return false;
+  }
+  if (check == ExchangeCheck::NotFromPlandor) {
+    messages_.AddMessage(ICON_ERROR, LoadString(IDS_NOT_FROM_PLANDOR));
+    return false;
+  }
+  if (!ConfirmArchiveOverwrite(path)) return false;
+
+  if (replace) DeleteContents();  // the day frame carries over when the file gives none
+  CXmlReader reader = CXmlReader::FromBytes(*bytes);
+  ReadExchangeDay(reader, tournoi, matches, joueurs);
+  title_ = tournoi.GetTitle();
+  SetModifiedFlag(false);
+
+  OnFileSave();
+  messages_.ClearMessages();
+  messages_.AddMessage(ICON_INFO, LoadString(IDS_IMPORT_OK));
+  settings_.SetSetting("general", "docCourant", GetArchivePath());
+  return true;
+}
+
+bool CTressilDoc::ReadPlanning(const std::string& path) {
+  CXmlReader reader(path);
+  const bool ok = ReadExchangeDay(reader, tournoi, matches, joueurs);
+  if (ok) {
+    reader.Close();
+    title_ = tournoi.GetTitle();
+  }
+  SetModifiedFlag(false);
+  return ok;
+}
+
+// ---- export ---------------------------------------------------------------------------
+
+bool CTressilDoc::WritePlanning(const std::string& path) {
+  CXmlWriter writer(path);
+  if (!writer.IsOpen()) return false;
+  writer.WriteDeclaration();
+  tournoi.WriteXml(writer);
+  matches.WriteXml(writer);
+  joueurs.WriteXml(writer);
+  writer.CloseElement();
+  writer.CloseAllElements();
+  return writer.Close();
+}
+
+std::string CTressilDoc::GetExportFileName() const {
+  return "TSL " + SafeFileName(tournoi.GetFileDate()) + ".pgx";
+}
+
+bool CTressilDoc::OnExportFile(const std::string& path) {
+  if (path.empty()) return false;
+  if (WritePlanning(path)) {
+    messages_.AddMessage(ICON_INFO, LoadString(IDS_EXPORT_DISK_OK));
+    return true;
+  }
+  // The write replaces the file whole, so nothing partial was left; an older file at the
+  // same place goes too, so that Plandor never takes it for this export.
+  RemoveFile(path);
+  messages_.AddMessage(ICON_ERROR, LoadString(IDS_EXPORT_DISK_FAILED));
+  return false;
+}
+
+bool CTressilDoc::OnExportLocal() {
+  const std::string path = GetOutgoingExchangePath();
+  if (WritePlanning(path)) {
+    messages_.AddMessage(ICON_INFO, LoadString(IDS_EXPORT_TEMP_OK));
+    return true;
+  }
+  RemoveFile(path);
+  messages_.AddMessage(ICON_ERROR, LoadString(IDS_EXPORT_TEMP_FAILED));
+  return false;
+}
+
+}  // namespace tressil

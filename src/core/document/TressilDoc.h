@@ -1,0 +1,160 @@
+#pragma once
+// The planning document: one day (header, matches with their waiting list, players), kept
+// as a .tsl file in an archive organised by tournament and day, filled by imports from
+// Plandor and written back for it as an exchange file.
+//
+// Questions and reports go through the ports, the time through Clock(), the current-day
+// setting through the settings store given: the workflows run the same with a screen and
+// without one. Nothing here throws; operations report success as booleans.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "document/Ports.h"
+#include "model/Joueurs.h"
+#include "model/Matches.h"
+#include "model/Tournoi.h"
+
+namespace tressil {
+
+class CArchive;
+class CSettingsStore;
+class CXmlReader;
+
+// Folders the document works in, fixed by whoever creates it; '/' separators.
+struct DocumentPaths {
+  std::string planningFolder;  // root of the archive: data folder + "/Planning"
+  std::string tempFolder;      // where Plandor and Tressil meet on one machine
+};
+
+// Name normalisation of archive folders: Windows-1252 letters lower-cased, French accented
+// letters to their base letter, ASCII letters and digits kept, anything else a blank, blanks
+// trimmed at both ends (inner runs stay).
+std::string NormalizeName(const std::string& text);
+// Lower-cases, then upper-cases the first character and every character after a blank.
+std::string CapitalizeWords(const std::string& text);
+// "CLUB - Tournament": "T.C. Saint-Éloi", "Open d'été" give "T C  SAINT ELOI - Open D Ete".
+std::string GetArchiveFolderName(const std::string& clubNom, const std::string& nom);
+// planningFolder/folder/GetFileDate().tsl of that header.
+std::string GetArchivePath(const std::string& planningFolder, const CTournoi& tournoi);
+
+// The document-file form of one day: header, matches, waiting list, players.
+void SerializeDay(CArchive& ar, CTournoi& tournoi, CMatches& matches, CJoueurs& joueurs);
+// Loads a .tsl image into the three objects given, which should be fresh. False when the
+// archive is damaged; error (when given) then says why, and the objects hold a partial day
+// to be thrown away.
+bool LoadDayArchive(const std::string& bytes, CTournoi& tournoi, CMatches& matches,
+                    CJoueurs& joueurs, std::string* error = nullptr);
+std::string StoreDayArchive(CTournoi& tournoi, CMatches& matches, CJoueurs& joueurs);
+// Reads a day in the import form, as an import leaves it: names refreshed, columns from
+// the courts. False (and nothing read) when the reader is not valid.
+bool ReadExchangeDay(CXmlReader& reader, CTournoi& tournoi, CMatches& matches,
+                     CJoueurs& joueurs);
+// An exchange file that may be imported: readable, with a `planning` element whose header
+// comes from Plandor in a version we read.
+enum class ExchangeCheck { Ok, Unreadable, NotFromPlandor };
+ExchangeCheck CheckExchangeFile(const std::string& bytes);
+
+class CTressilDoc {
+ public:
+  // Chooses a file; nullopt when the user cancels.
+  using FileChooser = std::function<std::optional<std::string>()>;
+
+  CTressilDoc(DocumentPaths paths, IMessagePort& messages, IQuestionPort& questions);
+  // Tests give a settings store of their own.
+  CTressilDoc(DocumentPaths paths, IMessagePort& messages, IQuestionPort& questions,
+              CSettingsStore& settings);
+  CTressilDoc(const CTressilDoc&) = delete;
+  CTressilDoc& operator=(const CTressilDoc&) = delete;
+
+  CTournoi tournoi;
+  CMatches matches;  // holds the waiting list, matches.attente
+  CJoueurs joueurs;
+  bool bEchecSauvegarde = false;  // the last save of this day failed: later saves are skipped
+
+  const DocumentPaths& Paths() const { return paths_; }
+
+  // The platform's document state.
+  const std::string& GetTitle() const { return title_; }
+  void SetTitle(const std::string& title) { title_ = title; }
+  const std::string& GetPathName() const { return pathName_; }
+  void SetPathName(const std::string& path) { pathName_ = path; }
+  bool IsModified() const { return modified_; }
+  // Refreshes nomJoueur1/nomJoueur2 of every match from the players, then sets the flag.
+  void SetModifiedFlag(bool modified = true);
+
+  // Contents deleted, not modified, titled "Planning vide".
+  bool OnNewDocument();
+  // Loads the .tsl at path into a fresh day and, only when the whole file was read,
+  // replaces the current one (title from the header, path recorded, not modified). A file
+  // that cannot be read or is damaged is reported through ReportError and changes nothing.
+  bool OnOpenDocument(const std::string& path);
+  // Records the path, then writes the archive whole (temporary file renamed over the old
+  // one). On success the document is no longer modified; a failure is reported through
+  // ReportError and the old file stays as it was.
+  bool OnSaveDocument(const std::string& path);
+  // Empties the waiting list, deletes matches and players, clears the header and
+  // bEchecSauvegarde; the day frame of the match list stays.
+  void DeleteContents();
+  void Serialize(CArchive& ar);
+
+  // Before closing or importing: question 136 when modified. False when the user cancels.
+  bool SaveModified();
+  // Command 57603: nothing without matches or after a failed save; else the archive folder
+  // is created and the day written to its archive path. True when a file was written.
+  bool OnFileSave();
+  bool CanFileSave() const { return IsModified(); }
+  // Opens an archived day and clears the messages; the caller re-initialises the view.
+  bool OpenPlanning(const std::string& path);
+  std::string GetArchivePath() const;
+
+  // Command 32815: opens the day named by docCourant.
+  bool OnCurrentPlanning();
+  bool CanCurrentPlanning() const;      // docCourant is not empty
+  bool IsCurrentPlanningChecked() const;  // docCourant is this document's path
+
+  // Import. OnImportFile asks to save the current day, then for a file, checks that it
+  // comes from Plandor (error 148) and imports it. OnImportLocal does the same with the
+  // incoming temporary exchange file. True when the day was replaced (the caller then
+  // re-initialises the view).
+  bool OnImportFile(const FileChooser& chooseFile);
+  bool OnImportLocal();
+  bool CanImportLocal() const;  // the incoming temporary exchange file can be read
+  // The provenance test and the import of a chosen file (steps after the file dialog).
+  bool ImportChosenFile(const std::string& path);
+  // The common import: question 135 for a day archived already, then the day replaced,
+  // saved, reported (134) and recorded as docCourant. A file that cannot be read as an
+  // exchange file from Plandor keeps the current day and posts an error.
+  bool ImportPlanning(const std::string& path, bool replace = true);
+  // False when the day of that file is archived and the user does not want it replaced.
+  bool ConfirmArchiveOverwrite(const std::string& path);
+  // Reads the file into the document (import form); in every case the document is then
+  // marked not modified and the columns assigned. False when the file is not readable XML.
+  bool ReadPlanning(const std::string& path);
+
+  // Export: the export form, written whole. False when it could not be written.
+  bool WritePlanning(const std::string& path);
+  // Command 32810 after the save dialog: an empty path means cancelled. Posts 155 or 156;
+  // after a failure no file is left at the path.
+  bool OnExportFile(const std::string& path);
+  // Command 32818: the outgoing temporary exchange file; posts 157 or 158.
+  bool OnExportLocal();
+  bool CanExport() const { return !matches.empty(); }
+  // Initial name offered by the save dialog: "TSL " + GetFileDate() + ".pgx".
+  std::string GetExportFileName() const;
+
+  std::string GetIncomingExchangePath() const;  // tempFolder/PLD-TSL.pgx
+  std::string GetOutgoingExchangePath() const;  // tempFolder/TSL-PLD.pgx
+
+ private:
+  bool ReplaceWithDay(CTournoi& t, CMatches& m, CJoueurs& j);
+  CSettingsStore& settings_;
+  DocumentPaths paths_;
+  IMessagePort& messages_;
+  IQuestionPort& questions_;
+  std::string title_;
+  std::string pathName_;
+  bool modified_ = false;
+};
+
+}  // namespace tressil

@@ -1,0 +1,63 @@
+#pragma once
+// A screen for the document's workflows: records what would be shown and answers the
+// questions from queues the test fills.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "document/Ports.h"
+
+class CScreenRecorder : public tressil::IMessagePort, public tressil::IQuestionPort {
+ public:
+  struct Message {
+    int icon;
+    std::string text;
+  };
+
+  // The messages list as the user would see it, oldest first.
+  std::vector<Message> messages;
+  int clears = 0;
+  std::vector<std::string> questions;
+  std::vector<std::string> errors;
+  std::deque<bool> yesNoAnswers;
+  std::deque<tressil::Answer> yesNoCancelAnswers;
+
+  void AddMessage(int icon, const std::string& text) override {
+    messages.push_back({icon, text});
+  }
+  void ClearMessages() override {
+    messages.clear();
+    ++clears;
+  }
+  bool AskYesNo(const std::string& text) override {
+    questions.push_back(text);
+    if (yesNoAnswers.empty()) {
+      ADD_FAILURE() << "unexpected question: " << text;
+      return false;
+    }
+    bool a = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return a;
+  }
+  tressil::Answer AskYesNoCancel(const std::string& text) override {
+    questions.push_back(text);
+    if (yesNoCancelAnswers.empty()) {
+      ADD_FAILURE() << "unexpected question: " << text;
+      return tressil::Answer::Cancel;
+    }
+    auto a = yesNoCancelAnswers.front();
+    yesNoCancelAnswers.pop_front();
+    return a;
+  }
+  void ReportError(const std::string& text) override { errors.push_back(text); }
+
+  void Reset() {
+    messages.clear();
+    clears = 0;
+    questions.clear();
+    errors.clear();
+  }
+};
