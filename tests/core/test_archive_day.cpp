@@ -2,6 +2,7 @@
 // here by hand, and the same bytes damaged in each way a file can be.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -272,4 +273,11 @@ TEST(ArchiveDay, DamagedArchivesFailCleanly) {
     EXPECT_EQ(doc.matches.attente[0], waiting);
     EXPECT_EQ(doc.GetPathName(), tmp.File("good.tsl"));
   }
+}
+
+// The fixture the command-line tests dump is this very layout.
+TEST(ArchiveDay, WaitingFixtureIsTheLayout) {
+  const std::string path = std::string(TRESSIL_FIXTURES) + "/document/waiting.tsl";
+  if (std::getenv("TRESSIL_WRITE_FIXTURES")) WriteBytes(path, ExpectedBytes());
+  EXPECT_EQ(ReadBytes(path), ExpectedBytes());
 }

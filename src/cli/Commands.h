@@ -1,0 +1,21 @@
+#pragma once
+// The commands of tressil-cli. Each takes the arguments after its name and returns the
+// exit status: 0 on success, 1 after writing the error on stderr.
+#include <string>
+#include <vector>
+
+namespace tressil::cli {
+
+using Args = std::vector<std::string>;
+
+int RunDump(const Args& args);
+int RunImport(const Args& args);
+int RunExport(const Args& args);
+
+// The data folder: --data-dir when given, else $XDG_DATA_HOME/Tressil, else
+// ~/.local/share/Tressil (where the desk program keeps its settings and archive).
+std::string DefaultDataFolder();
+// $TMPDIR, else /tmp: where Plandor and Tressil exchange files on one machine.
+std::string TempFolder();
+
+}  // namespace tressil::cli

@@ -1,0 +1,50 @@
+// tressil-cli: the planning core on the command line.
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Commands.h"
+
+namespace {
+
+struct Command {
+  const char* name;
+  const char* usage;
+  int (*run)(const tressil::cli::Args& args);
+};
+
+const Command kCommands[] = {
+    {"dump", "dump FICHIER                 le planning (.pgx ou .tsl) en JSON",
+     tressil::cli::RunDump},
+    {"import", "import FICHIER.pgx [--data-dir DOSSIER] [--force]\n"
+               "                               importe et archive le planning de Plandor",
+     tressil::cli::RunImport},
+    {"export", "export FICHIER SORTIE.pgx    le planning pour Plandor",
+     tressil::cli::RunExport},
+};
+
+int Usage() {
+  std::cerr << "usage : tressil-cli COMMANDE ARGUMENTS\n";
+  for (const auto& c : kCommands) std::cerr << "  " << c.usage << "\n";
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string name = argv[1];
+  tressil::cli::Args args(argv + 2, argv + argc);
+  for (const auto& c : kCommands) {
+    if (name != c.name) continue;
+    try {
+      return c.run(args);
+    } catch (const std::exception& e) {
+      std::cerr << "tressil-cli: " << e.what() << "\n";
+      return 1;
+    }
+  }
+  std::cerr << "tressil-cli: commande inconnue : " << name << "\n";
+  return Usage();
+}
