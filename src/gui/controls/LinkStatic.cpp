@@ -171,25 +171,25 @@ bool CLinkStatic::Open() {
   hoverTimer_.stop();
   ApplyLook();
   const QString address = URL();
-  const int code = opener_ ? opener_(address) : 0;
-  if (code > 32) {
+  const OpenResult result = opener_ ? opener_(address) : OpenResult::Failed(0);
+  if (result.opened) {
     SetVisited(true);
     Q_EMIT opened(address);
     return true;
   }
   QApplication::beep();
-  Q_EMIT openFailed(code);
-  QMessageBox::warning(this, QString::fromStdString(LoadString(IDS_APP_NAME)), FailureMessage(code));
+  Q_EMIT openFailed(result.code);
+  QMessageBox::warning(this, QString::fromStdString(LoadString(IDS_APP_NAME)), FailureMessage(result.code));
   return false;
 }
 
-int CLinkStatic::DesktopOpener(const QString& address) {
+CLinkStatic::OpenResult CLinkStatic::DesktopOpener(const QString& address) {
   const QString trimmed = address.trimmed();
-  if (trimmed.isEmpty()) return 2;
+  if (trimmed.isEmpty()) return OpenResult::Failed(2);
   const QUrl url = QUrl::fromUserInput(trimmed, QDir::currentPath());
-  if (!url.isValid()) return 2;
-  if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) return 2;
-  return QDesktopServices::openUrl(url) ? 33 : 31;
+  if (!url.isValid()) return OpenResult::Failed(2);
+  if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) return OpenResult::Failed(2);
+  return QDesktopServices::openUrl(url) ? OpenResult::Ok() : OpenResult::Failed(31);
 }
 
 QString CLinkStatic::ErrorText(int code) {

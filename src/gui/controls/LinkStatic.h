@@ -11,9 +11,14 @@ namespace tressil {
 class CLinkStatic : public QLabel {
   Q_OBJECT
  public:
-  // Opens an address; returns a value above 32 on success, else an error code (the codes of
-  // ErrorText).
-  using Opener = std::function<int(const QString& address)>;
+  // What opening an address gave: success, or an error code (the codes of ErrorText).
+  struct OpenResult {
+    bool opened = false;
+    int code = 0;
+    static OpenResult Ok() { return {true, 0}; }
+    static OpenResult Failed(int code) { return {false, code}; }
+  };
+  using Opener = std::function<OpenResult(const QString& address)>;
 
   enum Underline { kUnderlineHover = -1, kUnderlineNever = 0, kUnderlineAlways = 1 };
   static constexpr int kHoverInterval = 100;  // ms between two looks at the pointer
@@ -58,8 +63,8 @@ class CLinkStatic : public QLabel {
   // Opens the address as a click does: visited on success, warning box otherwise.
   bool Open();
 
-  // Opens with the desktop; a missing local file gives 2, a refusal 31, success 33.
-  static int DesktopOpener(const QString& address);
+  // Opens with the desktop; a missing local file fails with code 2, a refusal with 31.
+  static OpenResult DesktopOpener(const QString& address);
   // The text for an opening error code.
   static QString ErrorText(int code);
   // The whole warning: string 192, two line ends, the code's text.
