@@ -61,8 +61,10 @@ void RandomDay(std::mt19937& rng, CMatches& a, CMatches& b) {
   static const std::int16_t durations[] = {30, 45, 60, 90, 90, 120, 0};
   const auto duree = durations[rng() % 7];
   const auto fin = static_cast<std::int16_t>(1200 + rng() % 300);
-  const int courts = 1 + static_cast<int>(rng() % 8);
-  const int n = static_cast<int>(rng() % 40);
+  // Now and then a crowded day: many matches on few courts, pushed far to the right.
+  const bool crowded = rng() % 10 == 0;
+  const int courts = 1 + static_cast<int>(rng() % (crowded ? 2 : 8));
+  const int n = static_cast<int>(rng() % (crowded ? 150 : 40));
   const bool inOrder = rng() % 4 != 0;
   for (CMatches* l : {&a, &b}) {
     l->duree = duree;

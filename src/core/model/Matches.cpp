@@ -1,6 +1,7 @@
 #include "Matches.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 #include "Clock.h"
@@ -272,59 +273,88 @@ int CMatches::GetColumnCount() const {
   return std::max(largest + 1, 0);
 }
 
+namespace {
+
+// For each grid column, the start of the last match kept in it, with a search for the
+// first column at or after a given one whose last start is at most some value. A column
+// that holds nothing yet counts as -infinity.
+class CColumnStarts {
+ public:
+  static constexpr long long kFree = std::numeric_limits<long long>::min();
+  static constexpr long long kNever = std::numeric_limits<long long>::max();
+
+  explicit CColumnStarts(std::size_t columns) {
+    while (size_ < columns) size_ *= 2;
+    min_.assign(2 * size_, kNever);
+    for (std::size_t c = 0; c < columns; ++c) min_[size_ + c] = kFree;
+    for (std::size_t k = size_ - 1; k > 0; --k) min_[k] = std::min(min_[2 * k], min_[2 * k + 1]);
+  }
+
+  // First column >= from whose last start is <= limit; -1 when there is none.
+  long long FirstAtMost(std::size_t from, long long limit) const {
+    return Find(1, 0, size_, from, limit);
+  }
+
+  void Set(std::size_t column, long long start) {
+    std::size_t k = size_ + column;
+    min_[k] = start;
+    for (k /= 2; k > 0; k /= 2) min_[k] = std::min(min_[2 * k], min_[2 * k + 1]);
+  }
+
+ private:
+  long long Find(std::size_t node, std::size_t lo, std::size_t hi, std::size_t from,
+                 long long limit) const {
+    if (hi <= from || min_[node] > limit) return -1;
+    if (hi - lo == 1) return static_cast<long long>(lo);
+    const std::size_t mid = (lo + hi) / 2;
+    const long long left = Find(2 * node, lo, mid, from, limit);
+    return left >= 0 ? left : Find(2 * node + 1, mid, hi, from, limit);
+  }
+
+  std::size_t size_ = 1;
+  std::vector<long long> min_;
+};
+
+}  // namespace
+
 // Moving the first overlapping match one column right and starting again from column 0
-// settles column after column: once columns 0..c hold no overlap, no later move touches
-// them. So each column is settled in one pass over its matches in list order, keeping
-// those that start at least `duree` after the last one kept and carrying the others, in
-// list order, into the next column. The result is the same; the cost is one pass per
-// column instead of one restart per move.
+// settles the columns from the left: once columns 0..c hold no overlap, no later move
+// touches them, and within a column a match is kept when it starts at least `duree` after
+// the last match kept before it in list order, else it goes on to the next column. That
+// decision only depends on matches earlier in the list, so the matches can be placed one
+// after the other in list order, each in the first column from its own whose last kept
+// match started at least `duree` before it. The columns are exactly those of the
+// restarting procedure, found in O(n log columns) instead of a restart per move.
 bool CMatches::ResolveOverlaps() {
-  const std::size_t n = matches_.size();
-  if (n == 0) return false;
-  std::vector<int> start(n);
-  std::vector<int> column(n);
-  int count = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    start[i] = matches_[i]->GetStartTime();
-    column[i] = matches_[i]->iColonne;
-    count = std::max(count, column[i] + 1);
-  }
-  // Matches of each column >= 0 by list order (negative columns are never examined).
-  std::vector<std::vector<std::uint32_t>> native(static_cast<std::size_t>(count));
-  for (std::size_t i = 0; i < n; ++i) {
-    if (column[i] >= 0) native[static_cast<std::size_t>(column[i])].push_back(
-        static_cast<std::uint32_t>(i));
-  }
-  const int length = duree;
+  int largest = -1;
+  for (const auto& m : matches_) largest = std::max<int>(largest, m->iColonne);
+  if (largest < 0) return false;  // negative columns are never examined
+  // A match goes at most one column further per match before it, and no further than
+  // the last column the 16-bit member can hold.
+  constexpr long long kLastColumn = std::numeric_limits<std::int16_t>::max();
+  const auto columns = static_cast<std::size_t>(
+      std::min<long long>(kLastColumn + 1, largest + 1 + static_cast<long long>(size())));
+  CColumnStarts last(columns);
+  const long long length = duree;
   bool moved = false;
-  std::vector<std::uint32_t> carried, candidates, next;
-  for (int c = 0; c < count || !carried.empty(); ++c) {
-    const std::vector<std::uint32_t> none;
-    const auto& own = c < count ? native[static_cast<std::size_t>(c)] : none;
-    candidates.clear();
-    std::merge(own.begin(), own.end(), carried.begin(), carried.end(),
-               std::back_inserter(candidates));
-    next.clear();
-    bool first = true;
-    int previous = 0;
-    for (std::uint32_t i : candidates) {
-      if (!first && start[i] - previous < length) {
-        next.push_back(i);
-      } else {
-        previous = start[i];
-        first = false;
-      }
-    }
-    if (!next.empty()) {
+  for (const auto& m : matches_) {
+    if (m->iColonne < 0) continue;
+    const long long start = m->GetStartTime();
+    const long long column =
+        last.FirstAtMost(static_cast<std::size_t>(m->iColonne), start - length);
+    if (column < 0) {
+      // Pushed past the last column: the member wraps, and the match is never looked at
+      // again.
+      m->iColonne = std::numeric_limits<std::int16_t>::min();
       moved = true;
-      // A column number past the 16-bit range wraps, as the member does.
-      const std::int16_t to = Wrap16(c + 1);
-      for (std::uint32_t i : next) column[i] = to;
-      if (to < 0) next.clear();
+      continue;
     }
-    std::swap(carried, next);
+    if (column != m->iColonne) {
+      m->iColonne = static_cast<std::int16_t>(column);
+      moved = true;
+    }
+    last.Set(static_cast<std::size_t>(column), start);
   }
-  for (std::size_t i = 0; i < n; ++i) matches_[i]->iColonne = static_cast<std::int16_t>(column[i]);
   return moved;
 }
 
