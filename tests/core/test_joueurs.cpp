@@ -254,6 +254,19 @@ TEST(Joueurs, DisplayNames) {
   EXPECT_EQ(list.GetPlayerName(-1, true), "");
   EXPECT_EQ(list.FindById(-1), nullptr);
   EXPECT_EQ(list.FindById(15)->prenom, "Zoé");
+
+  // A second player with a known id is never the one found. The names of many ids at
+  // once are those of one at a time.
+  Add(list, 12, "Doublon", "X");
+  EXPECT_EQ(list.GetPlayerName(12, true), "Dupont Jean");
+  const std::vector<std::int16_t> ids = {12, 30, 31, 32, 99, -1, 15, 12};
+  for (bool withFirstName : {true, false}) {
+    const auto names = list.GetPlayerNames(ids, withFirstName);
+    ASSERT_EQ(names.size(), ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      EXPECT_EQ(names[i], list.GetPlayerName(ids[i], withFirstName)) << ids[i];
+    }
+  }
 }
 
 TEST(Joueurs, SummaryLine) {

@@ -1,6 +1,7 @@
 #include "Joueurs.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "Cp1252.h"
@@ -176,8 +177,11 @@ const CJoueur* CJoueurs::FindById(std::int16_t id) const {
   return nullptr;
 }
 
-std::string CJoueurs::GetPlayerName(std::int16_t id, bool withFirstName) const {
-  const CJoueur* j = FindById(id);
+namespace {
+
+// `find` gives the player of an id, or nullptr.
+template <class Find>
+std::string DisplayName(const CJoueur* j, bool withFirstName, const Find& find) {
   if (!j) return "";
   if (!j->bEquipe) return withFirstName ? j->nom + ' ' + j->prenom : j->nom;
   if (!j->nom.empty()) return j->nom;
@@ -188,9 +192,32 @@ std::string CJoueurs::GetPlayerName(std::int16_t id, bool withFirstName) const {
   const int members = std::clamp<int>(j->nEquipier, 0, 2);
   for (int k = 0; k < members; ++k) {
     if (k) name += " / ";
-    if (const CJoueur* m = FindById(j->iEquipier[k])) name += m->nom;
+    if (const CJoueur* m = find(j->iEquipier[k])) name += m->nom;
   }
   return name;
+}
+
+}  // namespace
+
+std::string CJoueurs::GetPlayerName(std::int16_t id, bool withFirstName) const {
+  return DisplayName(FindById(id), withFirstName,
+                     [this](std::int16_t member) { return FindById(member); });
+}
+
+std::vector<std::string> CJoueurs::GetPlayerNames(const std::vector<std::int16_t>& ids,
+                                                  bool withFirstName) const {
+  std::unordered_map<std::int16_t, const CJoueur*> byId;
+  byId.reserve(players_.size());
+  for (const auto& j : players_) byId.emplace(j->id, j.get());  // the first one wins
+  auto find = [&](std::int16_t id) -> const CJoueur* {
+    if (id == -1) return nullptr;
+    auto it = byId.find(id);
+    return it == byId.end() ? nullptr : it->second;
+  };
+  std::vector<std::string> names;
+  names.reserve(ids.size());
+  for (std::int16_t id : ids) names.push_back(DisplayName(find(id), withFirstName, find));
+  return names;
 }
 
 std::string CJoueurs::GetSummary(std::int16_t id, const std::string& type) const {

@@ -89,6 +89,9 @@ class CJoueurs {
   // Name (and first name when asked) of a single player; a team's name, or the names of
   // its first two members joined by " / ". "" for an unknown id.
   std::string GetPlayerName(std::int16_t id, bool withFirstName) const;
+  // GetPlayerName of each id, looking the list through once for all of them.
+  std::vector<std::string> GetPlayerNames(const std::vector<std::int16_t>& ids,
+                                          bool withFirstName) const;
   // The line shown when a player is pointed at in the planning (string 164); "" for an
   // unknown id. `type` is the tournament's federation code.
   std::string GetSummary(std::int16_t id, const std::string& type) const;

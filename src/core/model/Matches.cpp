@@ -410,16 +410,16 @@ CMatch* CMatches::FindByBox(std::int16_t iEpreuve, std::int16_t iTableau, std::i
 }
 
 void CMatches::RefreshPlayerNames(const CJoueurs& joueurs) {
-  // Many matches share a player: look each one up once.
-  std::unordered_map<std::int16_t, std::string> names;
-  auto name = [&](std::int16_t id) -> const std::string& {
-    auto it = names.find(id);
-    if (it == names.end()) it = names.emplace(id, joueurs.GetPlayerName(id, true)).first;
-    return it->second;
-  };
+  std::vector<std::int16_t> ids;
+  ids.reserve(2 * matches_.size());
   for (const auto& m : matches_) {
-    m->nomJoueur1 = name(m->iJoueur1);
-    m->nomJoueur2 = name(m->iJoueur2);
+    ids.push_back(m->iJoueur1);
+    ids.push_back(m->iJoueur2);
+  }
+  std::vector<std::string> names = joueurs.GetPlayerNames(ids, true);
+  for (std::size_t i = 0; i < matches_.size(); ++i) {
+    matches_[i]->nomJoueur1 = std::move(names[2 * i]);
+    matches_[i]->nomJoueur2 = std::move(names[2 * i + 1]);
   }
 }
 
