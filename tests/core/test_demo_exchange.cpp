@@ -165,3 +165,47 @@ TEST(DemoExchangeFile, GridLayout) {
   EXPECT_LE(day.matches.GetColumnCount(), static_cast<int>(day.tournoi.courts.size()));
   EXPECT_FALSE(day.matches.ResolveOverlaps());
 }
+
+TEST(DemoExchangeFile, ExportFormOfTheDay) {
+  Day day;
+  ReadDay(day);
+  day.matches[3].bReporte = 1;
+  CJoueur* owing = nullptr;
+  for (const auto& p : day.joueurs) {
+    if (p->solde > 0 && !p->bEquipe && p->nom.find("é") != std::string::npos) owing = p.get();
+  }
+  ASSERT_NE(owing, nullptr);
+  owing->montantEspece = owing->solde;
+  owing->solde = 0;
+  owing->bModifie = 1;
+
+  TempDir dir;
+  const auto path = dir.File("TSL-PLD.pgx");
+  CXmlWriter w(path);
+  w.WriteDeclaration();
+  day.tournoi.WriteXml(w);
+  day.matches.WriteXml(w);
+  day.joueurs.WriteXml(w);
+  w.CloseAllElements();
+  ASSERT_TRUE(w.Close());
+
+  const std::string bytes = ReadBytes(path);
+  const std::size_t played = day.matches.size() - 1;
+  EXPECT_NE(bytes.find("<planning src=\"Tressil\" date=\"" + day.tournoi.date + "\""),
+            std::string::npos);
+  EXPECT_NE(bytes.find("<matches nb=\"" + std::to_string(played) + "\">"), std::string::npos);
+  EXPECT_NE(bytes.find("<joueurs nb=\"1\">"), std::string::npos);
+  EXPECT_NE(bytes.find("<montantEspece>" + CXmlWriter::FormatAmount(owing->montantEspece)),
+            std::string::npos);
+  EXPECT_NE(bytes.find("<solde></solde>"), std::string::npos);
+  // The export form carries no events, courts, labels or planned times.
+  for (const char* absent : {"<epreuves", "<courts", "<labelEpr", "<heure>", "<prochain"}) {
+    EXPECT_EQ(bytes.find(absent), std::string::npos) << absent;
+  }
+  std::size_t count = 0;
+  for (std::size_t at = bytes.find("<match "); at != std::string::npos;
+       at = bytes.find("<match ", at + 1)) {
+    ++count;
+  }
+  EXPECT_EQ(count, played);
+}
