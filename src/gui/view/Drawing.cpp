@@ -1,0 +1,515 @@
+#include "view/Drawing.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QStaticText>
+#include <array>
+#include <cmath>
+#include <iterator>
+#include <list>
+
+#include "document/Strings.h"
+#include "model/Cp1252.h"
+#include "model/Matches.h"
+#include "model/Tournoi.h"
+#include "view/ViewIcons.h"
+
+namespace tressil {
+
+namespace {
+
+// A rectangle given GDI-style, right and bottom excluded.
+QRect Span(int left, int top, int right, int bottom) {
+  return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// printf-like "%s" and "%c" substitution for the string table's box texts, in order.
+QString Fill(const QString& format, std::initializer_list<QString> args) {
+  QString out;
+  out.reserve(format.size() + 32);
+  auto arg = args.begin();
+  for (qsizetype i = 0; i < format.size(); ++i) {
+    const QChar c = format[i];
+    if (c == u'%' && i + 1 < format.size()) {
+      const QChar n = format[i + 1];
+      if (n == u'%') {
+        out += u'%';
+        ++i;
+        continue;
+      }
+      if (n == u's' || n == u'c' || n == u'd') {
+        if (arg != args.end()) out += *arg++;
+        ++i;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return out;
+}
+
+void Record(const CDrawContext& ctx, const QPainter& p, const QRect& r, int flags,
+            const QString& text, bool opaque, const QColor& background) {
+  if (!ctx.recorder) return;
+  CDrawnText t;
+  t.text = text;
+  t.rect = r;
+  t.flags = flags;
+  t.colour = p.pen().color();
+  t.pixelSize = p.font().pixelSize();
+  t.opaque = opaque;
+  t.background = background;
+  ctx.recorder->texts.push_back(std::move(t));
+}
+
+// Texts by font, laid out once and kept as images of their glyphs. A planning is redrawn
+// whole on every scroll and change, with the same few fonts and mostly the same texts;
+// laying a text out and blending its glyphs one by one costs several times more than
+// blending a ready image.
+class CTextCache {
+ public:
+  struct Rendered {
+    QRgb colour = 0;
+    qreal dpr = 0;
+    int dpi = 0;
+    QImage image;  // the glyphs at (kMargin, 0), transparent elsewhere
+  };
+  struct Entry {
+    QStaticText layout;
+    QSizeF size;
+    std::array<Rendered, 3> rendered;  // a text seldom shows in more than three colours
+    std::size_t next = 0;
+  };
+  static constexpr int kMargin = 2;  // room for glyphs reaching past their advance
+
+  Entry& Get(const QFont& font, const QString& text) {
+    Fonts* entry = nullptr;
+    for (auto& e : fonts_)
+      if (e.font == font) {
+        entry = &e;
+        break;
+      }
+    if (!entry) {
+      if (fonts_.size() >= kMaxFonts) Clear();
+      fonts_.push_back(Fonts{font, {}});
+      entry = &fonts_.back();
+    }
+    auto it = entry->texts.find(text);
+    if (it == entry->texts.end()) {
+      if (entry->texts.size() >= kMaxTexts) Clear();
+      Entry e;
+      e.layout.setText(text);
+      e.layout.setTextFormat(Qt::PlainText);
+      e.layout.prepare(QTransform(), font);
+      e.size = e.layout.size();
+      it = entry->texts.insert(text, std::move(e));
+    }
+    return *it;
+  }
+
+  // The glyphs in that colour for a device of that pixel ratio and resolution.
+  const QImage& Image(Entry& e, const QFont& font, const QColor& colour, qreal dpr, int dpi) {
+    const QRgb rgba = colour.rgba();
+    for (auto& r : e.rendered)
+      if (!r.image.isNull() && r.colour == rgba && r.dpr == dpr && r.dpi == dpi) return r.image;
+    Rendered& slot = e.rendered[e.next];
+    e.next = (e.next + 1) % e.rendered.size();
+    bytes_ -= std::size_t(slot.image.sizeInBytes());
+    const QSize logical(int(std::ceil(e.size.width())) + 2 * kMargin,
+                        std::max(1, int(std::ceil(e.size.height()))));
+    QImage img(logical * dpr, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    const int dpm = qRound(dpi / 0.0254);
+    img.setDotsPerMeterX(dpm);
+    img.setDotsPerMeterY(dpm);
+    img.fill(Qt::transparent);
+    {
+      QPainter ip(&img);
+      ip.setFont(font);
+      ip.setPen(colour);
+      ip.drawStaticText(QPointF(kMargin, 0), e.layout);
+    }
+    bytes_ += std::size_t(img.sizeInBytes());
+    slot = Rendered{rgba, dpr, dpi, std::move(img)};
+    if (bytes_ > kMaxBytes) {
+      // Start again with this one image kept: the entry stays valid for the caller.
+      Rendered keep = std::move(slot);
+      Clear();
+      Entry& again = Get(font, e.layout.text());
+      again.rendered[0] = std::move(keep);
+      bytes_ = std::size_t(again.rendered[0].image.sizeInBytes());
+      return again.rendered[0].image;
+    }
+    return slot.image;
+  }
+
+  void Clear() {
+    fonts_.clear();
+    bytes_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kMaxFonts = 8;
+  static constexpr qsizetype kMaxTexts = 8192;
+  static constexpr std::size_t kMaxBytes = 24u << 20;
+  struct Fonts {
+    QFont font;
+    QHash<QString, Entry> texts;
+  };
+  std::list<Fonts> fonts_;  // a list: entries handed out stay where they are
+  std::size_t bytes_ = 0;
+};
+
+CTextCache& TextCache() {
+  static CTextCache cache;
+  return cache;
+}
+
+// Draws a text the way the desk's grid needs it: on one line, placed in `r` by `flags`,
+// clipped to `r`, in the pen's colour; with `opaque` the text's own extent is first
+// filled with `background`.
+void Text(QPainter& p, const CDrawContext& ctx, const QRect& r, int flags, const QString& text,
+          bool opaque = false, const QColor& background = QColor()) {
+  Record(ctx, p, r, flags, text, opaque, background);
+  if (text.isEmpty()) return;
+  CTextCache& cache = TextCache();
+  CTextCache::Entry& e = cache.Get(p.font(), text);
+  const QSizeF size = e.size;
+  qreal x = r.left();
+  if (flags & Qt::AlignHCenter)
+    x += (r.width() - size.width()) / 2;
+  else if (flags & Qt::AlignRight)
+    x += r.width() - size.width();
+  qreal y = r.top();
+  if (flags & Qt::AlignVCenter)
+    y += (r.height() - size.height()) / 2;
+  else if (flags & Qt::AlignBottom)
+    y += r.height() - size.height();
+  const QPoint at(int(std::floor(x)), int(std::floor(y)));
+  const QRect extent(at, QSize(int(std::ceil(size.width())), int(std::ceil(size.height()))));
+  if (opaque) p.fillRect(extent & r, background);
+
+  const bool fits = r.contains(extent);
+  if (!fits) {
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+  }
+  const QPaintDevice* device = p.device();
+  if (device && p.transform().type() <= QTransform::TxTranslate) {
+    const QImage& img = cache.Image(e, p.font(), p.pen().color(), device->devicePixelRatioF(),
+                                    device->logicalDpiY());
+    p.drawImage(at - QPoint(CTextCache::kMargin, 0), img);
+  } else {
+    p.drawStaticText(at, e.layout);  // scaled output (printing): glyphs drawn afresh
+  }
+  if (!fits) p.restore();
+}
+
+// A rectangle filled with `fill` and outlined, one pixel wide, with `edge` (both inclusive
+// extents of `r`).
+void FramedRect(QPainter& p, const QRect& r, const QBrush& fill, const QColor& edge) {
+  p.fillRect(r, edge);
+  if (r.width() > 2 && r.height() > 2) p.fillRect(r.adjusted(1, 1, -1, -1), fill);
+}
+
+// A rounded outline `thickness` pixels wide lying inside `r` (inclusive extents), with
+// corners of a 10 x 10 ellipse on its outer edge. The pixels are those whose centres lie
+// between the outer rounded rectangle and the inner one; they are worked out once per size
+// as a list of rectangles, which fills far faster than the curved path.
+const std::vector<QRect>& RingSpans(int width, int height, int thickness) {
+  static QHash<quint64, std::vector<QRect>> cache;
+  const quint64 key = (quint64(quint32(width)) << 32) | (quint64(quint16(height)) << 16) |
+                      quint16(thickness);
+  auto it = cache.find(key);
+  if (it != cache.end()) return *it;
+  if (cache.size() > 64) cache.clear();
+
+  QPainterPath ring;
+  ring.setFillRule(Qt::OddEvenFill);
+  const QRectF outer(0, 0, width, height);
+  ring.addRoundedRect(outer, 5, 5);
+  const qreal ri = std::max<qreal>(0, 5 - thickness);
+  ring.addRoundedRect(outer.adjusted(thickness, thickness, -thickness, -thickness), ri, ri);
+
+  constexpr int corner = 6;  // beyond this distance from a corner the ring is straight
+  auto inRing = [&](int x, int y) {
+    const bool nearX = x < corner || x >= width - corner;
+    const bool nearY = y < corner || y >= height - corner;
+    if (nearX && nearY) return ring.contains(QPointF(x + 0.5, y + 0.5));
+    if (nearY) return y < thickness || y >= height - thickness;
+    return x < thickness || x >= width - thickness;
+  };
+  std::vector<QRect> spans;
+  auto rowRuns = [&](int y) {
+    for (int x = 0; x < width;) {
+      if (!inRing(x, y)) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < width && inRing(end, y)) ++end;
+      spans.emplace_back(x, y, end - x, 1);
+      x = end;
+    }
+  };
+  const int midTop = std::min(corner, height);
+  const int midBottom = std::max(midTop, height - corner);
+  for (int y = 0; y < midTop; ++y) rowRuns(y);
+  if (midBottom > midTop) {
+    spans.emplace_back(0, midTop, std::min(thickness, width), midBottom - midTop);
+    if (width > thickness)
+      spans.emplace_back(width - thickness, midTop, thickness, midBottom - midTop);
+  }
+  for (int y = midBottom; y < height; ++y) rowRuns(y);
+  return *cache.insert(key, std::move(spans));
+}
+
+void RoundedFrame(QPainter& p, const QRect& r, int thickness, const QColor& colour) {
+  if (r.width() <= 0 || r.height() <= 0) return;
+  const auto& spans = RingSpans(r.width(), r.height(), thickness);
+  std::array<QRect, 64> moved;
+  const QPen pen = p.pen();
+  const QBrush brush = p.brush();
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  std::size_t n = 0;
+  for (const QRect& s : spans) {
+    // Spans are whole pixels; drawRects with no pen fills exactly them.
+    moved[n++] = s.translated(r.topLeft());
+    if (n == moved.size()) {
+      p.drawRects(moved.data(), int(n));
+      n = 0;
+    }
+  }
+  if (n) p.drawRects(moved.data(), int(n));
+  p.setPen(pen);
+  p.setBrush(brush);
+}
+
+struct BoxFonts {
+  QFont nine;
+  QFont eight;
+};
+
+const BoxFonts& FontsFor(int dpiY) {
+  static QHash<int, BoxFonts> cache;
+  auto it = cache.find(dpiY);
+  if (it == cache.end()) {
+    auto make = [&](int points) {
+      QFont f(QStringLiteral("Arial"));
+      f.setStyleHint(QFont::SansSerif);
+      f.setWeight(QFont::Normal);
+      f.setPixelSize(BoxFontPixels(points, dpiY));
+      return f;
+    };
+    it = cache.insert(dpiY, BoxFonts{make(9), make(8)});
+  }
+  return *it;
+}
+
+int DpiY(const QPainter& p) {
+  const QPaintDevice* d = p.device();
+  return d ? d->logicalDpiY() : 96;
+}
+
+}  // namespace
+
+const CDrawnText* CTextRecorder::Find(const QString& text) const {
+  for (const auto& t : texts)
+    if (t.text == text) return &t;
+  return nullptr;
+}
+
+CDrawContext CDrawContext::Current(const QPalette& palette) {
+  CDrawContext ctx;
+  ctx.values = DrawingValues();
+  ctx.window = palette.color(QPalette::Active, QPalette::Base);
+  ctx.windowText = palette.color(QPalette::Active, QPalette::Text);
+  // Dimmed text as a solid colour: the placeholder colour laid over the background.
+  const QColor ph = palette.color(QPalette::Active, QPalette::PlaceholderText);
+  const qreal a = ph.alphaF();
+  ctx.grayText = QColor::fromRgbF(ph.redF() * a + ctx.window.redF() * (1 - a),
+                                  ph.greenF() * a + ctx.window.greenF() * (1 - a),
+                                  ph.blueF() * a + ctx.window.blueF() * (1 - a));
+  ctx.reporte = Q(LoadString(233));
+  ctx.arrive = Q(LoadString(234));
+  ctx.lanceA = Q(LoadString(235));
+  ctx.planifie = Q(LoadString(236));
+  ctx.termineA = Q(LoadString(240));
+  return ctx;
+}
+
+CDrawContext CDrawContext::Current() { return Current(QGuiApplication::palette()); }
+
+int BoxFontPixels(int points, int dpiY) { return std::max(1, points * dpiY / 72); }
+
+void DrawCourtHeaders(QPainter& p, const CTournoi& tournoi, int left, int height, int width,
+                      const CDrawContext& ctx) {
+  static const QBrush lightGray(QColor(192, 192, 192));
+  const QColor edge = p.pen().color();
+  const bool framed = p.pen().style() != Qt::NoPen;
+  for (std::size_t i = 0; i < tournoi.courts.size(); ++i) {
+    const int l = left + int(i) * width;
+    const QRect r = Span(l, 0, l + width, height);
+    if (framed)
+      FramedRect(p, r, lightGray, edge);
+    else
+      p.fillRect(r, lightGray);
+    Text(p, ctx, r, Qt::AlignCenter | Qt::TextSingleLine, Q(tournoi.courts[i]));
+  }
+}
+
+void DrawHours(QPainter& p, const CMatches& day, QPoint origin, int gridWidth,
+               const CDrawContext& ctx) {
+  p.save();
+  QPen dotted(ctx.grayText, 0, Qt::DotLine);
+  p.setPen(dotted);
+  const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+  const int limit = int(day.fin) - int(day.duree) - int(day.debut);
+  const bool anyMatch = !day.empty();
+  for (int l = 0; l < limit; l += 60) {
+    const int y = origin.y() + l;
+    const int h = ((int(day.debut) + l) / 60) % 24;
+    const QString label = QString::asprintf("%02d:00", h < 0 ? h + 24 : h);
+    Text(p, ctx, Span(origin.x() - 50, y - 30, origin.x(), y + 30), flags, label);
+    p.drawLine(origin.x() - 5, y, origin.x() - 5 + gridWidth - 1, y);
+    if (anyMatch) {
+      const int rx = origin.x() + gridWidth + 5;
+      Text(p, ctx, Span(rx, y - 30, rx + 50, y + 30), flags, label);
+    }
+  }
+  p.restore();
+}
+
+CBoxGeometry BoxGeometry(const CMatch& match, const CMatches& day, QPoint origin, int width) {
+  CBoxGeometry g;
+  const int d = day.duree;
+  g.x = origin.x() + int(match.iColonne) * width;
+  g.top = origin.y() + (int(match.GetStartTime()) - int(day.debut));
+  g.mid = g.top + d / 2;
+  constexpr int in = kBoxMargin + kBoxOutline;
+  g.half1 = Span(g.x + in, g.top + in, g.x + width - in, g.mid);
+  g.half2 = Span(g.x + in, g.mid + 1, g.x + width - in, g.top + d - in);
+  g.outline = Span(g.x + kBoxMargin, g.top + kBoxMargin, g.x + width - kBoxMargin,
+                   g.top + d - kBoxMargin);
+  return g;
+}
+
+void DrawBox(QPainter& p, const CMatch& match, const CMatches& day, QPoint origin, int rank,
+             const CDrawContext& ctx) {
+  const CDrawingValues& v = ctx.values;
+  const int w = v.pxLargeur;
+  const int d = day.duree;
+  const CBoxGeometry g = BoxGeometry(match, day, origin, w);
+  const int x = g.x;
+  const int mid = g.mid;
+
+  const bool closed = match.IsClosed();
+  const bool launched = !match.heureLancement.empty();
+  const bool inProgress = launched && !closed;
+  const bool notStarted = !launched && !closed;
+  const bool arrived1 = !match.heureArrivee1.empty();
+  const bool arrived2 = !match.heureArrivee2.empty();
+  const QColor textColour = closed ? ctx.grayText : ctx.windowText;
+
+  // The painter's state, given back at the end (cheaper than save/restore, which copies
+  // the whole state for every box).
+  const QPen oldPen = p.pen();
+  const QBrush oldBrush = p.brush();
+  const Qt::BGMode oldMode = p.backgroundMode();
+  p.setBackgroundMode(Qt::TransparentMode);
+  const QFont viewFont = p.font();
+  const BoxFonts& fonts = FontsFor(DpiY(p));
+  const QBrush state(ToQColor(closed ? v.colFait : inProgress ? v.colLance : v.colAttente));
+  const QColor arriveColour = ToQColor(v.colArrive);
+  const QColor select = ToQColor(v.colSelect);
+  p.setPen(textColour);
+
+  // The two halves, each with the player's name at its top.
+  auto half = [&](const QRect& r, bool selected, bool arrived, const std::string& name) {
+    FramedRect(p, r, state, selected ? select : ctx.window);
+    const QString n = Q(name);
+    // A name that fits is centred; a longer one starts at the left and is clipped.
+    const bool fits = TextCache().Get(p.font(), n).size.width() <= r.width();
+    const int flags = (fits ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop |
+                      Qt::TextSingleLine;
+    Text(p, ctx, r, flags, n, arrived && notStarted, arriveColour);
+  };
+  half(g.half1, match.bSelection1, arrived1, match.nomJoueur1);
+  half(g.half2, match.bSelection2, arrived2, match.nomJoueur2);
+
+  constexpr int centred = Qt::AlignCenter | Qt::TextSingleLine;
+  constexpr int bottom = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine;
+  const QString labelEpr = Q(match.labelEpr);
+
+  p.setFont(fonts.eight);
+  if (notStarted) {
+    if (arrived1) Text(p, ctx, g.half1, centred, Fill(ctx.arrive, {Q(match.heureArrivee1)}));
+    if (arrived2) Text(p, ctx, g.half2, centred, Fill(ctx.arrive, {Q(match.heureArrivee2)}));
+    const QString format = Q(Cp1252ToUtf8(std::string_view(&match.boite.formatMatch, 1)));
+    Text(p, ctx, g.half1, bottom,
+         Fill(ctx.planifie, {Q(match.boite.heure), labelEpr, format}));
+  }
+
+  p.setFont(fonts.nine);
+  if (!match.bReporte) {
+    const QString score = Q(match.boite.score);
+    if (match.boite.vainqueur == match.iJoueur1)
+      Text(p, ctx, g.half1, centred, score);
+    else if (match.boite.vainqueur == match.iJoueur2)
+      Text(p, ctx, g.half2, centred, score);
+  } else {
+    Text(p, ctx, g.half2, bottom, ctx.reporte);
+  }
+  if (inProgress) {
+    Text(p, ctx, g.half1, bottom, Fill(ctx.lanceA, {labelEpr, Q(match.heureLancement)}));
+    Text(p, ctx, g.half2, bottom, Q(match.courtLancement));
+  }
+  if (closed) Text(p, ctx, g.half1, bottom, Fill(ctx.termineA, {labelEpr, Q(match.heureFin)}));
+  p.setFont(viewFont);
+
+  // Outline inside the box's margin, then the line between the halves.
+  RoundedFrame(p, g.outline, kBoxOutline, textColour);
+  p.fillRect(QRect(x, mid, w, 1), ctx.grayText);
+
+  // Icons: entering the draw, in progress, note, player not yet notified.
+  const int sixth = d / 6;
+  if (match.bEntrant1) DrawViewIcon(p, kIconEntrant, {g.half1.left(), g.half1.top() + sixth});
+  if (match.bEntrant2) DrawViewIcon(p, kIconEntrant, {g.half2.left(), g.half2.top() + sixth});
+  if (inProgress) DrawViewIcon(p, kIconEnCours, {x + w - 32, mid - 16});
+  if (!match.boite.note.empty()) DrawViewIcon(p, kIconNote, {x, mid - 8});
+  if (match.boite.bPrevenu1 != 1 && match.iJoueur1 != -1)
+    DrawViewIcon(p, kIconNonPrevenu, {g.half1.right() + 1 - 16, g.half1.top() + sixth});
+  if (match.boite.bPrevenu2 != 1 && match.iJoueur2 != -1)
+    DrawViewIcon(p, kIconNonPrevenu, {g.half2.right() + 1 - 16, g.half2.top() + sixth});
+
+  const QColor aLancer = ToQColor(v.colALancer);
+  p.setPen(QPen(aLancer, 0));
+  p.setBrush(Qt::white);
+  if (rank > 0) {
+    constexpr int in = kBoxMargin + kBoxOutline;
+    const QRect disc = Span(x + w - 20 - in, mid - 10, x + w - in, mid + 10);
+    p.drawEllipse(disc.adjusted(0, 0, -1, -1));
+    Text(p, ctx, disc, centred, QString::number(rank));
+  }
+  if (match.bReporte) {
+    const QRect& b = g.outline;
+    p.drawLine(b.left(), b.top(), b.right(), b.bottom());
+    p.drawLine(b.left(), b.bottom(), b.right(), b.top());
+  }
+
+  // The selection mark just outside the outline; unselected, it erases an earlier mark.
+  RoundedFrame(p, g.outline.adjusted(-1, -1, 1, 1), 1, match.bSelection ? select : ctx.window);
+  p.setPen(oldPen);
+  p.setBrush(oldBrush);
+  p.setBackgroundMode(oldMode);
+}
+
+}  // namespace tressil

@@ -1,0 +1,174 @@
+#include "view/TressilView.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "document/Ports.h"
+#include "document/Strings.h"
+#include "document/TressilDoc.h"
+#include "model/Joueurs.h"
+#include "model/Matches.h"
+#include "model/Tournoi.h"
+#include "view/Drawing.h"
+#include "view/DrawingValues.h"
+#include "view/ViewIcons.h"
+
+namespace tressil {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+bool LessIgnoringCase(const QString& a, const QString& b) {
+  const int c = QString::compare(a, b, Qt::CaseInsensitive);
+  return c != 0 ? c < 0 : a < b;
+}
+
+}  // namespace
+
+CTressilView::CTressilView(QWidget* parent) : QAbstractScrollArea(parent) {
+  DrawingValues().Load();
+  horizontalScrollBar()->setSingleStep(20);
+  verticalScrollBar()->setSingleStep(20);
+  UpdateScrollBars();
+}
+
+CTressilView::~CTressilView() { DrawingValues().Save(); }
+
+void CTressilView::SetDocument(CTournoi& tournoi, CMatches& matches, CJoueurs& joueurs) {
+  tournoi_ = &tournoi;
+  matches_ = &matches;
+  joueurs_ = &joueurs;
+  viewport()->update();
+}
+
+void CTressilView::SetDocument(CTressilDoc& doc) {
+  SetDocument(doc.tournoi, doc.matches, doc.joueurs);
+}
+
+void CTressilView::ClearDocument() {
+  tournoi_ = nullptr;
+  matches_ = nullptr;
+  joueurs_ = nullptr;
+  viewport()->update();
+}
+
+int CTressilView::ColumnWidth() const { return DrawingValues().pxLargeur; }
+
+void CTressilView::OnInitialUpdate() {
+  if (!HasDocument()) return;
+  if (matches_->ResolveOverlaps() && port_)
+    port_->AddMessage(ICON_WARNING, LoadString(IDS_OVERLAPS_MOVED));
+
+  if (!matches_->empty())
+    scrollSize_ = QSize(kOriginX + ColumnWidth() * matches_->GetColumnCount() + 50,
+                        kOriginY + int(matches_->fin) - int(matches_->debut));
+  else
+    scrollSize_ = QSize(kOriginX, 0);
+  UpdateScrollBars();
+
+  const QString code = Q(tournoi_->type);
+  Q_EMIT federationChanged(code, ViewIcon(FederationIcon(tournoi_->type)));
+  Q_EMIT titleChanged(Q(tournoi_->GetTitle()));
+  Q_EMIT captionChanged(Q(tournoi_->GetLabel()));
+  viewport()->update();
+}
+
+void CTressilView::OnDraw(QPainter& p, const QRect& area) {
+  if (!HasDocument()) return;
+  const CTournoi& tournoi = *tournoi_;
+  const CMatches& matches = *matches_;
+  CDrawContext ctx = CDrawContext::Current(palette());
+  ctx.recorder = recorder_;
+  const int w = ctx.values.pxLargeur;
+
+  // Every court is free until a match in progress is found on it.
+  QStringList free;
+  free.reserve(qsizetype(tournoi.courts.size()) + 1);
+  for (const auto& court : tournoi.courts) free.append(Q(court));
+  std::stable_sort(free.begin(), free.end(), LessIgnoringCase);
+
+  p.save();
+  p.setBackgroundMode(Qt::TransparentMode);
+  p.setPen(ctx.windowText);
+  DrawCourtHeaders(p, tournoi, kOriginX, kOriginY, w, ctx);
+  const int columns = std::max(int(tournoi.courts.size()), matches.GetColumnCount());
+  const QPoint origin(kOriginX, kOriginY);
+  DrawHours(p, matches, origin, w * columns, ctx);
+
+  const int d = matches.duree;
+  for (const auto& m : matches) {
+    const int x = kOriginX + int(m->iColonne) * w;
+    const int top = kOriginY + int(m->GetStartTime()) - int(matches.debut);
+    if (area.isNull() || area.intersects(QRect(x, top, w, d))) {
+      const int rank = int(matches.attente.GetPosition(m.get()));
+      DrawBox(p, *m, matches, origin, rank, ctx);
+    }
+    if (m->IsInProgress()) {
+      const QString court = Q(m->courtLancement);
+      for (qsizetype i = 0; i < free.size(); ++i) {
+        if (QString::compare(free[i], court, Qt::CaseInsensitive) == 0) {
+          free.removeAt(i);
+          break;
+        }
+      }
+    }
+  }
+  p.restore();
+
+  if (free.isEmpty()) free.append(Q(LoadString(IDS_NONE_FREE)));
+  if (!freeCourtsKnown_ || free != freeCourts_) {
+    freeCourts_ = free;
+    freeCourtsKnown_ = true;
+    Q_EMIT freeCourtsChanged(freeCourts_);
+  }
+}
+
+QPoint CTressilView::ScrollPosition() const {
+  return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void CTressilView::ScrollTo(QPoint position) {
+  horizontalScrollBar()->setValue(position.x());
+  verticalScrollBar()->setValue(position.y());
+}
+
+QPoint CTressilView::ToLogical(QPoint client) const { return client + ScrollPosition(); }
+
+CMatch* CTressilView::MatchAt(QPoint client, bool highlight) {
+  if (!HasDocument()) return nullptr;
+  const QPoint g = ToLogical(client) - QPoint(kOriginX, kOriginY);
+  return matches_->FindMatchAt(g.x(), g.y(), ColumnWidth(), highlight);
+}
+
+std::int16_t CTressilView::PlayerAt(QPoint client, bool highlight) {
+  if (!HasDocument()) return -1;
+  const QPoint g = ToLogical(client) - QPoint(kOriginX, kOriginY);
+  return matches_->FindPlayerAt(g.x(), g.y(), ColumnWidth(), highlight);
+}
+
+void CTressilView::UpdateScrollBars() {
+  const QSize page = viewport()->size();
+  horizontalScrollBar()->setPageStep(std::max(1, page.width()));
+  verticalScrollBar()->setPageStep(std::max(1, page.height()));
+  horizontalScrollBar()->setRange(0, std::max(0, scrollSize_.width() - page.width()));
+  verticalScrollBar()->setRange(0, std::max(0, scrollSize_.height() - page.height()));
+}
+
+void CTressilView::paintEvent(QPaintEvent* event) {
+  QPainter p(viewport());
+  const QPoint offset = ScrollPosition();
+  p.translate(-offset);
+  OnDraw(p, event->rect().translated(offset));
+}
+
+void CTressilView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  UpdateScrollBars();
+}
+
+void CTressilView::scrollContentsBy(int, int) { viewport()->update(); }
+
+}  // namespace tressil
