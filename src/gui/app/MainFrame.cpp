@@ -5,6 +5,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -18,10 +23,16 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "app/AboutDlg.h"
 #include "app/Commands.h"
+#include "app/HelpWindow.h"
+#include "app/MessageList.h"
+#include "app/QuestionBoxes.h"
 #include "app/TressilApp.h"
 #include "document/Settings.h"
 #include "document/Strings.h"
+#include "document/TressilDoc.h"
+#include "view/TressilView.h"
 
 namespace tressil {
 namespace {
@@ -34,7 +45,18 @@ QIcon CommandIcon(int id) {
   return QFile::exists(path) ? QIcon(path) : QIcon();
 }
 
+std::string Std(const QString& s) { return s.toStdString(); }
+
 }  // namespace
+
+// Lets tests swap the question boxes for a recorder after the document exists.
+class CForwardingQuestions : public IQuestionPort {
+ public:
+  IQuestionPort* target = nullptr;
+  bool AskYesNo(const std::string& text) override { return target->AskYesNo(text); }
+  Answer AskYesNoCancel(const std::string& text) override { return target->AskYesNoCancel(text); }
+  void ReportError(const std::string& text) override { target->ReportError(text); }
+};
 
 CMainFrame::CMainFrame(CTressilApp* app, QWidget* parent) : QMainWindow(parent), app_(app) {
   setWindowTitle(Str(IDS_APP_NAME));
@@ -44,6 +66,7 @@ CMainFrame::CMainFrame(CTressilApp* app, QWidget* parent) : QMainWindow(parent),
   BuildToolBar();
   BuildInfoBar();
   BuildStatusBar();
+  BuildDocument();
   setAcceptDrops(true);
   qApp->installEventFilter(this);
 
@@ -55,7 +78,130 @@ CMainFrame::CMainFrame(CTressilApp* app, QWidget* parent) : QMainWindow(parent),
   UpdateCommandUI();
 }
 
-CMainFrame::~CMainFrame() { qApp->removeEventFilter(this); }
+CMainFrame::~CMainFrame() {
+  qApp->removeEventFilter(this);
+  if (view_) view_->ClearDocument();
+}
+
+CMessageList* CMainFrame::Messages() const { return messagesBar_->List(); }
+
+void CMainFrame::SetQuestionPort(IQuestionPort* port) {
+  questions_->target = port ? port : boxes_.get();
+}
+
+void CMainFrame::BuildDocument() {
+  messagesBar_ = new CMessagesBar(this);
+  messagesDock_ = new QDockWidget(tr("Messages"), this);
+  messagesDock_->setObjectName("messages");
+  messagesDock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  messagesDock_->setTitleBarWidget(new QWidget(messagesDock_));
+  messagesDock_->setWidget(messagesBar_);
+  addDockWidget(Qt::BottomDockWidgetArea, messagesDock_);
+  connect(Messages(), &CMessageList::messageAdded, this, &CMainFrame::UpdateCommandUI);
+  connect(Messages(), &CMessageList::messagesCleared, this, &CMainFrame::UpdateCommandUI);
+
+  boxes_ = std::make_unique<CQuestionBoxes>(this);
+  questions_ = std::make_unique<CForwardingQuestions>();
+  questions_->target = boxes_.get();
+  DocumentPaths paths;
+  paths.planningFolder = app_ ? Std(app_->PlanningFolder()) : Std(QDir::currentPath());
+  paths.tempFolder = Std(QDir(QDir::tempPath()).absolutePath());
+  doc_ = std::make_unique<CTressilDoc>(paths, Messages()->Port(), *questions_);
+  doc_->OnNewDocument();
+
+  view_ = new CTressilView(this);
+  view_->SetMessagePort(&Messages()->Port());
+  view_->SetDocument(doc_->tournoi, doc_->matches, doc_->joueurs);
+  setCentralWidget(view_);
+  connect(view_, &CTressilView::titleChanged, titleLabel_, &QLabel::setText);
+  connect(view_, &CTressilView::captionChanged, this, [this](const QString& caption) {
+    caption_ = caption;
+    UpdateCaption();
+  });
+  connect(view_, &CTressilView::federationChanged, this,
+          [this](const QString& code, const QIcon& icon) {
+            federationCode_->setText(code);
+            federationIcon_->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(16, 16));
+          });
+  connect(view_, &CTressilView::freeCourtsChanged, this, [this](const QStringList& courts) {
+    freeCourts_->clear();
+    freeCourts_->addItems(courts);
+    freeCourts_->setCurrentIndex(courts.isEmpty() ? -1 : 0);
+  });
+
+  chooseImportFile = [this] {
+    return QFileDialog::getOpenFileName(this, QString(), QStringLiteral("*.pgx"),
+                                        Str(IDS_PLANNING) + " (*.pgx *.PGX)");
+  };
+  chooseExportFile = [this](const QString& proposed) {
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(Str(IDS_PLANNING) + " (*.pgx *.PGX)");
+    dialog.setDefaultSuffix("pgx");
+    dialog.selectFile(proposed);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+               ? dialog.selectedFiles().first()
+               : QString();
+  };
+  showHelp = [](int context) {
+    if (auto* help = CHelpWindow::Shared()) help->ShowTopic(context);
+  };
+
+  auto replaced = [this](bool ok) {
+    if (ok) InitialUpdate();
+  };
+  handlers_[ID_IMPORT_FILE] = [this, replaced] {
+    replaced(doc_->OnImportFile([this]() -> std::optional<std::string> {
+      const QString path = chooseImportFile();
+      if (path.isEmpty()) return std::nullopt;
+      return Std(path);
+    }));
+  };
+  handlers_[ID_IMPORT_LOCAL] = [this, replaced] { replaced(doc_->OnImportLocal()); };
+  handlers_[ID_EXPORT_FILE] = [this] {
+    doc_->OnExportFile(Std(chooseExportFile(QString::fromStdString(doc_->GetExportFileName()))));
+  };
+  handlers_[ID_EXPORT_LOCAL] = [this] { doc_->OnExportLocal(); };
+  handlers_[ID_FILE_SAVE] = [this] { doc_->OnFileSave(); };
+  handlers_[ID_CURRENT_PLANNING] = [this, replaced] {
+    if (doc_->SaveModified()) replaced(doc_->OnCurrentPlanning());
+  };
+  handlers_[ID_FILE_NEW] = [this] {
+    if (!doc_->SaveModified()) return;
+    doc_->OnNewDocument();
+    InitialUpdate();
+  };
+  handlers_[ID_CLEAR_MESSAGES] = [this] { Messages()->ClearMessages(); };
+  handlers_[ID_APP_ABOUT] = [this] { CAboutDlg(this).exec(); };
+  handlers_[ID_HELP_CONTENTS] = [] {
+    if (auto* help = CHelpWindow::Shared()) help->ShowContents();
+  };
+  handlers_[ID_HELP_SEARCH] = [] {
+    if (auto* help = CHelpWindow::Shared()) help->ShowSearch("culture");
+  };
+  handlers_[ID_FILE_PRINT_SETUP] = [this] {
+    static QPrinter printer;
+    QPageSetupDialog(&printer, this).exec();
+  };
+  InitialUpdate();
+}
+
+void CMainFrame::InitialUpdate() {
+  view_->SetDocument(doc_->tournoi, doc_->matches, doc_->joueurs);
+  view_->OnInitialUpdate();
+  view_->viewport()->update();
+  UpdateCaption();
+  UpdateCommandUI();
+}
+
+void CMainFrame::UpdateCaption() {
+  // "<document title> - <tournament - club>", the program's name while there is none.
+  QString title = QString::fromStdString(doc_->GetTitle());
+  const QString right = caption_.trimmed().isEmpty() || caption_.trimmed() == "-"
+                            ? Str(IDS_APP_NAME)
+                            : caption_;
+  setWindowTitle(title.isEmpty() ? right : title + " - " + right);
+}
 
 QAction* CMainFrame::AddCommand(QMenu* menu, int id, const QString& text) {
   // "Label\tCtrl+X": the part after the tab is the accelerator.
@@ -221,6 +367,7 @@ QAction* CMainFrame::Action(int id) const {
 
 void CMainFrame::UpdateCommandUI() {
   const bool ready = app_ ? app_->IsReady() : true;
+  if (!doc_) return;
   for (auto& [id, action] : actions_) {
     bool enabled = handlers_.count(id) != 0;
     switch (id) {
@@ -238,6 +385,27 @@ void CMainFrame::UpdateCommandUI() {
       case ID_HELP_WEB:
       case ID_APP_ABOUT:
         enabled = true;
+        break;
+      case ID_IMPORT_LOCAL:
+        enabled = doc_->CanImportLocal();
+        break;
+      case ID_EXPORT_FILE:
+      case ID_EXPORT_LOCAL:
+        enabled = doc_->CanExport();
+        break;
+      case ID_FILE_SAVE:
+        enabled = doc_->CanFileSave();
+        break;
+      case ID_CURRENT_PLANNING:
+        enabled = doc_->CanCurrentPlanning();
+        action->setChecked(doc_->IsCurrentPlanningChecked());
+        break;
+      case ID_CLEAR_MESSAGES:
+        enabled = Messages()->LineCount() > 0;
+        break;
+      case ID_HELP_CONTENTS:
+      case ID_HELP_SEARCH:
+        enabled = CHelpWindow::CollectionAvailable();
         break;
       default:
         break;
@@ -320,18 +488,26 @@ void CMainFrame::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   raise();
   activateWindow();
-  OpenDocumentFile(path);
+  if (doc_->SaveModified()) OpenDocumentFile(path);
 }
 
 bool CMainFrame::OpenDocumentFile(const QString& path) {
-  Q_UNUSED(path);
-  return false;
+  const bool ok = doc_->OpenPlanning(Std(path));
+  if (ok) InitialUpdate();
+  return ok;
 }
 
-void CMainFrame::SaveViewSettings() {}
+void CMainFrame::SaveViewSettings() {
+  // The view stores its column width and colours when it goes.
+  if (view_) {
+    view_->ClearDocument();
+    delete view_;
+    view_ = nullptr;
+  }
+}
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  if (app_ && !app_->IsReady()) {
+  if ((app_ && !app_->IsReady()) || !doc_->SaveModified()) {
     event->ignore();
     return;
   }

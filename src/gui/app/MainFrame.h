@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 
 class QComboBox;
 class QMimeData;
@@ -16,7 +17,13 @@ class QDockWidget;
 
 namespace tressil {
 
+class CMessageList;
+class CMessagesBar;
+class CQuestionBoxes;
 class CTressilApp;
+class CTressilDoc;
+class CTressilView;
+class IQuestionPort;
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT
@@ -40,6 +47,19 @@ class CMainFrame : public QMainWindow {
   QToolBar* ToolBar() const { return toolBar_; }
   QLabel* FederationCode() const { return federationCode_; }
   QLabel* FederationIcon() const { return federationIcon_; }
+  CTressilDoc& Document() const { return *doc_; }
+  CTressilView* View() const { return view_; }
+  CMessageList* Messages() const;
+
+  // After a day was loaded, imported or emptied: the view lays it out again and the
+  // captions follow.
+  void InitialUpdate();
+  // Questions go through message boxes; tests put a recorder in their place.
+  void SetQuestionPort(IQuestionPort* port);
+
+  // The file dialogs of the import and export commands; tests replace them.
+  std::function<QString()> chooseImportFile;
+  std::function<QString(const QString& proposed)> chooseExportFile;
 
   // Help is shown through this hook (the help window), given a context number; tests
   // replace it.
@@ -58,6 +78,8 @@ class CMainFrame : public QMainWindow {
   void BuildToolBar();
   void BuildInfoBar();
   void BuildStatusBar();
+  void BuildDocument();
+  void UpdateCaption();
   void Run(int id);
   // The one dropped file to open, or "" when the drop is to be ignored.
   static QString DroppedPlanning(const QMimeData* data);
@@ -73,6 +95,13 @@ class CMainFrame : public QMainWindow {
   QLabel* federationIcon_ = nullptr;
   QMenu* openPopup_ = nullptr;
   std::map<QMenu*, int> popupPositions_;
+  CMessagesBar* messagesBar_ = nullptr;
+  QDockWidget* messagesDock_ = nullptr;
+  CTressilView* view_ = nullptr;
+  std::unique_ptr<CQuestionBoxes> boxes_;
+  std::unique_ptr<class CForwardingQuestions> questions_;
+  std::unique_ptr<CTressilDoc> doc_;
+  QString caption_;
 };
 
 }  // namespace tressil
