@@ -10,6 +10,7 @@
 #include "model/Joueurs.h"
 #include "model/Matches.h"
 #include "model/Tournoi.h"
+#include "view/Drawing.h"
 #include "view/TressilView.h"
 
 using namespace tressil;
@@ -84,7 +85,9 @@ std::unique_ptr<Day> CrowdedDay() {
   return day;
 }
 
-void BM_PaintWholeView(benchmark::State& state) {
+// Every drawing of the day; with `cold`, each one as if it were the first (every text laid
+// out and rendered again), as after a day is loaded.
+void PaintWholeView(benchmark::State& state, bool cold) {
   auto day = CrowdedDay();
   CTressilView view;
   view.SetDocument(day->tournoi, day->matches, day->joueurs);
@@ -92,6 +95,7 @@ void BM_PaintWholeView(benchmark::State& state) {
   const QSize size(50 + kCourts * 180 + 55, 20 + day->matches.fin - day->matches.debut);
   QImage image(size, QImage::Format_RGB32);
   for (auto _ : state) {
+    if (cold) ClearDrawingCaches();
     image.fill(Qt::white);
     QPainter p(&image);
     p.setFont(view.font());
@@ -103,7 +107,10 @@ void BM_PaintWholeView(benchmark::State& state) {
   state.counters["width"] = size.width();
   state.counters["height"] = size.height();
 }
+void BM_PaintWholeView(benchmark::State& state) { PaintWholeView(state, false); }
+void BM_PaintWholeViewFirstTime(benchmark::State& state) { PaintWholeView(state, true); }
 BENCHMARK(BM_PaintWholeView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintWholeViewFirstTime)->Unit(benchmark::kMillisecond);
 
 // The floor under the figure above: erasing an image of the same size.
 void BM_EraseOnly(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // The match box as the desk sees it: halves, fills, texts, marks and icons, checked on the
 // pixels drawn and on the texts laid out.
 #include <QPainter>
+#include <QPicture>
 #include <QtTest>
 #include <functional>
 
@@ -424,6 +425,30 @@ class DrawBoxTest : public QObject {
     QVERIFY(CountOf(img, green, square, 30) > 10);
     QCOMPARE(CountOf(img, green, QRect(0, 0, square.left(), 200), 30), 0);
     QCOMPARE(CountOf(Render(*Match(Waiting)), green, square, 30), 0);
+  }
+
+  void textsReachNonPixelDevices() {
+    // Printing and previews record vector output: the texts must be there too.
+    auto m = Match(OneArrived);
+    QPicture picture;
+    {
+      QPainter p(&picture);
+      QFont viewFont(QStringLiteral("Arial"));
+      viewFont.setPixelSize(12);
+      p.setFont(viewFont);
+      DrawBox(p, *m, day_, {50, 20}, 0, Context());
+    }
+    QImage img(300, 200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+      QPainter p(&img);
+      p.drawPicture(0, 0, picture);
+    }
+    const QRect band1(54, 84, 172, 14), arrival(54, 98, 172, 14);
+    QVERIFY(CountOf(img, Qt::black, band1, 80) > 20);    // the name
+    QVERIFY(CountOf(img, Qt::black, arrival, 80) > 20);  // "Arrivé : 08:40"
+    QVERIFY(CountOf(img, kYellow, band1) > 20);
+    QCOMPARE(Pixel(img, 58, 150), kAttente);
   }
 
   void painterStateIsKept() {

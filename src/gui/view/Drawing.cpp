@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -201,13 +202,16 @@ void Text(QPainter& p, const CDrawContext& ctx, const QRect& r, int flags, const
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
   }
+  // Ready images only where pixels are the output; a printer or a PDF gets real text.
   const QPaintDevice* device = p.device();
-  if (device && p.transform().type() <= QTransform::TxTranslate) {
+  const QPaintEngine* engine = p.paintEngine();
+  if (device && engine && engine->type() == QPaintEngine::Raster &&
+      p.transform().type() <= QTransform::TxTranslate) {
     const QImage& img = cache.Image(e, p.font(), p.pen().color(), device->devicePixelRatioF(),
                                     device->logicalDpiY());
     p.drawImage(at - QPoint(CTextCache::kMargin, 0), img);
   } else {
-    p.drawStaticText(at, e.layout);  // scaled output (printing): glyphs drawn afresh
+    p.drawStaticText(at, e.layout);  // in the pen's colour
   }
   if (!fits) p.restore();
 }
@@ -215,8 +219,15 @@ void Text(QPainter& p, const CDrawContext& ctx, const QRect& r, int flags, const
 // A rectangle filled with `fill` and outlined, one pixel wide, with `edge` (both inclusive
 // extents of `r`).
 void FramedRect(QPainter& p, const QRect& r, const QBrush& fill, const QColor& edge) {
-  p.fillRect(r, edge);
-  if (r.width() > 2 && r.height() > 2) p.fillRect(r.adjusted(1, 1, -1, -1), fill);
+  if (r.width() <= 2 || r.height() <= 2) {
+    p.fillRect(r, edge);
+    return;
+  }
+  p.fillRect(r.adjusted(1, 1, -1, -1), fill);
+  p.fillRect(QRect(r.left(), r.top(), r.width(), 1), edge);
+  p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), edge);
+  p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), edge);
+  p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), edge);
 }
 
 // A rounded outline `thickness` pixels wide lying inside `r` (inclusive extents), with
@@ -348,6 +359,8 @@ CDrawContext CDrawContext::Current(const QPalette& palette) {
 
 CDrawContext CDrawContext::Current() { return Current(QGuiApplication::palette()); }
 
+void ClearDrawingCaches() { TextCache().Clear(); }
+
 int BoxFontPixels(int points, int dpiY) { return std::max(1, points * dpiY / 72); }
 
 void DrawCourtHeaders(QPainter& p, const CTournoi& tournoi, int left, int height, int width,
@@ -369,8 +382,13 @@ void DrawCourtHeaders(QPainter& p, const CTournoi& tournoi, int left, int height
 void DrawHours(QPainter& p, const CMatches& day, QPoint origin, int gridWidth,
                const CDrawContext& ctx) {
   p.save();
-  QPen dotted(ctx.grayText, 0, Qt::DotLine);
-  p.setPen(dotted);
+  // The dotted line as a texture: one dot, two blanks.
+  QImage dots(3, 1, QImage::Format_ARGB32_Premultiplied);
+  dots.fill(Qt::transparent);
+  dots.setPixelColor(0, 0, ctx.grayText);
+  const QBrush dotted(dots);
+  const int lineX = origin.x() - 5;
+  p.setBrushOrigin(lineX, 0);
   const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
   const int limit = int(day.fin) - int(day.duree) - int(day.debut);
   const bool anyMatch = !day.empty();
@@ -379,7 +397,7 @@ void DrawHours(QPainter& p, const CMatches& day, QPoint origin, int gridWidth,
     const int h = ((int(day.debut) + l) / 60) % 24;
     const QString label = QString::asprintf("%02d:00", h < 0 ? h + 24 : h);
     Text(p, ctx, Span(origin.x() - 50, y - 30, origin.x(), y + 30), flags, label);
-    p.drawLine(origin.x() - 5, y, origin.x() - 5 + gridWidth - 1, y);
+    p.fillRect(QRect(lineX, y, gridWidth, 1), dotted);
     if (anyMatch) {
       const int rx = origin.x() + gridWidth + 5;
       Text(p, ctx, Span(rx, y - 30, rx + 50, y + 30), flags, label);

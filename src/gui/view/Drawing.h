@@ -94,6 +94,10 @@ struct CBoxGeometry {
 };
 CBoxGeometry BoxGeometry(const CMatch& match, const CMatches& day, QPoint origin, int width);
 
+// Texts are kept laid out and rendered between drawings; this forgets them all (the first
+// drawing after it lays every text out again).
+void ClearDrawingCaches();
+
 // Font sizes of the box texts, in pixels for a device of that vertical resolution.
 int BoxFontPixels(int points, int dpiY);
 
