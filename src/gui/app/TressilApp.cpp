@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -11,7 +13,11 @@
 #include "Version.h"
 #include "app/MainFrame.h"
 #include "document/Settings.h"
+#include "document/DemoDay.h"
 #include "document/Strings.h"
+#include "document/TressilDoc.h"
+#include "model/Clock.h"
+#include "model/FileUtil.h"
 
 // Resources of the static interface library must be registered by hand.
 static void InitTressilResources() { Q_INIT_RESOURCE(tressil); }
@@ -78,6 +84,10 @@ bool CTressilApp::InitInstance() {
 
   programFolder_ = QCoreApplication::applicationDirPath();
   const QString appName = QString::fromUtf8(FrenchString(IDS_APP_NAME));
+  if (options_.demo && options_.dataDir.isEmpty()) {
+    demoFolder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/tressil-demo-XXXXXX");
+    options_.dataDir = demoFolder_->path();
+  }
   if (!options_.dataDir.isEmpty()) {
     dataFolder_ = QDir(options_.dataDir).absolutePath();
   } else {
@@ -107,10 +117,20 @@ bool CTressilApp::InitInstance() {
                     QCoreApplication::applicationFilePath());
 
   frame_ = std::make_unique<CMainFrame>(this);
-  if (options_.showWindow) frame_->showMaximized();
+  if (options_.showWindow) {
+    // Without a window manager (a bare X server) maximising does nothing: fill the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      frame_->resize(screen->availableGeometry().size());
+    }
+    frame_->showMaximized();
+  }
   frame_->setAcceptDrops(true);
 
-  ReopenLastPlanning();
+  if (options_.demo) {
+    ImportDemoDay();
+  } else {
+    ReopenLastPlanning();
+  }
 
   ready_ = true;
 
@@ -162,6 +182,18 @@ bool CTressilApp::RegisterFileTypes(const QString& xdgDataHome, const QString& p
   ok = WriteIfChanged(xdgDataHome + "/applications/tressil.desktop", desktopText) && ok;
   const QString updater = QStandardPaths::findExecutable("update-mime-database");
   if (ok && !updater.isEmpty()) QProcess::startDetached(updater, {mimeDir});
+  return ok;
+}
+
+bool CTressilApp::ImportDemoDay() {
+  QFile demo(":/demo/PLD-TSL.pgx");
+  if (!demo.open(QIODevice::ReadOnly)) return false;
+  const std::string bytes = RedateExchangeFile(demo.readAll().toStdString(), Clock().Now());
+  if (bytes.empty()) return false;
+  const QString path = dataFolder_ + "/PLD-TSL.pgx";
+  if (!WriteFileAtomic(S(path), bytes)) return false;
+  const bool ok = frame_->Document().ImportPlanning(S(path));
+  frame_->InitialUpdate();
   return ok;
 }
 

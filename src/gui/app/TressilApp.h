@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <atomic>
 #include <memory>
@@ -64,6 +65,8 @@ class CTressilApp : public QObject {
  private:
   void LoadLanguage();
   void ReopenLastPlanning();
+  // Imports the shipped demo day, moved to today, into the throwaway data folder.
+  bool ImportDemoDay();
 
   Options options_;
   QString programFolder_, dataFolder_, planningFolder_;
@@ -74,6 +77,7 @@ class CTressilApp : public QObject {
   int savedPrinterIndex_ = -1;
   int faxPrinterIndex_ = -1;
   std::unique_ptr<QTranslator> translator_;
+  std::unique_ptr<QTemporaryDir> demoFolder_;
   std::unique_ptr<CMainFrame> frame_;
 };
 
