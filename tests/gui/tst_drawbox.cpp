@@ -338,6 +338,15 @@ class DrawBoxTest : public QObject {
     QVERIFY(CountOf(img, Qt::black, QRect(54, 84, 20, 12), 80) > 0);
   }
 
+  void hugeNameIsClippedNotFatal() {
+    auto m = Match(OneArrived);
+    m->nomJoueur1 = std::string(20000, 'W');
+    const QImage img = Render(*m);
+    QVERIFY(CountOf(img, Qt::black, QRect(54, 84, 172, 12), 80) > 100);
+    QCOMPARE(CountOf(img, Qt::black, QRect(229, 84, 60, 12), 80), 0);
+    QCOMPARE(Pixel(img, 58, 150), kAttente);
+  }
+
   void rankDisc() {
     const QRect discArea(kX + 180 - 24, kMid - 11, 23, 23);
     const QImage none = Render(*Match(Waiting), 0);

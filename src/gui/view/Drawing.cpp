@@ -168,6 +168,8 @@ class CTextCache {
   std::size_t bytes_ = 0;
 };
 
+constexpr qreal kMaxImageWidth = 2048;
+
 CTextCache& TextCache() {
   static CTextCache cache;
   return cache;
@@ -205,8 +207,9 @@ void Text(QPainter& p, const CDrawContext& ctx, const QRect& r, int flags, const
   // Ready images only where pixels are the output; a printer or a PDF gets real text.
   const QPaintDevice* device = p.device();
   const QPaintEngine* engine = p.paintEngine();
+  // A text far wider than any column (a damaged name) is not worth an image.
   if (device && engine && engine->type() == QPaintEngine::Raster &&
-      p.transform().type() <= QTransform::TxTranslate) {
+      p.transform().type() <= QTransform::TxTranslate && size.width() <= kMaxImageWidth) {
     const QImage& img = cache.Image(e, p.font(), p.pen().color(), device->devicePixelRatioF(),
                                     device->logicalDpiY());
     p.drawImage(at - QPoint(CTextCache::kMargin, 0), img);
