@@ -483,12 +483,20 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
-  const QString path = DroppedPlanning(event->mimeData());
-  if (path.isEmpty()) return;
-  event->acceptProposedAction();
+  if (OpenDropped(event->mimeData())) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+bool CMainFrame::OpenDropped(const QMimeData* data) {
+  const QString path = DroppedPlanning(data);
+  if (path.isEmpty()) return false;
   raise();
   activateWindow();
   if (doc_->SaveModified()) OpenDocumentFile(path);
+  return true;
 }
 
 bool CMainFrame::OpenDocumentFile(const QString& path) {

@@ -61,6 +61,10 @@ class CMainFrame : public QMainWindow {
   std::function<QString()> chooseImportFile;
   std::function<QString(const QString& proposed)> chooseExportFile;
 
+  // A drop of exactly one ".tsl" (that case) opens it, after the question about a modified
+  // day; anything else is ignored. True when the drop was taken.
+  bool OpenDropped(const QMimeData* data);
+
   // Help is shown through this hook (the help window), given a context number; tests
   // replace it.
   std::function<void(int)> showHelp;
