@@ -1,0 +1,34 @@
+// The exchange-file reader on any bytes, as an import reads them: no crash, no hang, and
+// the day it yields stores and reloads as the same day.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "document/TressilDoc.h"
+#include "model/XmlStream.h"
+
+using namespace tressil;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const ExchangeCheck check = CheckExchangeFile(bytes);
+
+  CTournoi t;
+  CMatches m;
+  CJoueurs j;
+  CXmlReader reader = CXmlReader::FromBytes(bytes);
+  const bool read = ReadExchangeDay(reader, t, m, j);
+  if (check != ExchangeCheck::Unreadable && !read) std::abort();
+  if (!m.attente.empty()) std::abort();
+
+  // A missing count reads as 32767, so a few bytes can make a day of 32767 default
+  // matches; the round trip of such a day tells nothing more and costs seconds.
+  if (m.size() + j.size() > 2000) return 0;
+  const std::string once = StoreDayArchive(t, m, j);
+  CTournoi t2;
+  CMatches m2;
+  CJoueurs j2;
+  if (!LoadDayArchive(once, t2, m2, j2)) std::abort();
+  if (StoreDayArchive(t2, m2, j2) != once) std::abort();
+  return 0;
+}
