@@ -23,14 +23,16 @@ namespace tressil {
 // ---------------------------------------------------------------------------------------
 // Sound
 
-CSystemSoundPlayer::CSystemSoundPlayer() = default;
-CSystemSoundPlayer::~CSystemSoundPlayer() = default;
-
 void CSystemSoundPlayer::PlayWave(const QUrl& source) {
-  if (!effect_) effect_ = std::make_unique<QSoundEffect>();
-  if (effect_->source() != source) effect_->setSource(source);
+  // One effect for the run, owned by the application so that it goes before it.
+  static QPointer<QSoundEffect> effect;
+  if (!effect) {
+    if (!QCoreApplication::instance()) return;
+    effect = new QSoundEffect(QCoreApplication::instance());
+  }
+  if (effect->source() != source) effect->setSource(source);
   // Played as soon as it is loaded; the call does not wait for the end.
-  effect_->play();
+  effect->play();
 }
 
 void CSystemSoundPlayer::Beep() { QApplication::beep(); }

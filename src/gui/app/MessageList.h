@@ -11,7 +11,6 @@
 #include "document/Ports.h"
 
 class QLabel;
-class QSoundEffect;
 
 namespace tressil {
 
@@ -26,13 +25,8 @@ class ISoundPlayer {
 // QSoundEffect for wave files, QApplication::beep() for the error beep.
 class CSystemSoundPlayer : public ISoundPlayer {
  public:
-  CSystemSoundPlayer();
-  ~CSystemSoundPlayer() override;
   void PlayWave(const QUrl& source) override;
   void Beep() override;
-
- private:
-  std::unique_ptr<QSoundEffect> effect_;
 };
 
 // The process's sound player; tests install another (nullptr restores the system's).

@@ -1,0 +1,75 @@
+#include "app/AboutDlg.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "Version.h"
+#include "controls/GraphicButton.h"
+#include "controls/HeaderBanner.h"
+#include "controls/LinkStatic.h"
+#include "document/Settings.h"
+#include "document/Strings.h"
+
+namespace tressil {
+
+namespace {
+QString Str(int id) { return QString::fromStdString(LoadString(id)); }
+}  // namespace
+
+QString CAboutDlg::WebSite() {
+  return QString::fromStdString(GetSetting("general", "siteWeb", LoadString(IDS_WEBSITE)));
+}
+
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : QDialog(parent),
+      banner_(new CHeaderBanner(this)),
+      version_(new QLabel(this)),
+      copyright_(new QLabel(this)),
+      link_(new CLinkStatic(this)),
+      close_(new CGraphicButton(QStringLiteral("&Fermer"), this)) {
+  setWindowTitle(QStringLiteral("A propos ..."));
+
+  // Program files are named in lower case here: the title uses the application's name.
+  banner_->SetIcon(128);
+  banner_->SetTitle(Str(130) + QStringLiteral(" ") + Str(IDS_APP_NAME));
+  banner_->SetText(QString::fromUtf8(TRESSIL_FILE_DESCRIPTION));
+
+  version_->setText(QString::fromUtf8(TRESSIL_PRODUCT_VERSION));
+  version_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  copyright_->setText(QString::fromUtf8(TRESSIL_COPYRIGHT));
+  copyright_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  const QString site = WebSite();
+  link_->SetLinkText(site);
+  link_->SetURLFromText();
+
+  close_->setDefault(true);
+  ApplyGraphicLook({{close_, 201, 131}});
+  connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* info = new QGridLayout;
+  info->setContentsMargins(12, 8, 12, 0);
+  info->addWidget(new QLabel(QStringLiteral("Version"), this), 0, 0);
+  info->addWidget(version_, 0, 1);
+  info->addWidget(copyright_, 0, 2);
+  info->setColumnStretch(2, 1);
+  info->addWidget(link_, 1, 0, 1, 3, Qt::AlignLeft);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setContentsMargins(12, 0, 12, 10);
+  buttons->addStretch(1);
+  buttons->addWidget(close_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(banner_);
+  layout->addLayout(info);
+  layout->addStretch(1);
+  layout->addLayout(buttons);
+  setMinimumWidth(420);
+}
+
+}  // namespace tressil
