@@ -217,7 +217,80 @@ class ControlsTest : public QObject {
     }
   }
 
+  // --- Icons -------------------------------------------------------------------------
+
+  void everyIconOfTheProgramIsDrawn() {
+    const QList<int> ids = {128, 129, 133, 138, 143, 156, 167, 183, 189, 194, 197, 200, 201, 204,
+                            205, 207, 208, 209, 210, 211, 223, 232, 235, 236, 255, 273, 274, 275, 279,
+                            32771, 32772, 32773, 32779, 32780, 32781, 32784, 32790, 32791, 32799,
+                            32802, 32804, 32807, 32808, 32809, 32810, 32812, 32815, 32817, 32818,
+                            57601, 57603, 57606, 57607, 57609, 57664, 57665};
+    for (int id : ids) {
+      const QImage image = TressilOwnIcon(id).pixmap(16, 16).toImage();
+      int opaque = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) opaque += qAlpha(image.pixel(x, y)) > 128;
+      QVERIFY2(opaque > 20, qPrintable(QString("icon %1").arg(id)));
+    }
+    QVERIFY(TressilOwnIcon(4242).isNull());
+    QVERIFY(TressilIcon(4242).isNull());
+  }
+
+  void themeIconWinsForStandardCommands() {
+    QTemporaryDir tmp;
+    QDir(tmp.path()).mkpath("essai/16x16/actions");
+    QFile index(tmp.path() + "/essai/index.theme");
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=essai\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+    index.close();
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(tmp.path() + "/essai/16x16/actions/document-save.png"));
+    const QStringList oldPaths = QIcon::themeSearchPaths();
+    const QString oldTheme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({tmp.path()});
+    QIcon::setThemeName("essai");
+
+    QCOMPARE(ThemeIconName(57603), QString("document-save"));
+    const QImage save = TressilIcon(57603).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(save.pixelColor(8, 8), QColor(Qt::red));
+    // A standard name the theme lacks, and a command without one: our own drawing.
+    const QImage print = TressilIcon(57607).pixmap(16, 16).toImage();
+    QCOMPARE(print, TressilOwnIcon(57607).pixmap(16, 16).toImage());
+    const QImage arrived = TressilIcon(32772).pixmap(16, 16).toImage();
+    QCOMPARE(arrived, TressilOwnIcon(32772).pixmap(16, 16).toImage());
+
+    QIcon::setThemeName(oldTheme);
+    QIcon::setThemeSearchPaths(oldPaths);
+  }
+
   // --- CGraphicButton ---------------------------------------------------------------
+
+  void flatButtonShowsAnEdgeOnlyUnderThePointer() {
+    QWidget window;
+    auto* button = new CGraphicButton("&Ajouter", &window);
+    button->SetIcon(207);
+    button->resize(120, 32);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Wherever the pointer was when the window appeared, it is not over the button now.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    const QImage rest = button->grab().toImage();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(button, &enter);
+    QVERIFY(button->IsHovered());
+    const QImage hovered = button->grab().toImage();
+    QVERIFY(rest != hovered);
+    QApplication::sendEvent(button, &leave);
+    QVERIFY(!button->IsHovered());
+    QCOMPARE(button->grab().toImage(), rest);
+    // The plain look does not react to the pointer.
+    button->SetFlat(false);
+    QApplication::sendEvent(button, &enter);
+    QVERIFY(!button->IsHovered());
+  }
+
 
   void disabledGraphicButtonPassesTheFocusOn() {
     QDialog dialog;
