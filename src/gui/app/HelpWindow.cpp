@@ -1,5 +1,6 @@
 #include "app/HelpWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -247,6 +248,8 @@ CHelpWindow* CHelpWindow::Shared() {
       return nullptr;
     }
     g_shared = window;
+    // Gone before the application, with its indexing thread.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, [] { ReleaseShared(); });
   }
   return g_shared;
 }
