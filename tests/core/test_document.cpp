@@ -474,6 +474,7 @@ TEST_F(DocumentTest, ImportFromTheSameMachine) {
 TEST_F(DocumentTest, CurrentPlanningCommand) {
   // A fresh installation has no current day.
   EXPECT_FALSE(doc->CanCurrentPlanning());
+  EXPECT_FALSE(doc->IsCurrentPlanningChecked());
   EXPECT_FALSE(doc->OnCurrentPlanning());
   ImportDay();
   EXPECT_TRUE(doc->CanCurrentPlanning());

@@ -326,7 +326,8 @@ bool CTressilDoc::CanCurrentPlanning() const {
 }
 
 bool CTressilDoc::IsCurrentPlanningChecked() const {
-  return settings_.GetSetting("general", "docCourant", "") == pathName_;
+  const std::string current = settings_.GetSetting("general", "docCourant", "");
+  return !current.empty() && current == pathName_;
 }
 
 // ---- import ---------------------------------------------------------------------------
@@ -389,9 +390,26 @@ bool CTressilDoc::ImportPlanning(const std::string& path, bool replace) {
   }
   if (!ConfirmArchiveOverwrite(path)) return false;
 
-  if (replace) DeleteContents();  // the day frame carries over when the file gives none
   CXmlReader reader = CXmlReader::FromBytes(*bytes);
-  ReadExchangeDay(reader, tournoi, matches, joueurs);
+  if (replace) {
+    // Read apart and swapped in whole, so that nothing can leave half a day behind.
+    CTournoi t;
+    CMatches m;
+    CJoueurs j;
+    m.duree = matches.duree;  // the day frame carries over when the file gives none
+    m.debut = matches.debut;
+    m.fin = matches.fin;
+    try {
+      ReadExchangeDay(reader, t, m, j);
+    } catch (const std::exception&) {  // out of memory
+      messages_.AddMessage(
+          ICON_ERROR, FormatText(LoadString(IDS_IMPORT_UNREADABLE).c_str(), path.c_str()));
+      return false;
+    }
+    ReplaceWithDay(t, m, j);
+  } else {
+    ReadExchangeDay(reader, tournoi, matches, joueurs);
+  }
   title_ = tournoi.GetTitle();
   SetModifiedFlag(false);
 
