@@ -135,28 +135,28 @@ void CGraphicButton::paintEvent(QPaintEvent*) {
 
 bool GraphicButtonsWanted() { return GetSettingInt("aspect", "btnGraphic", 0) == 1; }
 
-bool ApplyGraphicLook(std::initializer_list<GraphicButtonSpec> buttons) {
+bool ApplyGraphicLook(std::initializer_list<GraphicButtonLook> buttons) {
   const bool graphic = GraphicButtonsWanted();
-  for (const GraphicButtonSpec& spec : buttons) {
-    if (!spec.button) continue;
-    const QString tip = spec.tooltipId ? QString::fromStdString(LoadString(spec.tooltipId))
-                                       : spec.tooltipText;
-    if (auto* g = qobject_cast<CGraphicButton*>(spec.button)) {
+  for (const GraphicButtonLook& look : buttons) {
+    if (!look.button) continue;
+    const QString tip = look.tooltipId ? QString::fromStdString(LoadString(look.tooltipId))
+                                       : look.tooltipText;
+    if (auto* g = qobject_cast<CGraphicButton*>(look.button)) {
       if (graphic) {
-        g->SetIcon(spec.iconId);
+        g->SetIcon(look.iconId);
         g->SetTooltipText(tip);
         g->SetFlat(true);
-        if (spec.inflateX || spec.inflateY) g->Inflate(spec.inflateX, spec.inflateY);
+        if (look.inflateX || look.inflateY) g->Inflate(look.inflateX, look.inflateY);
       } else {
         g->SetFlat(false);
       }
     } else if (graphic) {
-      spec.button->setIcon(TressilIcon(spec.iconId));
-      spec.button->setIconSize(QSize(16, 16));
-      if (!tip.isEmpty()) spec.button->setToolTip(tip);
-      spec.button->setFlat(true);
+      look.button->setIcon(TressilIcon(look.iconId));
+      look.button->setIconSize(QSize(16, 16));
+      if (!tip.isEmpty()) look.button->setToolTip(tip);
+      look.button->setFlat(true);
     } else {
-      spec.button->setFlat(false);
+      look.button->setFlat(false);
     }
   }
   return graphic;

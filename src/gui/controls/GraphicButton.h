@@ -56,7 +56,7 @@ class CGraphicButton : public QPushButton {
 bool GraphicButtonsWanted();
 
 // One button of a dialog and what it shows when buttons are graphic.
-struct GraphicButtonSpec {
+struct GraphicButtonLook {
   QPushButton* button = nullptr;
   int iconId = 0;
   int tooltipId = 0;        // string id of the tooltip (0: use tooltipText)
@@ -67,6 +67,6 @@ struct GraphicButtonSpec {
 
 // Gives each button its icon, tooltip and flat look when "btnGraphic" is 1; otherwise the
 // buttons keep (or get back) the plain text look. Returns whether the look is graphic.
-bool ApplyGraphicLook(std::initializer_list<GraphicButtonSpec> buttons);
+bool ApplyGraphicLook(std::initializer_list<GraphicButtonLook> buttons);
 
 }  // namespace tressil
