@@ -487,3 +487,36 @@ TEST_F(DocumentTest, CurrentPlanningCommand) {
   EXPECT_TRUE(doc->IsCurrentPlanningChecked());
   EXPECT_EQ(Snapshot(*doc), before);
 }
+
+TEST_F(DocumentTest, TheDemoDayRoundTripsThroughItsArchive) {
+  ASSERT_TRUE(doc->ImportChosenFile(std::string(TRESSIL_RES) + "/demo/PLD-TSL.pgx"));
+  ASSERT_GT(doc->matches.size(), 10u);
+  // A morning at the desk: arrivals, a launch, a result, a player's sheet.
+  for (size_t i = 0; i < 4; ++i) {
+    CMatch& m = doc->matches[i];
+    if (m.IsClosed()) continue;
+    m.heureArrivee1 = "08:5" + std::to_string(i);
+    m.heureArrivee2 = "09:0" + std::to_string(i);
+    doc->matches.attente.Update(&m);
+  }
+  ASSERT_FALSE(doc->matches.attente.empty());
+  doc->matches[5].boite.score = "6/3 6/4";
+  doc->matches[5].boite.vainqueur = doc->matches[5].iJoueur1;
+  doc->joueurs[0].solde = 0.5f;
+  doc->joueurs[0].bModifie = 1;
+  doc->SetModifiedFlag(true);
+  ASSERT_TRUE(doc->OnFileSave());
+
+  CTressilDoc other(paths, screen, screen, settings);
+  ASSERT_TRUE(other.OpenPlanning(doc->GetPathName()));
+  EXPECT_EQ(Snapshot(other), Snapshot(*doc));
+  ASSERT_EQ(other.matches.attente.size(), doc->matches.attente.size());
+  for (size_t i = 0; i < doc->matches.attente.size(); ++i) {
+    EXPECT_EQ(other.matches.IndexOf(other.matches.attente[i]),
+              doc->matches.IndexOf(doc->matches.attente[i]));
+  }
+  // Both export the same file for Plandor.
+  ASSERT_TRUE(doc->WritePlanning(tmp.File("a.pgx")));
+  ASSERT_TRUE(other.WritePlanning(tmp.File("b.pgx")));
+  EXPECT_EQ(ReadBytes(tmp.File("a.pgx")), ReadBytes(tmp.File("b.pgx")));
+}

@@ -159,6 +159,13 @@ class ImportExport(unittest.TestCase):
         self.assertEqual(self.doc_courant(), self.archive)
         self.assertEqual(dump(self.archive), dump(DAY))
 
+    def test_demo_day_round_trip(self):
+        demo = os.path.join(FIXTURES, "..", "..", "..", "res", "demo", "PLD-TSL.pgx")
+        r = run("import", demo, "--data-dir", self.data)
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        archive = r.stdout.decode().strip()
+        self.assertEqual(dump(archive), dump(demo))
+
     def test_archived_day_is_replaced_only_with_force(self):
         self.assertEqual(run("import", DAY, "--data-dir", self.data).returncode, 0)
         before = read_bytes(self.archive)
