@@ -27,8 +27,8 @@ class CArchive {
   static constexpr std::uint16_t kClassTag = 0x8000;
   static constexpr std::uint16_t kBigObjectTag = 0x7FFF;
   static constexpr std::uint32_t kBigClassTag = 0x80000000u;
-  // Longest class name a loader accepts (MFC keeps 64 characters).
-  static constexpr std::uint16_t kMaxClassName = 64;
+  // Longest class name (MFC keeps it in 64 characters with the terminator).
+  static constexpr std::uint16_t kMaxClassName = 63;
 
   // An archive being stored into memory; Bytes() gives the result.
   CArchive();
