@@ -143,6 +143,7 @@ void CMainFrame::BuildDocument() {
                ? dialog.selectedFiles().first()
                : QString();
   };
+  CHelpWindow::InstallAsHelpHandler();
   showHelp = [](int context) {
     if (auto* help = CHelpWindow::Shared()) help->ShowTopic(context);
   };
@@ -426,9 +427,7 @@ void CMainFrame::Run(int id) {
       statusBar()->setVisible(!statusBar()->isVisible());
       break;
     case ID_HELP_WEB: {
-      const QString address = QString::fromStdString(
-          GetSetting("general", "siteWeb", LoadString(IDS_WEBSITE)));
-      QDesktopServices::openUrl(QUrl(address));
+      QDesktopServices::openUrl(QUrl(CAboutDlg::WebSite()));
       break;
     }
     default: {
