@@ -11,6 +11,7 @@ using Args = std::vector<std::string>;
 int RunDump(const Args& args);
 int RunImport(const Args& args);
 int RunExport(const Args& args);
+int RunSend(const Args& args);
 
 // The data folder: --data-dir when given, else $XDG_DATA_HOME/Tressil, else
 // ~/.local/share/Tressil (where the desk program keeps its settings and archive).

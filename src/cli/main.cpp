@@ -22,6 +22,9 @@ const Command kCommands[] = {
      tressil::cli::RunImport},
     {"export", "export FICHIER SORTIE.pgx    le planning pour Plandor",
      tressil::cli::RunExport},
+    {"send", "send FICHIER.tsl --to ADRESSE [--server HOTE[:PORT]] [--from ADRESSE]\n"
+             "                 [--data-dir DOSSIER]  envoie le planning par mail au juge-arbitre",
+     tressil::cli::RunSend},
 };
 
 int Usage() {

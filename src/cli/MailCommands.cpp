@@ -1,0 +1,182 @@
+// send: the planning of a day mailed to the referee, as the desk's "send by mail" command
+// does, without a screen.
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+#include <string>
+
+#include "Commands.h"
+#include "Version.h"
+#include "comm/MailJob.h"
+#include "document/Settings.h"
+#include "document/Strings.h"
+#include "document/TressilDoc.h"
+#include "model/FileUtil.h"
+#include "model/XmlStream.h"
+
+namespace tressil::cli {
+namespace {
+
+const char* const kUsage =
+    "usage : tressil-cli send FICHIER.tsl --to ADRESSE [--server HOTE[:PORT]] "
+    "[--from ADRESSE] [--data-dir DOSSIER]";
+const char* const kSection = "messagerie";
+
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  }
+  return text;
+}
+
+int Fail(const std::string& text) {
+  std::cerr << "tressil-cli: " << OneLine(text) << "\n";
+  return 1;
+}
+
+// Lines of the messages list: information on stdout, warnings and errors on stderr.
+class ConsoleMessages : public IMessagePort {
+ public:
+  void AddMessage(int icon, const std::string& text) override {
+    if (icon == ICON_INFO) {
+      std::cout << OneLine(text) << "\n" << std::flush;
+    } else {
+      std::cerr << "tressil-cli: " << OneLine(text) << "\n" << std::flush;
+    }
+  }
+  void ClearMessages() override {}
+};
+
+// Loading needs no question: a refusal is reported as it stands.
+class NoQuestions : public IQuestionPort {
+ public:
+  bool AskYesNo(const std::string&) override { return false; }
+  Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
+  void ReportError(const std::string& text) override {
+    if (report) Fail(text);
+  }
+  bool report = true;
+};
+
+bool EndsWithTsl(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ext = path.substr(path.size() - 4);
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".tsl";
+}
+
+// A .tsl archive, or an exchange file read as an import leaves it.
+bool LoadDay(const std::string& path, CTressilDoc& doc, NoQuestions& questions) {
+  if (EndsWithTsl(path)) return doc.OnOpenDocument(path);
+  const auto bytes = ReadWholeFile(path);
+  if (!bytes) {
+    Fail("Le fichier " + path + " ne peut pas être lu.");
+    return false;
+  }
+  if (CheckExchangeFile(*bytes) != ExchangeCheck::Unreadable) {
+    CXmlReader reader = CXmlReader::FromBytes(*bytes);
+    if (ReadExchangeDay(reader, doc.tournoi, doc.matches, doc.joueurs)) return true;
+  }
+  // Another name that is no exchange file may still be a .tsl; one message says it all.
+  questions.report = false;
+  const bool opened = doc.OnOpenDocument(path);
+  questions.report = true;
+  if (opened) return true;
+  Fail("Le fichier " + path + " n'est ni un fichier d'échange ni un planning Tressil.");
+  return false;
+}
+
+// Prints what the log gained since the last call; a log that was rewritten is printed whole.
+class ConsoleLog {
+ public:
+  void Show(const std::string& whole) {
+    if (whole.compare(0, shown_.size(), shown_) == 0) {
+      std::cout << whole.substr(shown_.size());
+    } else {
+      std::cout << whole;
+    }
+    std::cout << std::flush;
+    shown_ = whole;
+  }
+  void End() {
+    if (!shown_.empty() && shown_.back() != '\n') std::cout << "\n" << std::flush;
+  }
+
+ private:
+  std::string shown_;
+};
+
+}  // namespace
+
+int RunSend(const Args& args) {
+  std::string file, to, server, from, dataDir;
+  bool hasTo = false, hasServer = false, hasFrom = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == "--to" && hasValue) {
+      to = args[++i];
+      hasTo = true;
+    } else if (a == "--server" && hasValue) {
+      server = args[++i];
+      hasServer = true;
+    } else if (a == "--from" && hasValue) {
+      from = args[++i];
+      hasFrom = true;
+    } else if (a == "--data-dir" && hasValue) {
+      dataDir = args[++i];
+    } else if (file.empty() && !a.empty() && a[0] != '-') {
+      file = a;
+    } else {
+      return Fail(kUsage);
+    }
+  }
+  if (file.empty() || !hasTo) return Fail(kUsage);
+  if (dataDir.empty()) dataDir = DefaultDataFolder();
+  while (dataDir.size() > 1 && dataDir.back() == '/') dataDir.pop_back();
+
+  // The worker records the recipient in the process's store: it holds the settings of DIR.
+  const std::string settingsPath = dataDir + "/" + FrenchString(IDS_APP_NAME) + ".xml";
+  CSettingsStore& settings = Settings();
+  settings.LoadSettings(settingsPath);
+
+  ConsoleMessages messages;
+  NoQuestions questions;
+  CSettingsStore scratch;  // the document's own keys (current day) stay out of the file
+  CTressilDoc doc({dataDir + "/Planning", TempFolder()}, messages, questions, scratch);
+  if (!LoadDay(file, doc, questions)) return 1;
+  if (doc.matches.empty()) return Fail("Le planning " + file + " ne contient aucun match.");
+  if (!MakeDirectories(doc.Paths().planningFolder))
+    return Fail("Le dossier " + doc.Paths().planningFolder + " ne peut pas être créé.");
+
+  // Options given on the command line stand in for the stored ones during this send only.
+  const std::string storedServer = settings.GetSetting(kSection, "serveur", DefaultMailServer());
+  const std::string storedSender = settings.GetSetting(kSection, "expediteur", DefaultMailSender());
+  if (hasServer) settings.SetSetting(kSection, "serveur", server);
+  if (hasFrom) settings.SetSetting(kSection, "expediteur", from);
+
+  MailJob job;
+  const PlanningMailInfo planning{doc.tournoi.GetFileDate(), doc.tournoi.GetTitle(),
+                                  doc.tournoi.GetLabel()};
+  const MailPreparation prepared =
+      PrepareMailJob(job, planning, doc.Paths().planningFolder, messages,
+                     [&doc](const std::string& path) { return doc.WritePlanning(path); });
+  settings.SetSetting(kSection, "serveur", storedServer);
+  settings.SetSetting(kSection, "expediteur", storedSender);
+  if (prepared == MailPreparation::SettingsMissing)
+    return Fail("--server et --from, ou les réglages de " + settingsPath + ", sont nécessaires.");
+  if (prepared != MailPreparation::Ready) return 1;
+
+  job.SetRecipient(to);  // what the dialog's address field would hold
+  ConsoleLog console;
+  const bool sent =
+      RunMailWorker(job, messages, [&console](const std::string& whole) { console.Show(whole); });
+  console.End();
+  if (!sent) return 1;
+  if (!settings.SaveSettings(settingsPath, TRESSIL_PRODUCT_VERSION))
+    return Fail("Les réglages " + settingsPath + " ne peuvent pas être écrits.");
+  return 0;
+}
+
+}  // namespace tressil::cli
