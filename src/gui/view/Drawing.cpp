@@ -9,10 +9,12 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QStaticText>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
 #include <list>
+#include <tuple>
 
 #include "document/Strings.h"
 #include "model/Cp1252.h"
@@ -282,7 +284,19 @@ const std::vector<QRect>& RingSpans(int width, int height, int thickness) {
       spans.emplace_back(width - thickness, midTop, thickness, midBottom - midTop);
   }
   for (int y = midBottom; y < height; ++y) rowRuns(y);
-  return *cache.insert(key, std::move(spans));
+  // Runs of the same columns on successive rows become one rectangle.
+  std::sort(spans.begin(), spans.end(), [](const QRect& a, const QRect& b) {
+    return std::tuple(a.x(), a.width(), a.y()) < std::tuple(b.x(), b.width(), b.y());
+  });
+  std::vector<QRect> merged;
+  for (const QRect& s : spans) {
+    if (!merged.empty() && merged.back().x() == s.x() && merged.back().width() == s.width() &&
+        merged.back().bottom() + 1 == s.top())
+      merged.back().setBottom(s.bottom());
+    else
+      merged.push_back(s);
+  }
+  return *cache.insert(key, std::move(merged));
 }
 
 void RoundedFrame(QPainter& p, const QRect& r, int thickness, const QColor& colour) {
