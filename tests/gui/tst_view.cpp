@@ -154,6 +154,10 @@ class ViewTest : public QObject {
     QPainter p(&img);
     view.OnDraw(p, QRect(0, 0, 10, 10));
     QCOMPARE(view.FreeCourts(), (QStringList{"Court 2", "Court 3"}));
+    // A day given again is announced again at its first drawing, even unchanged.
+    view.SetDocument(day.tournoi, day.matches, day.joueurs);
+    Paint(view);
+    QCOMPARE(spy.count(), 3);
   }
 
   void overlapsMovedWithOneWarningPerInitialUpdate() {

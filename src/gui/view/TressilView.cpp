@@ -41,6 +41,7 @@ void CTressilView::SetDocument(CTournoi& tournoi, CMatches& matches, CJoueurs& j
   tournoi_ = &tournoi;
   matches_ = &matches;
   joueurs_ = &joueurs;
+  freeCourtsKnown_ = false;  // the next drawing announces the list of this day
   viewport()->update();
 }
 
@@ -52,6 +53,7 @@ void CTressilView::ClearDocument() {
   tournoi_ = nullptr;
   matches_ = nullptr;
   joueurs_ = nullptr;
+  freeCourtsKnown_ = false;
   viewport()->update();
 }
 
