@@ -1,6 +1,5 @@
 #include "view/Drawing.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPaintDevice>
@@ -12,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iterator>
 #include <list>
 #include <tuple>
 
