@@ -8,6 +8,7 @@
 #include "app/MainFrame.h"
 #include "app/TressilApp.h"
 #include "document/Settings.h"
+#include "document/TressilDoc.h"
 #include "document/Strings.h"
 #include "model/XmlStream.h"
 
@@ -121,6 +122,69 @@ class StartupTest : public QObject {
     CSettingsStore s;
     s.LoadSettings((tmp.path() + "/Tressil.xml").toStdString());
     QCOMPARE(QString::fromStdString(s.Snapshot()["general"]["docCourant"]), gone);
+  }
+
+  void lastDayReopenedAndCommandLineFileWins() {
+    QTemporaryDir tmp;
+    QString archive;
+    {
+      CTressilApp app(Options(tmp.path()));
+      QVERIFY(app.InitInstance());
+      QVERIFY(app.MainFrame()->Document().ImportPlanning(TRESSIL_RES "/demo/PLD-TSL.pgx"));
+      archive = QString::fromStdString(app.MainFrame()->Document().GetArchivePath());
+      app.ExitInstance();
+    }
+    struct Case {
+      const char* autoLoad;
+      bool onCommandLine;
+      bool opened;
+    } cases[] = {{"1", false, true}, {"0", false, false}, {"0", true, true}};
+    for (const auto& c : cases) {
+      Settings().LoadSettings((tmp.path() + "/Tressil.xml").toStdString());
+      Settings().SetSetting("parametres", "autoLoad", c.autoLoad);
+      Settings().SaveSettings((tmp.path() + "/Tressil.xml").toStdString(), "1");
+      auto o = Options(tmp.path());
+      if (c.onCommandLine) o.fileToOpen = archive;
+      CTressilApp app(o);
+      QVERIFY(app.InitInstance());
+      CTressilDoc& doc = app.MainFrame()->Document();
+      QCOMPARE(!doc.matches.empty(), c.opened);
+      QCOMPARE(QString::fromStdString(doc.GetTitle()),
+               c.opened ? QString("Planning du Samedi 19/06/2010") : QString("Planning vide"));
+      app.ExitInstance();
+    }
+  }
+
+  void damagedLastDayEmptiesTheKey() {
+    QTemporaryDir tmp;
+    const QString bad = tmp.path() + "/bad.tsl";
+    QFile f(bad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("not an archive at all");
+    f.close();
+    WriteSettings(tmp.path() + "/Tressil.xml",
+                  "<general>\r\n<docCourant>" + bad.toUtf8() + "</docCourant>\r\n</general>\r\n");
+    class Recorder : public IQuestionPort {
+     public:
+      QStringList errors;
+      bool AskYesNo(const std::string&) override { return false; }
+      Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
+      void ReportError(const std::string& text) override {
+        errors << QString::fromStdString(text);
+      }
+    } recorder;
+    {
+      auto o = Options(tmp.path());
+      o.questions = &recorder;
+      CTressilApp app(o);
+      QVERIFY(app.InitInstance());
+      QVERIFY(app.MainFrame()->Document().matches.empty());
+      QCOMPARE(recorder.errors.size(), 1);  // the document says why it cannot open it
+      app.ExitInstance();
+    }
+    CSettingsStore s;
+    s.LoadSettings((tmp.path() + "/Tressil.xml").toStdString());
+    QCOMPARE(QString::fromStdString(s.Snapshot()["general"]["docCourant"]), QString());
   }
 
   void closingRefusedUntilReady() {

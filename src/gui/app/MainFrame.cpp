@@ -29,6 +29,7 @@
 #include "app/MessageList.h"
 #include "app/QuestionBoxes.h"
 #include "app/TressilApp.h"
+#include "comm/SendMailDlg.h"
 #include "document/Settings.h"
 #include "document/Strings.h"
 #include "document/TressilDoc.h"
@@ -108,6 +109,8 @@ void CMainFrame::BuildDocument() {
   paths.tempFolder = Std(QDir(QDir::tempPath()).absolutePath());
   doc_ = std::make_unique<CTressilDoc>(paths, Messages()->Port(), *questions_);
   doc_->OnNewDocument();
+  sendMail_ = std::make_unique<CSendMailCommand>(this, *doc_, *Messages());
+  handlers_[ID_SEND_MAIL] = [this] { sendMail_->Run(); };
 
   view_ = new CTressilView(this);
   view_->SetMessagePort(&Messages()->Port());
@@ -396,6 +399,9 @@ void CMainFrame::UpdateCommandUI() {
         break;
       case ID_FILE_SAVE:
         enabled = doc_->CanFileSave();
+        break;
+      case ID_SEND_MAIL:
+        enabled = sendMail_->CanRun();
         break;
       case ID_CURRENT_PLANNING:
         enabled = doc_->CanCurrentPlanning();

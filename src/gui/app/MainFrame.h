@@ -20,6 +20,7 @@ namespace tressil {
 class CMessageList;
 class CMessagesBar;
 class CQuestionBoxes;
+class CSendMailCommand;
 class CTressilApp;
 class CTressilDoc;
 class CTressilView;
@@ -105,6 +106,7 @@ class CMainFrame : public QMainWindow {
   std::unique_ptr<CQuestionBoxes> boxes_;
   std::unique_ptr<class CForwardingQuestions> questions_;
   std::unique_ptr<CTressilDoc> doc_;
+  std::unique_ptr<CSendMailCommand> sendMail_;  // after doc_: goes first
   QString caption_;
 };
 

@@ -47,9 +47,21 @@ QString ProgramFolder() {
 }
 }  // namespace
 
+namespace {
+CSystemSoundPlayer* g_systemPlayer = nullptr;
+}  // namespace
+
 ISoundPlayer& SoundPlayer() {
-  static CSystemSoundPlayer system;
-  return g_player ? *g_player : system;
+  if (g_player) return *g_player;
+  if (!g_systemPlayer) {
+    g_systemPlayer = new CSystemSoundPlayer;
+    // Its sound effect must go before the application does, not at process exit.
+    qAddPostRoutine([] {
+      delete g_systemPlayer;
+      g_systemPlayer = nullptr;
+    });
+  }
+  return *g_systemPlayer;
 }
 
 void SetSoundPlayer(ISoundPlayer* player) { g_player = player; }

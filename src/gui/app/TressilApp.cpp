@@ -117,6 +117,7 @@ bool CTressilApp::InitInstance() {
                     QCoreApplication::applicationFilePath());
 
   frame_ = std::make_unique<CMainFrame>(this);
+  if (options_.questions) frame_->SetQuestionPort(options_.questions);
   if (options_.showWindow) {
     // Without a window manager (a bare X server) maximising does nothing: fill the screen.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -12,6 +12,7 @@
 namespace tressil {
 
 class CMainFrame;
+class IQuestionPort;
 
 class CTressilApp : public QObject {
   Q_OBJECT
@@ -22,6 +23,7 @@ class CTressilApp : public QObject {
     QString fileToOpen;       // a .tsl named on the command line
     bool demo = false;        // --demo: start on the demo day
     bool showWindow = true;   // tests run without showing the window
+    IQuestionPort* questions = nullptr;  // tests answer the questions themselves
   };
   static Options OptionsFromArguments(const QStringList& arguments);
 
