@@ -460,6 +460,52 @@ class DrawBoxTest : public QObject {
     QCOMPARE(Pixel(img, 58, 150), kAttente);
   }
 
+  void readyFramesGiveTheSamePixels_data() {
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("marks");  // bit 0..2: bSelection, 1, 2; bit 3 note; bit 4 entrants
+    QTest::addColumn<int>("rank");
+    QTest::addColumn<int>("duree");
+    const int states[] = {Planned, OneArrived, Waiting, InProgress, ClosedScore, Postponed};
+    for (int st : states)
+      for (int marks : {0, 1, 6, 7, 8 | 16, 15 | 16})
+        QTest::addRow("state %d marks %d", st, marks) << st << marks << (st == Waiting ? 4 : 0)
+                                                      << 90;
+    QTest::newRow("short matches") << int(InProgress) << 15 << 0 << 20;
+    QTest::newRow("long matches") << int(Waiting) << 9 << 2 << 150;
+  }
+  void readyFramesGiveTheSamePixels() {
+    QFETCH(int, state);
+    QFETCH(int, marks);
+    QFETCH(int, rank);
+    QFETCH(int, duree);
+    day_.duree = std::int16_t(duree);
+    auto m = Match(State(state));
+    m->bSelection = marks & 1;
+    m->bSelection1 = marks & 2;
+    m->bSelection2 = marks & 4;
+    if (marks & 8) m->boite.note = "raquette";
+    m->bEntrant1 = m->bEntrant2 = (marks & 16) ? 1 : 0;
+    auto draw = [&](bool ready) {
+      // A striped ground, so that a corner painted over would show.
+      QImage img(300, 300, QImage::Format_RGB32);
+      for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+          img.setPixel(x, y, (x + y) % 3 ? 0xFFFFFFFF : 0xFF8080C0);
+      QPainter p(&img);
+      QFont viewFont(QStringLiteral("Arial"));
+      viewFont.setPixelSize(12);
+      p.setFont(viewFont);
+      CDrawContext ctx = Context();
+      ctx.readyFrames = ready;
+      DrawBox(p, *m, day_, {50, 20}, rank, ctx);
+      DrawBox(p, *m, day_, {50, 20}, rank, ctx);  // the second time from the kept frame
+      return img;
+    };
+    const QImage stepByStep = draw(false);
+    const QImage ready = draw(true);
+    QCOMPARE(DiffBounds(stepByStep, ready), QRect());
+  }
+
   void painterStateIsKept() {
     QImage img(300, 200, QImage::Format_RGB32);
     img.fill(Qt::white);

@@ -370,8 +370,11 @@ class ViewTest : public QObject {
       QCOMPARE(CountOf(img, ctx.grayText, QRect(45 + gridWidth, y, 10, 1)), 0);
     }
     QCOMPARE(CountOf(img, ctx.grayText, QRect(45, 20 + 60 * 16, gridWidth, 1)), 0);
-    // Labels are drawn: grey pixels left of the grid on the 08:00 row.
+    // Labels are drawn in grey: grey pixels left of the grid on the 08:00 row, none black.
     QVERIFY(CountOf(img, ctx.grayText, QRect(0, 12, 45, 16), 60) > 10);
+    QCOMPARE(CountOf(img, Qt::black, QRect(0, 12, 45, 16), 40), 0);
+    for (const CDrawnText& t : rec.texts)
+      if (t.text.endsWith(":00")) QCOMPARE(t.colour, ctx.grayText);
   }
 
   void gridAndBoxesOnScreen() {

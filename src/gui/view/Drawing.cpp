@@ -31,6 +31,16 @@ QRect Span(int left, int top, int right, int bottom) {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Copies of ready pixels are exact only on a pixel device drawn unscaled.
+bool CopiesExact(const QPainter& p) {
+  const QPaintDevice* device = p.device();
+  const QPaintEngine* engine = p.paintEngine();
+  return device && engine && engine->type() == QPaintEngine::Raster &&
+         device->devicePixelRatioF() == 1.0 && p.transform().type() <= QTransform::TxTranslate &&
+         p.transform().dx() == std::floor(p.transform().dx()) &&
+         p.transform().dy() == std::floor(p.transform().dy());
+}
+
 // printf-like "%s" and "%c" substitution for the string table's box texts, in order.
 QString Fill(const QString& format, std::initializer_list<QString> args) {
   QString out;
@@ -297,9 +307,9 @@ const std::vector<QRect>& RingSpans(int width, int height, int thickness) {
   return *cache.insert(key, std::move(merged));
 }
 
-void RoundedFrame(QPainter& p, const QRect& r, int thickness, const QColor& colour) {
-  if (r.width() <= 0 || r.height() <= 0) return;
-  const auto& spans = RingSpans(r.width(), r.height(), thickness);
+// Fills pixel runs given relative to `at`, in one colour, through one brush set-up.
+void FillSpans(QPainter& p, const std::vector<QRect>& spans, QPoint at, const QColor& colour) {
+  if (spans.empty()) return;
   std::array<QRect, 64> moved;
   const QPen pen = p.pen();
   const QBrush brush = p.brush();
@@ -308,7 +318,7 @@ void RoundedFrame(QPainter& p, const QRect& r, int thickness, const QColor& colo
   std::size_t n = 0;
   for (const QRect& s : spans) {
     // Spans are whole pixels; drawRects with no pen fills exactly them.
-    moved[n++] = s.translated(r.topLeft());
+    moved[n++] = s.translated(at);
     if (n == moved.size()) {
       p.drawRects(moved.data(), int(n));
       n = 0;
@@ -317,6 +327,39 @@ void RoundedFrame(QPainter& p, const QRect& r, int thickness, const QColor& colo
   if (n) p.drawRects(moved.data(), int(n));
   p.setPen(pen);
   p.setBrush(brush);
+}
+
+void RoundedFrame(QPainter& p, const QRect& r, int thickness, const QColor& colour) {
+  if (r.width() <= 0 || r.height() <= 0) return;
+  FillSpans(p, RingSpans(r.width(), r.height(), thickness), r.topLeft(), colour);
+}
+
+// The two diagonals of a width x height rectangle, corner pixel to corner pixel, as runs
+// of pixels along the longer side (a one-pixel line lights one pixel per step of it).
+const std::vector<QRect>& CrossSpans(int width, int height) {
+  static QHash<quint64, std::vector<QRect>> cache;
+  const quint64 key = (quint64(quint32(width)) << 32) | quint32(height);
+  auto it = cache.find(key);
+  if (it != cache.end()) return *it;
+  if (cache.size() > 64) cache.clear();
+  std::vector<QRect> spans;
+  const bool wide = width >= height;
+  const int major = wide ? width : height;
+  const int minor = wide ? height : width;
+  for (int diagonal = 0; diagonal < 2; ++diagonal) {
+    auto at = [&](int i) {
+      const int m = major > 1 ? int(std::lround(double(i) * (minor - 1) / (major - 1))) : 0;
+      return diagonal == 0 ? m : minor - 1 - m;
+    };
+    for (int i = 0; i < major;) {
+      const int m = at(i);
+      int end = i + 1;
+      while (end < major && at(end) == m) ++end;
+      spans.push_back(wide ? QRect(i, m, end - i, 1) : QRect(m, i, 1, end - i));
+      i = end;
+    }
+  }
+  return *cache.insert(key, std::move(spans));
 }
 
 struct BoxFonts {
@@ -374,8 +417,6 @@ CDrawContext CDrawContext::Current(const QPalette& palette) {
 
 CDrawContext CDrawContext::Current() { return Current(QGuiApplication::palette()); }
 
-void ClearDrawingCaches() { TextCache().Clear(); }
-
 int BoxFontPixels(int points, int dpiY) { return std::max(1, points * dpiY / 72); }
 
 void DrawCourtHeaders(QPainter& p, const CTournoi& tournoi, int left, int height, int width,
@@ -397,13 +438,16 @@ void DrawCourtHeaders(QPainter& p, const CTournoi& tournoi, int left, int height
 void DrawHours(QPainter& p, const CMatches& day, QPoint origin, int gridWidth,
                const CDrawContext& ctx) {
   p.save();
-  // The dotted line as a texture: one dot, two blanks.
-  QImage dots(3, 1, QImage::Format_ARGB32_Premultiplied);
-  dots.fill(Qt::transparent);
-  dots.setPixelColor(0, 0, ctx.grayText);
-  const QBrush dotted(dots);
+  // The dotted line, one dot and two blanks, kept as an image of a whole line.
+  static QImage dots;
+  if (dots.width() != gridWidth || dots.pixelColor(0, 0) != ctx.grayText) {
+    dots = QImage(std::max(1, gridWidth), 1, QImage::Format_ARGB32_Premultiplied);
+    dots.fill(Qt::transparent);
+    for (int i = 0; i < gridWidth; i += 3) dots.setPixelColor(i, 0, ctx.grayText);
+  }
   const int lineX = origin.x() - 5;
-  p.setBrushOrigin(lineX, 0);
+  const bool copies = CopiesExact(p);
+  p.setPen(QPen(ctx.grayText, 0, Qt::DotLine));  // the labels' colour too
   const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
   const int limit = int(day.fin) - int(day.duree) - int(day.debut);
   const bool anyMatch = !day.empty();
@@ -412,7 +456,12 @@ void DrawHours(QPainter& p, const CMatches& day, QPoint origin, int gridWidth,
     const int h = ((int(day.debut) + l) / 60) % 24;
     const QString label = QString::asprintf("%02d:00", h < 0 ? h + 24 : h);
     Text(p, ctx, Span(origin.x() - 50, y - 30, origin.x(), y + 30), flags, label);
-    p.fillRect(QRect(lineX, y, gridWidth, 1), dotted);
+    if (gridWidth > 0) {
+      if (copies)
+        p.drawImage(QPoint(lineX, y), dots);
+      else
+        p.drawLine(lineX, y, lineX + gridWidth - 1, y);
+    }
     if (anyMatch) {
       const int rx = origin.x() + gridWidth + 5;
       Text(p, ctx, Span(rx, y - 30, rx + 50, y + 30), flags, label);
@@ -420,6 +469,122 @@ void DrawHours(QPainter& p, const CMatches& day, QPoint origin, int gridWidth,
   }
   p.restore();
 }
+
+namespace {
+
+// The colours of the parts of a box that hold no text.
+struct FrameColours {
+  QColor fill;     // the state's
+  QColor text;     // outline
+  QColor gray;     // middle line
+  QColor edge1;    // player 1's half edge: selection or window colour
+  QColor edge2;
+  QColor mark;     // the selection mark: selection or window colour
+};
+
+void DrawHalves(QPainter& p, const CBoxGeometry& g, const FrameColours& c) {
+  FramedRect(p, g.half1, c.fill, c.edge1);
+  FramedRect(p, g.half2, c.fill, c.edge2);
+}
+
+void DrawOutline(QPainter& p, const CBoxGeometry& g, int width, const FrameColours& c) {
+  RoundedFrame(p, g.outline, kBoxOutline, c.text);
+  p.fillRect(QRect(g.x, g.mid, width, 1), c.gray);
+}
+
+QRect MarkRect(const CBoxGeometry& g) { return g.outline.adjusted(-1, -1, 1, 1); }
+
+void DrawMark(QPainter& p, const CBoxGeometry& g, const FrameColours& c) {
+  RoundedFrame(p, MarkRect(g), 1, c.mark);
+}
+
+// The text-free parts of a box drawn once for each size and set of colours, then copied:
+// the rows clear of the rounded corners are opaque and copied as they are, the corner
+// rows are blended so that what lies under the corners stays visible. A box is the same
+// pixels either way, because the texts and icons drawn over it never reach these parts
+// (the selection mark, which the icons of the middle line overlap, is mended after them).
+class CFrameTemplates {
+ public:
+  struct Template {
+    QImage top, middle, bottom;  // middle is null when some of its pixels are not opaque
+    QImage whole;
+    int band = 0;
+  };
+
+  const Template& Get(const CBoxGeometry& g, int width, int length, const FrameColours& c) {
+    const Key key{width,          length,         c.fill.rgba(),  c.text.rgba(),
+                  c.gray.rgba(),  c.edge1.rgba(), c.edge2.rgba(), c.mark.rgba()};
+    for (const auto& [k, t] : cache_)
+      if (k == key) return t;
+    if (cache_.size() >= kMaxTemplates) cache_.clear();
+
+    // The box drawn at the origin of its own image.
+    CBoxGeometry at = g;
+    const QPoint shift(-g.x, -g.top);
+    at.x = 0;
+    at.top = 0;
+    at.mid = g.mid - g.top;
+    at.half1.translate(shift);
+    at.half2.translate(shift);
+    at.outline.translate(shift);
+    Template t;
+    t.whole = QImage(width, length, QImage::Format_ARGB32_Premultiplied);
+    t.whole.fill(Qt::transparent);
+    {
+      QPainter tp(&t.whole);
+      DrawHalves(tp, at, c);
+      DrawOutline(tp, at, width, c);
+      DrawMark(tp, at, c);
+    }
+    t.band = std::min(kCornerRows, length / 2);
+    bool opaque = length > 2 * t.band;
+    for (int y = t.band; opaque && y < length - t.band; ++y) {
+      const QRgb* row = reinterpret_cast<const QRgb*>(t.whole.constScanLine(y));
+      for (int x = 0; x < width; ++x)
+        if (qAlpha(row[x]) != 255) {
+          opaque = false;
+          break;
+        }
+    }
+    if (opaque) {
+      t.top = t.whole.copy(0, 0, width, t.band);
+      t.middle = t.whole.copy(0, t.band, width, length - 2 * t.band)
+                     .convertToFormat(QImage::Format_RGB32);
+      t.bottom = t.whole.copy(0, length - t.band, width, t.band);
+    }
+    cache_.emplace_back(key, std::move(t));
+    return cache_.back().second;
+  }
+
+  void Clear() { cache_.clear(); }
+
+ private:
+  static constexpr int kCornerRows = 6;  // the corners' curves lie within these rows
+  static constexpr std::size_t kMaxTemplates = 64;
+  struct Key {
+    int width, length;
+    QRgb fill, text, gray, edge1, edge2, mark;
+    bool operator==(const Key&) const = default;
+  };
+  // Few at a time (a size, three fills, a few selection marks): a short list is quickest.
+  std::list<std::pair<Key, Template>> cache_;
+};
+
+CFrameTemplates& FrameTemplates() {
+  static CFrameTemplates templates;
+  return templates;
+}
+
+// Fills the pixels of `spans` (relative to `at`) that lie inside `within`.
+void FillSpansWithin(QPainter& p, const std::vector<QRect>& spans, QPoint at,
+                     const QColor& colour, const QRect& within) {
+  for (const QRect& s : spans) {
+    const QRect part = s.translated(at) & within;
+    if (!part.isEmpty()) p.fillRect(part, colour);
+  }
+}
+
+}  // namespace
 
 CBoxGeometry BoxGeometry(const CMatch& match, const CMatches& day, QPoint origin, int width) {
   CBoxGeometry g;
@@ -465,9 +630,30 @@ void DrawBox(QPainter& p, const CMatch& match, const CMatches& day, QPoint origi
   const QColor select = ToQColor(v.colSelect);
   p.setPen(textColour);
 
-  // The two halves, each with the player's name at its top.
-  auto half = [&](const QRect& r, bool selected, bool arrived, const std::string& name) {
-    FramedRect(p, r, state, selected ? select : ctx.window);
+  const FrameColours frame{state.color(),
+                           textColour,
+                           ctx.grayText,
+                           match.bSelection1 ? select : ctx.window,
+                           match.bSelection2 ? select : ctx.window,
+                           match.bSelection ? select : ctx.window};
+  // The text-free parts at once when they can be copied ready-made, else in the order of
+  // the steps below.
+  const bool copies = ctx.readyFrames && CopiesExact(p);
+  if (copies) {
+    const auto& t = FrameTemplates().Get(g, w, d, frame);
+    if (!t.middle.isNull()) {
+      p.drawImage(QPoint(x, g.top), t.top);
+      p.drawImage(QPoint(x, g.top + t.band), t.middle);
+      p.drawImage(QPoint(x, g.top + d - t.band), t.bottom);
+    } else {
+      p.drawImage(QPoint(x, g.top), t.whole);
+    }
+  } else {
+    DrawHalves(p, g, frame);
+  }
+
+  // Each half with the player's name at its top.
+  auto half = [&](const QRect& r, bool arrived, const std::string& name) {
     const QString n = Q(name);
     // A name that fits is centred; a longer one starts at the left and is clipped.
     const bool fits = TextCache().Get(p.font(), n).size.width() <= r.width();
@@ -475,8 +661,8 @@ void DrawBox(QPainter& p, const CMatch& match, const CMatches& day, QPoint origi
                       Qt::TextSingleLine;
     Text(p, ctx, r, flags, n, arrived && notStarted, arriveColour);
   };
-  half(g.half1, match.bSelection1, arrived1, match.nomJoueur1);
-  half(g.half2, match.bSelection2, arrived2, match.nomJoueur2);
+  half(g.half1, arrived1, match.nomJoueur1);
+  half(g.half2, arrived2, match.nomJoueur2);
 
   constexpr int centred = Qt::AlignCenter | Qt::TextSingleLine;
   constexpr int bottom = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine;
@@ -509,15 +695,24 @@ void DrawBox(QPainter& p, const CMatch& match, const CMatches& day, QPoint origi
   p.setFont(viewFont);
 
   // Outline inside the box's margin, then the line between the halves.
-  RoundedFrame(p, g.outline, kBoxOutline, textColour);
-  p.fillRect(QRect(x, mid, w, 1), ctx.grayText);
+  if (!copies) DrawOutline(p, g, w, frame);
 
   // Icons: entering the draw, in progress, note, player not yet notified.
   const int sixth = d / 6;
   if (match.bEntrant1) DrawViewIcon(p, kIconEntrant, {g.half1.left(), g.half1.top() + sixth});
   if (match.bEntrant2) DrawViewIcon(p, kIconEntrant, {g.half2.left(), g.half2.top() + sixth});
-  if (inProgress) DrawViewIcon(p, kIconEnCours, {x + w - 32, mid - 16});
-  if (!match.boite.note.empty()) DrawViewIcon(p, kIconNote, {x, mid - 8});
+  std::array<QRect, 6> overMark;  // what reaches the selection mark: icons, the cross
+  std::size_t marked = 0;
+  if (inProgress) {
+    const QPoint at(x + w - 32, mid - 16);
+    DrawViewIcon(p, kIconEnCours, at);
+    overMark[marked++] = QRect(at, QSize(ViewIconSize(kIconEnCours), ViewIconSize(kIconEnCours)));
+  }
+  if (!match.boite.note.empty()) {
+    const QPoint at(x, mid - 8);
+    DrawViewIcon(p, kIconNote, at);
+    overMark[marked++] = QRect(at, QSize(ViewIconSize(kIconNote), ViewIconSize(kIconNote)));
+  }
   if (match.boite.bPrevenu1 != 1 && match.iJoueur1 != -1)
     DrawViewIcon(p, kIconNonPrevenu, {g.half1.right() + 1 - 16, g.half1.top() + sixth});
   if (match.boite.bPrevenu2 != 1 && match.iJoueur2 != -1)
@@ -532,17 +727,35 @@ void DrawBox(QPainter& p, const CMatch& match, const CMatches& day, QPoint origi
     p.drawEllipse(disc.adjusted(0, 0, -1, -1));
     Text(p, ctx, disc, centred, QString::number(rank));
   }
-  if (match.bReporte) {
-    const QRect& b = g.outline;
-    p.drawLine(b.left(), b.top(), b.right(), b.bottom());
-    p.drawLine(b.left(), b.bottom(), b.right(), b.top());
+  if (match.bReporte && g.outline.width() > 0 && g.outline.height() > 0) {
+    FillSpans(p, CrossSpans(g.outline.width(), g.outline.height()), g.outline.topLeft(),
+              aLancer);
+    // Its ends lie in the corners, where the selection mark curves over them.
+    const QRect mark = MarkRect(g);
+    const QSize corner(6, 6);
+    overMark[marked++] = QRect(mark.topLeft(), corner);
+    overMark[marked++] = QRect(mark.topRight() - QPoint(5, 0), corner);
+    overMark[marked++] = QRect(mark.bottomLeft() - QPoint(0, 5), corner);
+    overMark[marked++] = QRect(mark.bottomRight() - QPoint(5, 5), corner);
   }
 
   // The selection mark just outside the outline; unselected, it erases an earlier mark.
-  RoundedFrame(p, g.outline.adjusted(-1, -1, 1, 1), 1, match.bSelection ? select : ctx.window);
+  if (!copies) {
+    DrawMark(p, g, frame);
+  } else {
+    const QRect mark = MarkRect(g);
+    for (std::size_t i = 0; i < marked; ++i)
+      FillSpansWithin(p, RingSpans(mark.width(), mark.height(), 1), mark.topLeft(), frame.mark,
+                      overMark[i]);
+  }
   p.setPen(oldPen);
   p.setBrush(oldBrush);
   p.setBackgroundMode(oldMode);
+}
+
+void ClearDrawingCaches() {
+  TextCache().Clear();
+  FrameTemplates().Clear();
 }
 
 }  // namespace tressil

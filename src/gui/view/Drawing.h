@@ -52,6 +52,9 @@ struct CDrawContext {
   QString planifie;                     // "%s - Cat: %s - Format %c"
   QString termineA;                     // "%s - terminé à %s"
   CTextRecorder* recorder = nullptr;
+  // The text-free parts of a box are copied ready-made where that gives the same pixels;
+  // false draws them step by step (tests compare the two).
+  bool readyFrames = true;
 
   // The process-wide values, the given palette's colours and the string table's texts.
   static CDrawContext Current(const QPalette& palette);
