@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Builds res/translations/LangEnglish.ts: the string table (context "Strings") from
-src/core/document/Strings.cpp, with the English texts of english.py, plus any contexts
-already present in the .ts file (interface texts added by hand or by lupdate)."""
-import re, sys, os
+src/core/document/Strings.cpp, and the interface texts that lupdate finds in src/gui, with
+the English texts of english.py. Run it after adding a text; it fails on a text without an
+English version."""
+import re, sys, os, subprocess, tempfile, html
 from xml.sax.saxutils import escape
 sys.path.insert(0, os.path.dirname(__file__))
-from english import EN
+from english import EN, EN_GUI
 
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 src = open(os.path.join(root, 'src/core/document/Strings.cpp'), encoding='utf-8').read()
@@ -17,12 +18,24 @@ missing = sorted(set(table) - set(EN))
 if missing:
     sys.exit(f"no English text for ids {missing}")
 ts_path = os.path.join(root, 'res/translations/LangEnglish.ts')
+with tempfile.TemporaryDirectory() as tmp:
+    gui_ts = os.path.join(tmp, 'gui.ts')
+    subprocess.run(['/usr/lib/qt6/bin/lupdate', '-silent', '-no-obsolete', '-locations', 'none',
+                    os.path.join(root, 'src/gui'), '-ts', gui_ts], check=True)
+    gui = open(gui_ts, encoding='utf-8').read()
 others = ''
-if os.path.exists(ts_path):
-    old = open(ts_path, encoding='utf-8').read()
-    for ctx in re.findall(r'<context>.*?</context>', old, re.S):
-        if '<name>Strings</name>' not in ctx:
-            others += ctx + '\n'
+untranslated = []
+for ctx in re.findall(r'<context>.*?</context>', gui, re.S):
+    def fill(m):
+        source = html.unescape(m.group(1))
+        if source not in EN_GUI:
+            untranslated.append(source)
+            return m.group(0)
+        return f'<source>{m.group(1)}</source>\n        <translation>{escape(EN_GUI[source])}</translation>'
+    ctx = re.sub(r'<source>(.*?)</source>\s*<translation type="unfinished"></translation>', fill, ctx, flags=re.S)
+    others += ctx + '\n'
+if untranslated:
+    sys.exit(f"no English text for {untranslated}")
 out = ['<?xml version="1.0" encoding="utf-8"?>', '<!DOCTYPE TS>',
        '<TS version="2.1" language="en" sourcelanguage="fr">', '<context>',
        '    <name>Strings</name>']

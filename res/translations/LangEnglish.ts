@@ -642,5 +642,230 @@ Status bar</translation>
         <translation>Cannot save the document.</translation>
     </message>
 </context>
-
+<context>
+    <name>CLinkStatic</name>
+    <message>
+        <source>Manque de ressources.</source>
+        <translation>Out of resources.</translation>
+    </message>
+    <message>
+        <source>Fichier non trouvé.</source>
+        <translation>File not found.</translation>
+    </message>
+    <message>
+        <source>Chemin non trouvé.</source>
+        <translation>Path not found.</translation>
+    </message>
+    <message>
+        <source>Accès au fichier refusé.</source>
+        <translation>Access to the file denied.</translation>
+    </message>
+    <message>
+        <source>Manque de mémoire.</source>
+        <translation>Out of memory.</translation>
+    </message>
+    <message>
+        <source>EXE invalide.</source>
+        <translation>Invalid program.</translation>
+    </message>
+    <message>
+        <source>Violation de partage.</source>
+        <translation>Sharing violation.</translation>
+    </message>
+    <message>
+        <source>Association au fichier invalide.</source>
+        <translation>Invalid file association.</translation>
+    </message>
+    <message>
+        <source>La transaction DDE est trop longue.</source>
+        <translation>The DDE transaction timed out.</translation>
+    </message>
+    <message>
+        <source>La transaction DDE a échouée.</source>
+        <translation>The DDE transaction failed.</translation>
+    </message>
+    <message>
+        <source>Erreur dans la transaction DDE.</source>
+        <translation>Error in the DDE transaction.</translation>
+    </message>
+    <message>
+        <source>Pas d&apos;application associée à l&apos;extension.</source>
+        <translation>No application is associated with the extension.</translation>
+    </message>
+    <message>
+        <source>Bibliothèque DDE non trouvée.</source>
+        <translation>DDE library not found.</translation>
+    </message>
+    <message>
+        <source>Erreur inconnue (%d).</source>
+        <translation>Unknown error (%d).</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CMainFrame</name>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>&amp;Planning</source>
+        <translation>&amp;Planning</translation>
+    </message>
+    <message>
+        <source>Importer depuis</source>
+        <translation>Import from</translation>
+    </message>
+    <message>
+        <source>&amp;Disque amovible ...	Ctrl+D</source>
+        <translation>Removable &amp;disk ...	Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Un fichier ...</source>
+        <translation>A file ...</translation>
+    </message>
+    <message>
+        <source>&amp;Ma propre machine	Ctrl+F6</source>
+        <translation>&amp;My own machine	Ctrl+F6</translation>
+    </message>
+    <message>
+        <source>&amp;Envoyer vers</source>
+        <translation>&amp;Send to</translation>
+    </message>
+    <message>
+        <source>Disque &amp;amovible ...</source>
+        <translation>Removable &amp;disk ...</translation>
+    </message>
+    <message>
+        <source>&amp;Destinataire (pièce jointe) ...</source>
+        <translation>&amp;Recipient (attachment) ...</translation>
+    </message>
+    <message>
+        <source>&amp;Télécopie ...</source>
+        <translation>&amp;Fax ...</translation>
+    </message>
+    <message>
+        <source>Un &amp;fichier ...</source>
+        <translation>A &amp;file ...</translation>
+    </message>
+    <message>
+        <source>&amp;Ma propre machine	Ctrl+F7</source>
+        <translation>&amp;My own machine	Ctrl+F7</translation>
+    </message>
+    <message>
+        <source>&amp;Ouvrir un ancien...</source>
+        <translation>&amp;Open an old one...</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer	Ctrl+E</source>
+        <translation>&amp;Save	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Im&amp;pression ...	Ctrl+P</source>
+        <translation>&amp;Print ...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>&amp;Aperçu avant impression</source>
+        <translation>Print pre&amp;view</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration de l&apos;impression ...</source>
+        <translation>Print &amp;setup ...</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Match</source>
+        <translation>&amp;Match</translation>
+    </message>
+    <message>
+        <source>&amp;Joueur arrivé</source>
+        <translation>Player &amp;arrived</translation>
+    </message>
+    <message>
+        <source>&amp;Fiche joueur ...	Ctrl+J</source>
+        <translation>Player &amp;sheet ...	Ctrl+J</translation>
+    </message>
+    <message>
+        <source>&amp;Lancer le match</source>
+        <translation>&amp;Launch the match</translation>
+    </message>
+    <message>
+        <source>&amp;Court prévu</source>
+        <translation>&amp;Planned court</translation>
+    </message>
+    <message>
+        <source>&amp;Autre court ...</source>
+        <translation>&amp;Other court ...</translation>
+    </message>
+    <message>
+        <source>Fiche &amp;match ...	Ctrl+M</source>
+        <translation>&amp;Match sheet ...	Ctrl+M</translation>
+    </message>
+    <message>
+        <source>&amp;Affichage</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Barre d&apos;outils</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>Barre d&apos;é&amp;tat</source>
+        <translation>&amp;Status bar</translation>
+    </message>
+    <message>
+        <source>&amp;Effacer les messages</source>
+        <translation>&amp;Clear the messages</translation>
+    </message>
+    <message>
+        <source>&amp;Post-It ...</source>
+        <translation>&amp;Post-it ...</translation>
+    </message>
+    <message>
+        <source>&amp;Options ...</source>
+        <translation>&amp;Options ...</translation>
+    </message>
+    <message>
+        <source>Planning courant</source>
+        <translation>Current planning</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;Sommaire</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Recherche</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Support sur le &amp;Web</source>
+        <translation>Support on the &amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;A propos de Tressil...</source>
+        <translation>&amp;About Tressil...</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Barre d&apos;outils</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Informations</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Courts libres  </source>
+        <translation>Free courts  </translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 // Start-up and exit as a desk would see them on a fresh machine.
 #include <QDir>
+#include <QMenuBar>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -99,6 +100,10 @@ class StartupTest : public QObject {
                QString("Planning imported successfully"));
       QCOMPARE(QString::fromStdString(LoadString(IDS_NOT_FROM_PLANDOR)),
                QString("The file does not come from Plandor"));
+      // Menus are built after the pack is in: they speak English too.
+      QStringList menus;
+      for (QAction* a : app.MainFrame()->menuBar()->actions()) menus << a->text();
+      QCOMPARE(menus, QStringList({"&Planning", "&Match", "&View", "&?"}));
       app.ExitInstance();
     }
     // The pack is gone with the application: French again.

@@ -495,8 +495,8 @@ void CMainFrame::dropEvent(QDropEvent* event) {
   }
 }
 
-bool CMainFrame::OpenDropped(const QMimeData* data) {
-  const QString path = DroppedPlanning(data);
+bool CMainFrame::OpenDropped(const QMimeData* mime) {
+  const QString path = DroppedPlanning(mime);
   if (path.isEmpty()) return false;
   raise();
   activateWindow();

@@ -64,7 +64,7 @@ class CMainFrame : public QMainWindow {
 
   // A drop of exactly one ".tsl" (that case) opens it, after the question about a modified
   // day; anything else is ignored. True when the drop was taken.
-  bool OpenDropped(const QMimeData* data);
+  bool OpenDropped(const QMimeData* mime);
 
   // Help is shown through this hook (the help window), given a context number; tests
   // replace it.
