@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CliCommon.h"
 #include "Commands.h"
 #include "PlanningJson.h"
 #include "Version.h"
@@ -18,81 +19,7 @@
 namespace tressil::cli {
 namespace {
 
-// What the desk would show, kept for stderr. The one question an import may ask (the day
-// is archived already) is answered by --force.
-class ConsolePort : public IMessagePort, public IQuestionPort {
- public:
-  explicit ConsolePort(bool force = false) : force_(force) {}
-  void AddMessage(int icon, const std::string& text) override {
-    if (icon != ICON_INFO) errors.push_back(text);
-  }
-  void ClearMessages() override {}
-  bool AskYesNo(const std::string&) override {
-    asked = true;
-    return force_;
-  }
-  Answer AskYesNoCancel(const std::string&) override { return Answer::No; }
-  void ReportError(const std::string& text) override { errors.push_back(text); }
-
-  std::vector<std::string> errors;
-  bool asked = false;
-
- private:
-  bool force_;
-};
-
-// Tabs separate columns in the messages list; on a terminal a colon reads better.
-std::string OneLine(std::string text) {
-  for (char& c : text) {
-    if (c == '\t' || c == '\n') c = ' ';
-  }
-  return text;
-}
-
-int Fail(const std::string& text) {
-  std::cerr << "tressil-cli: " << OneLine(text) << "\n";
-  return 1;
-}
-
-int FailWith(const ConsolePort& port, const std::string& fallback) {
-  if (port.errors.empty()) return Fail(fallback);
-  for (const auto& e : port.errors) Fail(e);
-  return 1;
-}
-
-bool EndsWithTsl(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string ext = path.substr(path.size() - 4);
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ext == ".tsl";
-}
-
 DocumentPaths ScratchPaths() { return {TempFolder() + "/tressil-cli", TempFolder()}; }
-
-// Loads a .tsl, or an exchange file as an import leaves it (columns, names, no overlap
-// resolution). A file of another name that is no exchange file is tried as a .tsl.
-bool LoadDay(const std::string& path, CTressilDoc& doc, ConsolePort& port) {
-  if (!EndsWithTsl(path)) {
-    const auto bytes = ReadWholeFile(path);
-    if (!bytes) {
-      port.errors.push_back("Le fichier " + path + " ne peut pas être lu.");
-      return false;
-    }
-    if (CheckExchangeFile(*bytes) != ExchangeCheck::Unreadable) {
-      CXmlReader reader = CXmlReader::FromBytes(*bytes);
-      return ReadExchangeDay(reader, doc.tournoi, doc.matches, doc.joueurs);
-    }
-    if (!doc.OnOpenDocument(path)) {
-      port.errors.clear();
-      port.errors.push_back("Le fichier " + path +
-                            " n'est ni un fichier d'échange ni un planning Tressil.");
-      return false;
-    }
-    return true;
-  }
-  return doc.OnOpenDocument(path);
-}
 
 }  // namespace
 

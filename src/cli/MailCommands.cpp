@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "CliCommon.h"
 #include "Commands.h"
 #include "Version.h"
 #include "comm/MailJob.h"
@@ -22,18 +23,6 @@ const char* const kUsage =
     "[--from ADRESSE] [--data-dir DOSSIER]";
 const char* const kSection = "messagerie";
 
-std::string OneLine(std::string text) {
-  for (char& c : text) {
-    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
-  }
-  return text;
-}
-
-int Fail(const std::string& text) {
-  std::cerr << "tressil-cli: " << OneLine(text) << "\n";
-  return 1;
-}
-
 // Lines of the messages list: information on stdout, warnings and errors on stderr.
 class ConsoleMessages : public IMessagePort {
  public:
@@ -46,46 +35,6 @@ class ConsoleMessages : public IMessagePort {
   }
   void ClearMessages() override {}
 };
-
-// Loading needs no question: a refusal is reported as it stands.
-class NoQuestions : public IQuestionPort {
- public:
-  bool AskYesNo(const std::string&) override { return false; }
-  Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
-  void ReportError(const std::string& text) override {
-    if (report) Fail(text);
-  }
-  bool report = true;
-};
-
-bool EndsWithTsl(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string ext = path.substr(path.size() - 4);
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ext == ".tsl";
-}
-
-// A .tsl archive, or an exchange file read as an import leaves it.
-bool LoadDay(const std::string& path, CTressilDoc& doc, NoQuestions& questions) {
-  if (EndsWithTsl(path)) return doc.OnOpenDocument(path);
-  const auto bytes = ReadWholeFile(path);
-  if (!bytes) {
-    Fail("Le fichier " + path + " ne peut pas être lu.");
-    return false;
-  }
-  if (CheckExchangeFile(*bytes) != ExchangeCheck::Unreadable) {
-    CXmlReader reader = CXmlReader::FromBytes(*bytes);
-    if (ReadExchangeDay(reader, doc.tournoi, doc.matches, doc.joueurs)) return true;
-  }
-  // Another name that is no exchange file may still be a .tsl; one message says it all.
-  questions.report = false;
-  const bool opened = doc.OnOpenDocument(path);
-  questions.report = true;
-  if (opened) return true;
-  Fail("Le fichier " + path + " n'est ni un fichier d'échange ni un planning Tressil.");
-  return false;
-}
 
 // Prints what the log gained since the last call; a log that was rewritten is printed whole.
 class ConsoleLog {
@@ -142,10 +91,10 @@ int RunSend(const Args& args) {
   settings.LoadSettings(settingsPath);
 
   ConsoleMessages messages;
-  NoQuestions questions;
+  ConsolePort questions;
   CSettingsStore scratch;  // the document's own keys (current day) stay out of the file
   CTressilDoc doc({dataDir + "/Planning", TempFolder()}, messages, questions, scratch);
-  if (!LoadDay(file, doc, questions)) return 1;
+  if (!LoadDay(file, doc, questions)) return FailWith(questions, "lecture impossible");
   if (doc.matches.empty()) return Fail("Le planning " + file + " ne contient aucun match.");
   if (!MakeDirectories(doc.Paths().planningFolder))
     return Fail("Le dossier " + doc.Paths().planningFolder + " ne peut pas être créé.");

@@ -18,30 +18,11 @@ try:
 except ImportError:
     sys.exit("python3-aiosmtpd is needed for this test (" + sys.executable + ")")
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from smtp_recorder import REFUSED, Recorder, free_port  # noqa: E402
+
 SENDER = "secretariat@tc-saint-eloi.fr"
 REFEREE = "juge.arbitre@ligue.fr"
-REFUSED = "personne@ligue.fr"
-
-
-class Recorder:
-    def __init__(self):
-        self.envelopes = []
-
-    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
-        if address == REFUSED:
-            return "550 5.1.1 No such user here"
-        envelope.rcpt_tos.append(address)
-        return "250 OK"
-
-    async def handle_DATA(self, server, session, envelope):
-        self.envelopes.append(envelope)
-        return "250 Message accepted for delivery"
-
-
-def free_port():
-    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
 
 
 def exchange_file():

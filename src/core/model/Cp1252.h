@@ -14,4 +14,7 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // is taken as a Windows-1252 byte as it stands.
 std::string Utf8ToCp1252(std::string_view text);
 
+// Appends one code point in UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
+
 }  // namespace tressil

@@ -1,0 +1,61 @@
+#include "CliCommon.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+
+#include "document/TressilDoc.h"
+#include "model/FileUtil.h"
+#include "model/XmlStream.h"
+
+namespace tressil::cli {
+
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  }
+  return text;
+}
+
+int Fail(const std::string& text) {
+  std::cerr << "tressil-cli: " << OneLine(text) << "\n";
+  return 1;
+}
+
+int FailWith(const ConsolePort& port, const std::string& fallback) {
+  if (port.errors.empty()) return Fail(fallback);
+  for (const auto& e : port.errors) Fail(e);
+  return 1;
+}
+
+bool EndsWithTsl(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ext = path.substr(path.size() - 4);
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".tsl";
+}
+
+bool LoadDay(const std::string& path, CTressilDoc& doc, ConsolePort& port) {
+  if (!EndsWithTsl(path)) {
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) {
+      port.errors.push_back("Le fichier " + path + " ne peut pas être lu.");
+      return false;
+    }
+    if (CheckExchangeFile(*bytes) != ExchangeCheck::Unreadable) {
+      CXmlReader reader = CXmlReader::FromBytes(*bytes);
+      return ReadExchangeDay(reader, doc.tournoi, doc.matches, doc.joueurs);
+    }
+    if (!doc.OnOpenDocument(path)) {
+      port.errors.clear();
+      port.errors.push_back("Le fichier " + path +
+                            " n'est ni un fichier d'échange ni un planning Tressil.");
+      return false;
+    }
+    return true;
+  }
+  return doc.OnOpenDocument(path);
+}
+
+}  // namespace tressil::cli

@@ -1,0 +1,50 @@
+#pragma once
+// What the commands of tressil-cli share: console reporting and loading a day.
+#include <string>
+#include <vector>
+
+#include "document/Ports.h"
+
+namespace tressil {
+class CTressilDoc;
+}
+
+namespace tressil::cli {
+
+// What the desk would show, kept for stderr. The one question an import may ask (the day
+// is archived already) is answered by --force.
+class ConsolePort : public IMessagePort, public IQuestionPort {
+ public:
+  explicit ConsolePort(bool force = false) : force_(force) {}
+  void AddMessage(int icon, const std::string& text) override {
+    if (icon != ICON_INFO) errors.push_back(text);
+  }
+  void ClearMessages() override {}
+  bool AskYesNo(const std::string&) override {
+    asked = true;
+    return force_;
+  }
+  Answer AskYesNoCancel(const std::string&) override { return Answer::No; }
+  void ReportError(const std::string& text) override { errors.push_back(text); }
+
+  std::vector<std::string> errors;
+  bool asked = false;
+
+ private:
+  bool force_;
+};
+
+// Tabs and line ends separate columns and lines on the desk; a terminal gets one line.
+std::string OneLine(std::string text);
+// Writes the error on stderr; returns the exit status 1.
+int Fail(const std::string& text);
+// The errors the port collected, or the fallback when there are none; returns 1.
+int FailWith(const ConsolePort& port, const std::string& fallback);
+bool EndsWithTsl(const std::string& path);
+
+// Loads a .tsl, or an exchange file as an import leaves it (columns, names, no overlap
+// resolution). A file of another name that is no exchange file is tried as a .tsl. The
+// document must report its errors to `port`.
+bool LoadDay(const std::string& path, CTressilDoc& doc, ConsolePort& port);
+
+}  // namespace tressil::cli
