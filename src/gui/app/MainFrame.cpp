@@ -184,8 +184,8 @@ void CMainFrame::BuildDocument() {
     if (auto* help = CHelpWindow::Shared()) help->ShowSearch("culture");
   };
   handlers_[ID_FILE_PRINT_SETUP] = [this] {
-    static QPrinter printer;
-    QPageSetupDialog(&printer, this).exec();
+    if (!printer_) printer_ = std::make_unique<QPrinter>();
+    QPageSetupDialog(printer_.get(), this).exec();
   };
   InitialUpdate();
 }

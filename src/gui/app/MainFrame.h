@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QMimeData;
+class QPrinter;
 class QLabel;
 class QMenu;
 class QToolBar;
@@ -108,6 +109,7 @@ class CMainFrame : public QMainWindow {
   std::unique_ptr<CTressilDoc> doc_;
   std::unique_ptr<CSendMailCommand> sendMail_;  // after doc_: goes first
   QString caption_;
+  std::unique_ptr<QPrinter> printer_;  // the desk's printer settings for this run
 };
 
 }  // namespace tressil
