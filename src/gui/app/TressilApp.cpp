@@ -29,15 +29,17 @@ CTressilApp* g_app = nullptr;
 
 std::string S(const QString& s) { return s.toStdString(); }
 
-// Writes a file only when its content differs, through a temporary file.
-bool WriteIfChanged(const QString& path, const QByteArray& content) {
+// Writes a file only when its content differs, through a temporary file. False when it
+// could not be written; `changed` tells whether it was.
+bool WriteIfChanged(const QString& path, const QByteArray& content, bool& changed) {
   QFile existing(path);
   if (existing.open(QIODevice::ReadOnly) && existing.readAll() == content) return true;
   QDir().mkpath(QFileInfo(path).absolutePath());
   QSaveFile out(path);
   if (!out.open(QIODevice::WriteOnly)) return false;
   out.write(content);
-  return out.commit();
+  changed = out.commit();
+  return changed;
 }
 
 }  // namespace
@@ -179,10 +181,14 @@ bool CTressilApp::RegisterFileTypes(const QString& xdgDataHome, const QString& p
   // Opening a .tsl runs this very program.
   desktopText.replace("Exec=tressil %f", "Exec=\"" + program.toUtf8() + "\" %f");
   const QString mimeDir = xdgDataHome + "/mime";
-  bool ok = WriteIfChanged(mimeDir + "/packages/tressil.xml", mime.readAll());
-  ok = WriteIfChanged(xdgDataHome + "/applications/tressil.desktop", desktopText) && ok;
+  bool mimeChanged = false;
+  bool desktopChanged = false;
+  bool ok = WriteIfChanged(mimeDir + "/packages/tressil.xml", mime.readAll(), mimeChanged);
+  ok = WriteIfChanged(xdgDataHome + "/applications/tressil.desktop", desktopText,
+                      desktopChanged) && ok;
+  // The mime database is rebuilt only when our package changed, not at every start.
   const QString updater = QStandardPaths::findExecutable("update-mime-database");
-  if (ok && !updater.isEmpty()) QProcess::startDetached(updater, {mimeDir});
+  if (mimeChanged && !updater.isEmpty()) QProcess::startDetached(updater, {mimeDir});
   return ok;
 }
 
