@@ -12,20 +12,6 @@
 namespace tressil {
 namespace {
 
-enum : int {
-  IDS_JUGE_ARBITRE = 137,
-  IDS_MAIL_CONNECTING = 138,
-  IDS_ATTACHMENT_UNREADABLE = 139,
-  IDS_MAIL_CONNECT_FAILED = 140,
-  IDS_MAIL_REFUSED = 141,
-  IDS_MAIL_SENDING = 142,
-  IDS_MAIL_SENT = 143,
-  IDS_MAIL_BAD_ADDRESS = 144,
-  IDS_MAIL_DISCONNECTING = 145,
-  IDS_MAIL_SETTINGS_MISSING = 149,
-  IDS_ATTACHMENT_NOT_WRITTEN = 151,
-};
-
 const char* const kSection = "messagerie";
 
 std::string Cut(std::string_view text) {

@@ -16,12 +16,6 @@ namespace {
 constexpr const char* kIncomingName = "PLD-TSL.pgx";
 constexpr const char* kOutgoingName = "TSL-PLD.pgx";
 
-// Results of the exports (their texts speak of a removable disk for the chosen file too).
-constexpr int IDS_EXPORT_DISK_OK = 155;
-constexpr int IDS_EXPORT_DISK_FAILED = 156;
-constexpr int IDS_EXPORT_TEMP_OK = 157;
-constexpr int IDS_EXPORT_TEMP_FAILED = 158;
-
 // Windows-1252 case mapping: ASCII, the Latin-1 letters, and Š Œ Ž Ÿ.
 unsigned char Lower1252(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);

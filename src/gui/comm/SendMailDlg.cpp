@@ -30,10 +30,6 @@ enum : int {
   IDI_SEND_MAIL_BANNER = 189,
   IDI_SEND = 204,
   IDI_CLOSE = 200,
-  IDS_SEND_TIP = 152,
-  IDS_CLOSE_TIP = 178,
-  IDS_SEND_TEXT = 179,
-  IDS_SEND_TITLE = 180,
 };
 
 void SetReady(bool ready) {
