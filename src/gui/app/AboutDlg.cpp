@@ -10,13 +10,13 @@
 #include "controls/GraphicButton.h"
 #include "controls/HeaderBanner.h"
 #include "controls/LinkStatic.h"
+#include "controls/QtStrings.h"
 #include "document/Settings.h"
 #include "document/Strings.h"
 
 namespace tressil {
 
 namespace {
-QString Str(int id) { return QString::fromStdString(LoadString(id)); }
 }  // namespace
 
 QString CAboutDlg::WebSite() {
@@ -34,7 +34,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 
   // Program files are named in lower case here: the title uses the application's name.
   banner_->SetIcon(128);
-  banner_->SetTitle(Str(130) + QStringLiteral(" ") + Str(IDS_APP_NAME));
+  banner_->SetTitle(LoadQString(130) + QStringLiteral(" ") + LoadQString(IDS_APP_NAME));
   banner_->SetText(QString::fromUtf8(TRESSIL_FILE_DESCRIPTION));
 
   version_->setText(QString::fromUtf8(TRESSIL_PRODUCT_VERSION));

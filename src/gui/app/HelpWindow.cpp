@@ -26,6 +26,7 @@
 #include "app/TressilApp.h"
 #include "controls/HelpRequest.h"
 #include "controls/Icons.h"
+#include "controls/QtStrings.h"
 #include "document/Strings.h"
 
 namespace tressil {
@@ -113,7 +114,7 @@ QString CHelpWindow::WorkingCopy(const QString& collectionFile) {
 }
 
 CHelpWindow::CHelpWindow(const QString& collectionFile, QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QStringLiteral("Aide de ") + QString::fromStdString(LoadString(IDS_APP_NAME)));
+  setWindowTitle(QStringLiteral("Aide de ") + LoadQString(IDS_APP_NAME));
   setWindowIcon(TressilIcon(32808));
   if (CollectionAvailable(collectionFile)) {
     engine_ = new QHelpEngine(WorkingCopy(collectionFile), this);

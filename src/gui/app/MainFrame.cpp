@@ -7,17 +7,16 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
-#include <QFileDialog>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -30,6 +29,8 @@
 #include "app/QuestionBoxes.h"
 #include "app/TressilApp.h"
 #include "comm/SendMailDlg.h"
+#include "controls/Icons.h"
+#include "controls/QtStrings.h"
 #include "document/Settings.h"
 #include "document/Strings.h"
 #include "document/TressilDoc.h"
@@ -38,13 +39,6 @@
 namespace tressil {
 namespace {
 
-QString Str(int id) { return QString::fromStdString(LoadString(id)); }
-
-// Our own SVG for a command, if we drew one.
-QIcon CommandIcon(int id) {
-  const QString path = QString(":/icons/%1.svg").arg(id);
-  return QFile::exists(path) ? QIcon(path) : QIcon();
-}
 
 std::string Std(const QString& s) { return s.toStdString(); }
 
@@ -60,8 +54,8 @@ class CForwardingQuestions : public IQuestionPort {
 };
 
 CMainFrame::CMainFrame(CTressilApp* app, QWidget* parent) : QMainWindow(parent), app_(app) {
-  setWindowTitle(Str(IDS_APP_NAME));
-  setWindowIcon(CommandIcon(128));
+  setWindowTitle(LoadQString(IDS_APP_NAME));
+  setWindowIcon(TressilIcon(128));
   resize(1200, 800);
   BuildMenus();
   BuildToolBar();
@@ -134,12 +128,12 @@ void CMainFrame::BuildDocument() {
 
   chooseImportFile = [this] {
     return QFileDialog::getOpenFileName(this, QString(), QStringLiteral("*.pgx"),
-                                        Str(IDS_PLANNING) + " (*.pgx *.PGX)");
+                                        LoadQString(IDS_PLANNING) + " (*.pgx *.PGX)");
   };
   chooseExportFile = [this](const QString& proposed) {
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(Str(IDS_PLANNING) + " (*.pgx *.PGX)");
+    dialog.setNameFilter(LoadQString(IDS_PLANNING) + " (*.pgx *.PGX)");
     dialog.setDefaultSuffix("pgx");
     dialog.selectFile(proposed);
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
@@ -202,7 +196,7 @@ void CMainFrame::UpdateCaption() {
   // "<document title> - <tournament - club>", the program's name while there is none.
   QString title = QString::fromStdString(doc_->GetTitle());
   const QString right = caption_.trimmed().isEmpty() || caption_.trimmed() == "-"
-                            ? Str(IDS_APP_NAME)
+                            ? LoadQString(IDS_APP_NAME)
                             : caption_;
   setWindowTitle(title.isEmpty() ? right : title + " - " + right);
 }
@@ -213,11 +207,11 @@ QAction* CMainFrame::AddCommand(QMenu* menu, int id, const QString& text) {
   const QString keys = text.section('\t', 1);
   auto* action = new QAction(label, this);
   if (!keys.isEmpty()) action->setShortcut(QKeySequence(keys));
-  const QString prompt = Str(id);
+  const QString prompt = LoadQString(id);
   action->setStatusTip(prompt.section('\n', 0, 0));
   const QString tip = prompt.section('\n', 1);
   action->setToolTip(tip.isEmpty() ? QString(label).remove('&') : tip);
-  action->setIcon(CommandIcon(id));
+  action->setIcon(TressilIcon(id));
   action->setIconVisibleInMenu(true);
   action->setData(id);
   connect(action, &QAction::triggered, this, [this, id] { Run(id); });
@@ -353,7 +347,7 @@ void CMainFrame::BuildInfoBar() {
 
 void CMainFrame::BuildStatusBar() {
   QStatusBar* bar = statusBar();
-  bar->showMessage(Str(57345));
+  bar->showMessage(LoadQString(57345));
   federationCode_ = new QLabel(bar);
   federationCode_->setFixedWidth(48);
   federationCode_->setAlignment(Qt::AlignCenter);

@@ -14,6 +14,7 @@
 
 #include "app/TressilApp.h"
 #include "controls/Icons.h"
+#include "controls/QtStrings.h"
 #include "document/Settings.h"
 #include "document/Strings.h"
 #include "model/Clock.h"
@@ -212,7 +213,7 @@ void CMessageList::AddMessage(int icon, const QString& text) {
 }
 
 void CMessageList::AddMessage(int icon, int stringId) {
-  AddMessage(icon, QString::fromStdString(LoadString(stringId)));
+  AddMessage(icon, LoadQString(stringId));
 }
 
 void CMessageList::ClearMessages() {

@@ -2,11 +2,12 @@
 
 #include <QMessageBox>
 
+#include "controls/QtStrings.h"
 #include "document/Strings.h"
 
 namespace tressil {
 namespace {
-QString Caption() { return QString::fromStdString(LoadString(IDS_APP_NAME)); }
+QString Caption() { return LoadQString(IDS_APP_NAME); }
 }  // namespace
 
 bool CQuestionBoxes::AskYesNo(const std::string& text) {

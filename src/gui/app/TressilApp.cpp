@@ -12,15 +12,13 @@
 
 #include "Version.h"
 #include "app/MainFrame.h"
+#include "controls/Icons.h"
 #include "document/Settings.h"
 #include "document/DemoDay.h"
 #include "document/Strings.h"
 #include "document/TressilDoc.h"
 #include "model/Clock.h"
 #include "model/FileUtil.h"
-
-// Resources of the static interface library must be registered by hand.
-static void InitTressilResources() { Q_INIT_RESOURCE(tressil); }
 
 namespace tressil {
 namespace {
@@ -63,7 +61,7 @@ CTressilApp::Options CTressilApp::OptionsFromArguments(const QStringList& argume
 
 CTressilApp::CTressilApp(Options options, QObject* parent)
     : QObject(parent), options_(std::move(options)) {
-  InitTressilResources();
+  EnsureTressilResources();
   g_app = this;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "controls/Icons.h"
+#include "controls/QtStrings.h"
 #include "document/Settings.h"
 #include "document/Strings.h"
 
@@ -29,7 +30,7 @@ void CGraphicButton::SetIcon(int iconId, int size) {
 }
 
 void CGraphicButton::SetTooltipText(int stringId, bool activate) {
-  SetTooltipText(QString::fromStdString(LoadString(stringId)), activate);
+  SetTooltipText(LoadQString(stringId), activate);
 }
 
 void CGraphicButton::SetTooltipText(const QString& text, bool activate) {
@@ -139,7 +140,7 @@ bool ApplyGraphicLook(std::initializer_list<GraphicButtonLook> buttons) {
   const bool graphic = GraphicButtonsWanted();
   for (const GraphicButtonLook& look : buttons) {
     if (!look.button) continue;
-    const QString tip = look.tooltipId ? QString::fromStdString(LoadString(look.tooltipId))
+    const QString tip = look.tooltipId ? LoadQString(look.tooltipId)
                                        : look.tooltipText;
     if (auto* g = qobject_cast<CGraphicButton*>(look.button)) {
       if (graphic) {

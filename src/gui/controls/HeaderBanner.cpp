@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "controls/Icons.h"
+#include "controls/QtStrings.h"
 #include "document/Strings.h"
 
 namespace tressil {
@@ -34,7 +35,7 @@ void CHeaderBanner::SetTitle(const QString& title) {
   update();
 }
 
-void CHeaderBanner::SetTitle(int stringId) { SetTitle(QString::fromStdString(LoadString(stringId))); }
+void CHeaderBanner::SetTitle(int stringId) { SetTitle(LoadQString(stringId)); }
 
 void CHeaderBanner::SetText(const QString& text) {
   text_ = text;
@@ -42,7 +43,7 @@ void CHeaderBanner::SetText(const QString& text) {
   update();
 }
 
-void CHeaderBanner::SetText(int stringId) { SetText(QString::fromStdString(LoadString(stringId))); }
+void CHeaderBanner::SetText(int stringId) { SetText(LoadQString(stringId)); }
 
 QFont CHeaderBanner::TitleFont() const {
   QFont bold = font();

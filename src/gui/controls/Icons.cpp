@@ -7,11 +7,8 @@ static void RegisterTressilResources() { Q_INIT_RESOURCE(tressil); }
 namespace tressil {
 
 void EnsureTressilResources() {
-  static const bool registered = [] {
-    // The application object may have registered them already.
-    if (!QFile::exists(QStringLiteral(":/icons/128.svg"))) RegisterTressilResources();
-    return true;
-  }();
+  // The resources of a static library are registered by hand, once.
+  static const bool registered = (RegisterTressilResources(), true);
   (void)registered;
 }
 

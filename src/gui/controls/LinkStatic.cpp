@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+#include "controls/QtStrings.h"
 #include "document/Strings.h"
 
 namespace tressil {
@@ -179,7 +180,7 @@ bool CLinkStatic::Open() {
   }
   QApplication::beep();
   Q_EMIT openFailed(result.code);
-  QMessageBox::warning(this, QString::fromStdString(LoadString(IDS_APP_NAME)), FailureMessage(result.code));
+  QMessageBox::warning(this, LoadQString(IDS_APP_NAME), FailureMessage(result.code));
   return false;
 }
 
@@ -216,7 +217,7 @@ QString CLinkStatic::ErrorText(int code) {
 }
 
 QString CLinkStatic::FailureMessage(int code) {
-  return QString::fromStdString(LoadString(192)) + QStringLiteral("\n\n") + ErrorText(code);
+  return LoadQString(192) + QStringLiteral("\n\n") + ErrorText(code);
 }
 
 }  // namespace tressil

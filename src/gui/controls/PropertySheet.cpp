@@ -7,19 +7,19 @@
 
 #include "controls/GraphicButton.h"
 #include "controls/HelpRequest.h"
+#include "controls/QtStrings.h"
 #include "document/Strings.h"
 
 namespace tressil {
 
 namespace {
-QString Text(int id) { return QString::fromStdString(LoadString(id)); }
 }  // namespace
 
 CSafePropertyPage::CSafePropertyPage(const QString& caption, QWidget* parent)
     : QWidget(parent), caption_(caption) {}
 
 CSafePropertyPage::CSafePropertyPage(int captionId, QWidget* parent)
-    : CSafePropertyPage(Text(captionId), parent) {}
+    : CSafePropertyPage(LoadQString(captionId), parent) {}
 
 void CSafePropertyPage::SetModified(bool modified) {
   if (modified_ == modified) return;
@@ -35,7 +35,7 @@ CGraphicPropertySheet::CGraphicPropertySheet(const QString& caption, QWidget* pa
 
 CGraphicPropertySheet::CGraphicPropertySheet(int captionId, QWidget* parent, int firstPage, int extraFlags)
     : QDialog(parent) {
-  Init(Text(captionId), firstPage, extraFlags);
+  Init(LoadQString(captionId), firstPage, extraFlags);
 }
 
 void CGraphicPropertySheet::Init(const QString& caption, int firstPage, int extraFlags) {
@@ -45,9 +45,9 @@ void CGraphicPropertySheet::Init(const QString& caption, int firstPage, int extr
 
   tabs_ = new QTabWidget(this);
   buttons_ = new QDialogButtonBox(this);
-  ok_ = new CGraphicButton(Text(242), buttons_);
-  cancel_ = new CGraphicButton(Text(241), buttons_);
-  apply_ = new CGraphicButton(Text(243), buttons_);
+  ok_ = new CGraphicButton(LoadQString(242), buttons_);
+  cancel_ = new CGraphicButton(LoadQString(241), buttons_);
+  apply_ = new CGraphicButton(LoadQString(243), buttons_);
   buttons_->addButton(ok_, QDialogButtonBox::AcceptRole);
   buttons_->addButton(cancel_, QDialogButtonBox::RejectRole);
   buttons_->addButton(apply_, QDialogButtonBox::ApplyRole);

@@ -9,6 +9,7 @@
 
 #include "comm/MailJob.h"
 #include "controls/GraphicButton.h"
+#include "controls/QtStrings.h"
 #include "document/Settings.h"
 #include "document/Strings.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 const char* const kSection = "messagerie";
 
-QString Str(int id) { return QString::fromStdString(LoadString(id)); }
 
 // A stored empty text shows the default found at start-up, as the command would use it.
 QString ReadWithDefault(const char* key, const std::string& fallback) {
@@ -34,9 +34,9 @@ CMailSettingsDlg::CMailSettingsDlg(QWidget* parent)
       server_(new QLineEdit(this)),
       sender_(new QLineEdit(this)),
       recipient_(new QLineEdit(this)),
-      ok_(new CGraphicButton(Str(242), this)),
-      cancel_(new CGraphicButton(Str(241), this)) {
-  setWindowTitle(Str(150));
+      ok_(new CGraphicButton(LoadQString(242), this)),
+      cancel_(new CGraphicButton(LoadQString(241), this)) {
+  setWindowTitle(LoadQString(150));
   server_->setObjectName(QStringLiteral("1076"));
   sender_->setObjectName(QStringLiteral("1077"));
   recipient_->setObjectName(QStringLiteral("1078"));
