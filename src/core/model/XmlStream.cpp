@@ -10,6 +10,7 @@
 
 #include "Cp1252.h"
 #include "FileUtil.h"
+#include "TextScan.h"
 
 namespace tressil {
 
@@ -233,16 +234,9 @@ std::string CXmlReader::GetAttribute(const std::string& name) const {
 }
 
 std::int64_t CXmlReader::ParseInt(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-  bool neg = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) neg = text[i++] == '-';
-  std::int64_t v = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-    if (v < (std::int64_t{1} << 40)) v = v * 10 + (text[i] - '0');
-    ++i;
-  }
-  return neg ? -v : v;
+  std::int64_t v = 0;  // no number at all reads as 0, as atoi gives
+  ScanInts(text, '\0', &v, 1);
+  return v;
 }
 
 float CXmlReader::ParseFloat(const std::string& text) {
