@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "RoundTrip.h"
 #include "document/TressilDoc.h"
 
 using namespace tressil;
@@ -22,13 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (m.attente[k] == m.attente[i]) std::abort();
   }
 
-  const std::string once = StoreDayArchive(t, m, j);
-  CTournoi t2;
-  CMatches m2;
-  CJoueurs j2;
-  if (!LoadDayArchive(once, t2, m2, j2)) std::abort();
-  if (StoreDayArchive(t2, m2, j2) != once) std::abort();
-  if (m2.attente.size() != m.attente.size()) std::abort();
+  if (fuzz::CheckArchiveRoundTrip(t, m, j) != m.attente.size()) std::abort();
 
   // What the document and the view do with a day just opened.
   m.RefreshPlayerNames(j);

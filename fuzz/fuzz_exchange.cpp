@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "RoundTrip.h"
 #include "document/TressilDoc.h"
 #include "model/XmlStream.h"
 
@@ -24,11 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A missing count reads as 32767, so a few bytes can make a day of 32767 default
   // matches; the round trip of such a day tells nothing more and costs seconds.
   if (m.size() + j.size() > 2000) return 0;
-  const std::string once = StoreDayArchive(t, m, j);
-  CTournoi t2;
-  CMatches m2;
-  CJoueurs j2;
-  if (!LoadDayArchive(once, t2, m2, j2)) std::abort();
-  if (StoreDayArchive(t2, m2, j2) != once) std::abort();
+  fuzz::CheckArchiveRoundTrip(t, m, j);
   return 0;
 }

@@ -1,11 +1,6 @@
 # tressil-cli send: the demo day mailed to a real SMTP server (aiosmtpd), read back with
 # Python's standard email parser and compared with tressil-cli export.
 if(TARGET tressil-cli)
-  # Debian's own interpreter first: python3-aiosmtpd is installed for it.
-  find_program(TRESSIL_SYSTEM_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
-  if(NOT TRESSIL_SYSTEM_PYTHON)
-    find_program(TRESSIL_SYSTEM_PYTHON NAMES python3 REQUIRED)
-  endif()
   add_test(NAME integration.mail_cli
            COMMAND ${TRESSIL_SYSTEM_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/mail_cli.py
                    $<TARGET_FILE:tressil-cli> ${CMAKE_SOURCE_DIR}/res/demo/PLD-TSL.pgx)
