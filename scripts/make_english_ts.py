@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Builds res/translations/LangEnglish.ts: the string table (context "Strings") from
-src/core/document/Strings.cpp, and the interface texts that lupdate finds in src/gui, with
+src/core/text/Strings.cpp, and the interface texts that lupdate finds in src/gui, with
 the English texts of english.py. Run it after adding a text; it fails on a text without an
 English version."""
 import re, sys, os, subprocess, tempfile, html
@@ -9,7 +9,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from english import EN, EN_GUI
 
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-src = open(os.path.join(root, 'src/core/document/Strings.cpp'), encoding='utf-8').read()
+src = open(os.path.join(root, 'src/core/text/Strings.cpp'), encoding='utf-8').read()
 table = {}
 for m in re.finditer(r'^    \{(\d+), "((?:[^"\\]|\\.)*)"\},$', src, re.M):
     text = m.group(2).encode('utf-8').decode('unicode_escape').encode('latin-1').decode('utf-8')

@@ -11,7 +11,7 @@
 #include "Version.h"
 #include "document/Ports.h"
 #include "document/Settings.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 #include "document/TressilDoc.h"
 #include "model/FileUtil.h"
 #include "model/XmlStream.h"

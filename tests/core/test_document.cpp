@@ -10,7 +10,7 @@
 #include "DocTestUtil.h"
 #include "TestUtil.h"
 #include "document/Settings.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 #include "document/TressilDoc.h"
 #include "model/Clock.h"
 #include "model/FileUtil.h"

@@ -5,7 +5,7 @@
 #include "TestUtil.h"
 #include "comm/MailJob.h"
 #include "document/Settings.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 #include "model/Clock.h"
 #include "model/FileUtil.h"
 

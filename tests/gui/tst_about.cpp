@@ -8,7 +8,7 @@
 #include "controls/HeaderBanner.h"
 #include "controls/LinkStatic.h"
 #include "document/Settings.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 
 using namespace tressil;
 

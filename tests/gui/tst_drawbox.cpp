@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "PlanningFixture.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 #include "view/Drawing.h"
 
 using namespace tressil;

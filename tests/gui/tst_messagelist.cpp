@@ -7,7 +7,7 @@
 
 #include "app/MessageList.h"
 #include "document/Settings.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 #include "model/Clock.h"
 
 using namespace tressil;

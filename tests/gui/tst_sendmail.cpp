@@ -25,7 +25,7 @@
 #include "controls/HelpRequest.h"
 #include "dialogs/MailSettingsDlg.h"
 #include "document/Settings.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 #include "document/TressilDoc.h"
 
 using namespace tressil;

@@ -10,7 +10,7 @@
 #include "app/TressilApp.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 #include "model/XmlStream.h"
 
 using namespace tressil;

@@ -8,7 +8,7 @@
 
 #include "PlanningFixture.h"
 #include "document/Settings.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 #include "model/Joueurs.h"
 #include "view/Drawing.h"
 #include "view/DrawingValues.h"

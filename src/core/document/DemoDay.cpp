@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "document/Strings.h"
+#include "text/Strings.h"
 #include "model/Cp1252.h"
 
 namespace tressil {

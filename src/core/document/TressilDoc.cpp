@@ -5,7 +5,7 @@
 
 #include "document/Archive.h"
 #include "document/Settings.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 #include "model/Cp1252.h"
 #include "model/FileUtil.h"
 #include "model/XmlStream.h"

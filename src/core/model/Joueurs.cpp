@@ -8,7 +8,7 @@
 #include "TextScan.h"
 #include "Tournoi.h"
 #include "XmlStream.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 
 namespace tressil {
 

@@ -6,7 +6,7 @@
 #include "Clock.h"
 #include "TextScan.h"
 #include "XmlStream.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 
 namespace tressil {
 

@@ -12,7 +12,7 @@
 #include "controls/LinkStatic.h"
 #include "controls/QtStrings.h"
 #include "document/Settings.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 
 namespace tressil {
 

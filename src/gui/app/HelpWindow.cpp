@@ -27,7 +27,7 @@
 #include "controls/HelpRequest.h"
 #include "controls/Icons.h"
 #include "controls/QtStrings.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 
 namespace tressil {
 

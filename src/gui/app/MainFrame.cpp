@@ -32,7 +32,7 @@
 #include "controls/Icons.h"
 #include "controls/QtStrings.h"
 #include "document/Settings.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 #include "document/TressilDoc.h"
 #include "view/TressilView.h"
 

@@ -16,7 +16,7 @@
 #include "controls/Icons.h"
 #include "controls/QtStrings.h"
 #include "document/Settings.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 #include "model/Clock.h"
 
 namespace tressil {

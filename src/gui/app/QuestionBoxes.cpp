@@ -3,7 +3,7 @@
 #include <QMessageBox>
 
 #include "controls/QtStrings.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 
 namespace tressil {
 namespace {

@@ -15,7 +15,7 @@
 #include "controls/Icons.h"
 #include "document/Settings.h"
 #include "document/DemoDay.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 #include "document/TressilDoc.h"
 #include "model/Clock.h"
 #include "model/FileUtil.h"

@@ -19,7 +19,7 @@
 #include "controls/HeaderBanner.h"
 #include "controls/HelpRequest.h"
 #include "dialogs/MailSettingsDlg.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 #include "document/TressilDoc.h"
 
 namespace tressil {

@@ -10,7 +10,7 @@
 #include "controls/Icons.h"
 #include "controls/QtStrings.h"
 #include "document/Settings.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 
 namespace tressil {
 

@@ -4,7 +4,7 @@
 
 #include "controls/Icons.h"
 #include "controls/QtStrings.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 
 namespace tressil {
 

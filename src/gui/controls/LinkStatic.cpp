@@ -13,7 +13,7 @@
 #include <QUrl>
 
 #include "controls/QtStrings.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 
 namespace tressil {
 

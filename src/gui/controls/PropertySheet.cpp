@@ -8,7 +8,7 @@
 #include "controls/GraphicButton.h"
 #include "controls/HelpRequest.h"
 #include "controls/QtStrings.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 
 namespace tressil {
 

@@ -2,8 +2,7 @@
 // The string table for the interface: the text of an id as Qt wants it.
 #include <QString>
 
-#include "controls/QtStrings.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 
 namespace tressil {
 

@@ -11,7 +11,7 @@
 #include "controls/GraphicButton.h"
 #include "controls/QtStrings.h"
 #include "document/Settings.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 
 namespace tressil {
 

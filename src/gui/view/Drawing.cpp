@@ -14,7 +14,7 @@
 #include <list>
 #include <tuple>
 
-#include "document/Strings.h"
+#include "text/Strings.h"
 #include "model/Cp1252.h"
 #include "model/Matches.h"
 #include "model/Tournoi.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "document/Ports.h"
-#include "document/Strings.h"
+#include "text/Strings.h"
 #include "document/TressilDoc.h"
 #include "model/Joueurs.h"
 #include "model/Matches.h"
