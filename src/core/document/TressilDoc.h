@@ -73,6 +73,8 @@ class CTressilDoc {
   bool bEchecSauvegarde = false;  // the last save of this day failed: later saves are skipped
 
   const DocumentPaths& Paths() const { return paths_; }
+  // Where the day's workflows and the desk's actions report.
+  IMessagePort& Messages() const { return messages_; }
 
   // The platform's document state.
   const std::string& GetTitle() const { return title_; }
