@@ -480,7 +480,9 @@ TEST(Matches, HitTests) {
       {50, 106, 0, 15},   {50, 150, 0, 15},  {50, 151, -1, -1},  // end included, then none
       {50, 59, -1, -1},   {150, 105, 1, 16}, {150, 60, 1, -1},   // no player 1: player 2 below
       {150, 180, 2, 17},  {150, 225, 2, 17}, {150, 226, 2, -1},  // no player 2
-      {250, 100, -1, -1}, {-1, 100, -1, -1}, {-99, 100, -1, -1},
+      {250, 100, -1, -1}, {-100, 100, -1, -1}, {-101, 100, -1, -1},
+      // Less than one column width left of the grid counts as column 0.
+      {-1, 100, 0, 12},   {-99, 100, 0, 12},  {-99, 106, 0, 15},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));

@@ -285,7 +285,9 @@ class ViewTest : public QObject {
       QTest::newRow("below the box" + s) << scroll << QPoint(100, 171) << -1 << -1;
       QTest::newRow("empty half: nobody" + s) << scroll << QPoint(300, 150) << 1 << -1;
       QTest::newRow("filled half of the same box" + s) << scroll << QPoint(300, 100) << 1 << 21;
-      QTest::newRow("left of the grid" + s) << scroll << QPoint(45, 100) << -1 << -1;
+      // Less than one column width left of the grid counts as column 0.
+      QTest::newRow("left of the grid: column 0" + s) << scroll << QPoint(45, 100) << 0 << 11;
+      QTest::newRow("hour labels: column 0" + s) << scroll << QPoint(0, 150) << 0 << 12;
       QTest::newRow("court headings" + s) << scroll << QPoint(100, 10) << -1 << -1;
     }
   }

@@ -359,8 +359,10 @@ bool CMatches::ResolveOverlaps() {
 }
 
 CMatch* CMatches::FindMatchAt(int x, int y, int columnWidth, bool highlight) {
-  if (columnWidth <= 0 || x < 0) return nullptr;
+  if (columnWidth <= 0) return nullptr;
+  // Truncated toward zero: less than one column left of the grid is column 0.
   const int col = x / columnWidth;
+  if (col < 0) return nullptr;
   const long long t = static_cast<long long>(debut) + y;
   for (const auto& m : matches_) {
     if (m->iColonne != col) continue;
@@ -374,8 +376,10 @@ CMatch* CMatches::FindMatchAt(int x, int y, int columnWidth, bool highlight) {
 }
 
 std::int16_t CMatches::FindPlayerAt(int x, int y, int columnWidth, bool highlight) {
-  if (columnWidth <= 0 || x < 0) return -1;
+  if (columnWidth <= 0) return -1;
+  // Truncated toward zero: less than one column left of the grid is column 0.
   const int col = x / columnWidth;
+  if (col < 0) return -1;
   const long long t = static_cast<long long>(debut) + y;
   const long long h = duree / 2;
   for (const auto& m : matches_) {
