@@ -20,5 +20,7 @@ bool FileExists(const std::string& path);
 bool CanRead(const std::string& path);
 bool MakeDirectories(const std::string& path);
 bool RemoveFile(const std::string& path);
+// Flushes a folder's entries (a file created or renamed in it) to the device.
+bool SyncDirectory(const std::string& path);
 
 }  // namespace tressil
