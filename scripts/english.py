@@ -145,6 +145,14 @@ EN = {
 
 # English texts of the interface (tr() in src/gui), by French source text.
 EN_GUI = {
+    "&Annuler": "&Cancel",
+    "Disque amovible": "Removable disk",
+    "Ouvrir un ancien": "Open an old one",
+    "&Appliquer": "&Apply",
+    "&Fermer": "&Close",
+    "Pas de planning à cette date là": "No planning on that date",
+    "Nom du club et du tournoi": "Club and tournament name",
+    "Date": "Date",
     "Manque de ressources.": "Out of resources.",
     "Fichier non trouvé.": "File not found.",
     "Chemin non trouvé.": "Path not found.",

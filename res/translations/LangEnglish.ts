@@ -868,4 +868,42 @@ Status bar</translation>
         <translation>Free courts  </translation>
     </message>
 </context>
+<context>
+    <name>tressil::COpenOldDlg</name>
+    <message>
+        <source>&amp;Appliquer</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Pas de planning à cette date là</source>
+        <translation>No planning on that date</translation>
+    </message>
+    <message>
+        <source>Ouvrir un ancien</source>
+        <translation>Open an old one</translation>
+    </message>
+    <message>
+        <source>Nom du club et du tournoi</source>
+        <translation>Club and tournament name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CTransferDlg</name>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Disque amovible</source>
+        <translation>Removable disk</translation>
+    </message>
+</context>
 </TS>

@@ -28,7 +28,9 @@
 #include "app/MessageList.h"
 #include "app/QuestionBoxes.h"
 #include "app/TressilApp.h"
+#include "comm/OpenOldDlg.h"
 #include "comm/SendMailDlg.h"
+#include "comm/TransferDlg.h"
 #include "controls/Icons.h"
 #include "controls/QtStrings.h"
 #include "document/Settings.h"
@@ -105,6 +107,23 @@ void CMainFrame::BuildDocument() {
   doc_->OnNewDocument();
   sendMail_ = std::make_unique<CSendMailCommand>(this, *doc_, *Messages());
   handlers_[ID_SEND_MAIL] = [this] { sendMail_->Run(); };
+  auto* transfer = new CTransferCommand(
+      this, *doc_, std::make_unique<CSystemVolumes>(app_ ? app_->ExtraVolumes() : QStringList()));
+  handlers_[ID_IMPORT_DISK] = [this, transfer] {
+    transfer->ImportDisk();
+    InitialUpdate();
+  };
+  handlers_[ID_EXPORT_DISK] = [transfer] { transfer->ExportDisk(); };
+  handlers_[ID_FILE_OPEN_OLD] = [this] {
+    auto* dialog = findChild<COpenOldDlg*>();
+    if (!dialog || !dialog->isVisible()) {
+      dialog = new COpenOldDlg(*doc_, QString::fromStdString(doc_->Paths().planningFolder), this);
+      connect(dialog, &COpenOldDlg::dayOpened, this, &CMainFrame::InitialUpdate);
+    }
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+  };
 
   view_ = new CTressilView(this);
   view_->SetMessagePort(&Messages()->Port());
@@ -387,6 +406,7 @@ void CMainFrame::UpdateCommandUI() {
       case ID_IMPORT_LOCAL:
         enabled = doc_->CanImportLocal();
         break;
+      case ID_EXPORT_DISK:
       case ID_EXPORT_FILE:
       case ID_EXPORT_LOCAL:
         enabled = doc_->CanExport();

@@ -50,6 +50,8 @@ CTressilApp::Options CTressilApp::OptionsFromArguments(const QStringList& argume
       o.dataDir = arguments[++i];
     } else if (a == "--translations-dir" && i + 1 < arguments.size()) {
       o.translationsDir = arguments[++i];
+    } else if (a == "--volume" && i + 1 < arguments.size()) {
+      o.volumes << arguments[++i];
     } else if (a == "--demo") {
       o.demo = true;
     } else if (!a.startsWith("--") && o.fileToOpen.isEmpty()) {

@@ -21,6 +21,7 @@ class CTressilApp : public QObject {
     QString dataDir;          // --data-dir DIR: overrides the data folder
     QString translationsDir;  // where Lang<Name>.qm live; default: beside the program
     QString fileToOpen;       // a .tsl named on the command line
+    QStringList volumes;      // --volume DIR (repeatable): folders offered as removable disks
     bool demo = false;        // --demo: start on the demo day
     bool showWindow = true;   // tests run without showing the window
     IQuestionPort* questions = nullptr;  // tests answer the questions themselves
@@ -58,6 +59,7 @@ class CTressilApp : public QObject {
   QString Copyright() const;
 
   CMainFrame* MainFrame() const { return frame_.get(); }
+  const QStringList& ExtraVolumes() const { return options_.volumes; }
   bool LanguagePackLoaded() const { return translator_ != nullptr; }
 
   // Writes the freedesktop file-type registration (shared-mime-info package and desktop
