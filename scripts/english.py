@@ -126,6 +126,7 @@ EN = {
 32817: "Import the planning Plandor left on this machine\nImport from my own machine",
 32818: "Leave the planning for Plandor on this machine\nSend to my own machine",
 250: "Import impossible\tThe file %s is not a readable planning",
+280: "The next match of %s\t\t%s - %s has already started: it was not changed",
 57344: "Tressil",
 57345: "Ready",
 57600: "Empty the planning\nNew",

@@ -442,6 +442,10 @@ Do you still want to import it</translation>
         <translation>Import impossible	The file %s is not a readable planning</translation>
     </message>
     <message>
+        <source>Le prochain match de %s		%s - %s est déjà commencé : il n'a pas été modifié</source>
+        <translation>The next match of %s		%s - %s has already started: it was not changed</translation>
+    </message>
+    <message>
         <source>Modifier les options de Tressil
 Options</source>
         <translation>Change the options of Tressil

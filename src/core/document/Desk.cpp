@@ -1,6 +1,10 @@
 #include "document/Desk.h"
 
+#include <vector>
+
 #include "document/TressilDoc.h"
+#include "rules/Fields.h"
+#include "text/Strings.h"
 
 namespace tressil {
 
@@ -21,6 +25,82 @@ std::int16_t PlayerOf(const CMatch& match, int slot) {
   if (slot == 1) return match.iJoueur1;
   if (slot == 2) return match.iJoueur2;
   return -1;
+}
+
+// "H:M" with one or two digits each, as a count of minutes; -1 when the text is no time.
+int Minutes(const std::string& text) {
+  int part[2] = {0, 0};
+  int digits = 0;
+  int k = 0;
+  for (char c : text) {
+    if (c == ':' && k == 0 && digits > 0) {
+      k = 1;
+      digits = 0;
+    } else if (c >= '0' && c <= '9' && digits < 2) {
+      part[k] = part[k] * 10 + (c - '0');
+      ++digits;
+    } else {
+      return -1;
+    }
+  }
+  if (k != 1 || digits == 0 || part[0] > 23 || part[1] > 59) return -1;
+  return part[0] * 60 + part[1];
+}
+
+// The part of "Weekday DD/MM/YYYY" after its first blank is `now`'s date.
+bool IsDayOf(const CTournoi& tournoi, const LocalTime& now) {
+  const auto blank = tournoi.date.find(' ');
+  if (blank == std::string::npos) return false;
+  return tournoi.date.compare(blank + 1, std::string::npos, FormatDDMMYYYY(now)) == 0;
+}
+
+bool Contains(const std::string& text, const char* part) {
+  return text.find(part) != std::string::npos;
+}
+
+// Places the carried player (or, with none, only takes this match's players out) in the
+// next match. Slots holding this match's players are emptied, then the carried player
+// takes the first free slot. A player who is already in keeps his slot, his arrival and
+// the notice given him; a slot whose player changes loses its arrival. False when the
+// next match would change but has started: it is then left as it was.
+bool CarryIntoNext(const CMatch& match, CMatch& next, std::int16_t carried, bool told) {
+  std::int16_t slots[2] = {next.iJoueur1, next.iJoueur2};
+  std::int16_t prevenu[2] = {next.boite.bPrevenu1, next.boite.bPrevenu2};
+  bool kept = false;
+  for (int k = 0; k < 2; ++k) {
+    if (carried != -1 && slots[k] == carried) {
+      kept = true;
+      prevenu[k] = told ? 1 : 0;
+    } else if (slots[k] != -1 && (slots[k] == match.iJoueur1 || slots[k] == match.iJoueur2)) {
+      slots[k] = -1;
+    }
+  }
+  if (carried != -1 && !kept) {
+    if (slots[0] == -1 && slots[1] != carried) {
+      slots[0] = carried;
+      prevenu[0] = told ? 1 : 0;
+    } else if (slots[1] == -1 && slots[0] != carried) {
+      slots[1] = carried;
+      prevenu[1] = told ? 1 : 0;
+    }
+  }
+  const bool changes = slots[0] != next.iJoueur1 || slots[1] != next.iJoueur2 ||
+                       prevenu[0] != next.boite.bPrevenu1 || prevenu[1] != next.boite.bPrevenu2;
+  if (!changes) return true;
+  if (next.IsStarted()) return false;
+  if (slots[0] != next.iJoueur1) {
+    next.iJoueur1 = slots[0];
+    next.heureArrivee1.clear();
+    next.bAlerteRetard1 = false;
+  }
+  if (slots[1] != next.iJoueur2) {
+    next.iJoueur2 = slots[1];
+    next.heureArrivee2.clear();
+    next.bAlerteRetard2 = false;
+  }
+  next.boite.bPrevenu1 = prevenu[0];
+  next.boite.bPrevenu2 = prevenu[1];
+  return true;
 }
 
 }  // namespace
@@ -72,8 +152,169 @@ bool CancelLaunch(CTressilDoc& doc, CMatch& match) {
   return true;
 }
 
+// --- The match sheet -----------------------------------------------------------------------
+
+MatchSheetValues OpenMatchSheet(const CMatch& match) {
+  MatchSheetValues v;
+  v.heureLancement = match.heureLancement;
+  v.courtLancement = match.courtLancement;
+  v.heureArrivee1 = match.heureArrivee1;
+  v.heureArrivee2 = match.heureArrivee2;
+  v.heureFin = match.heureFin;
+  const std::int16_t w = match.boite.vainqueur;
+  if (w != -1 && w == match.iJoueur1)
+    v.winner = 1;
+  else if (w != -1 && w == match.iJoueur2)
+    v.winner = 2;
+  v.score = match.boite.score;
+  if (Contains(v.score, "WO")) {
+    v.score.clear();
+    v.wo = true;
+  }
+  if (auto at = v.score.find("VD"); at != std::string::npos) {
+    v.score.erase(at);
+    v.vd = true;
+  }
+  if (auto at = v.score.find("AB"); at != std::string::npos) {
+    v.score.erase(at);
+    v.ab = true;
+  }
+  // Without a winner the score part is empty and greyed.
+  if (v.winner == 0) {
+    v.score.clear();
+    v.wo = v.ab = v.vd = false;
+  }
+  v.bPrevenu = match.boite.bPrevenu == 1;
+  v.bReporte = match.bReporte != 0;
+  v.note = match.boite.note;
+  return v;
+}
+
+void ValidateMatchSheet(CTressilDoc& doc, CMatch& match, const MatchSheetValues& values) {
+  match.heureLancement = values.heureLancement;
+  match.courtLancement = values.courtLancement;
+  match.heureArrivee1 = values.heureArrivee1;
+  match.heureArrivee2 = values.heureArrivee2;
+  match.heureFin = values.heureFin;
+  match.boite.bPrevenu = values.bPrevenu ? 1 : 0;
+  match.bReporte = values.bReporte ? 1 : 0;
+
+  bool vd = values.vd;
+  if (values.resultEdited) {
+    match.boite.vainqueur = -1;
+    if (values.winner == 1) match.boite.vainqueur = match.iJoueur1;
+    if (values.winner == 2) match.boite.vainqueur = match.iJoueur2;
+    std::string score = FormatScore(values.score);
+    if (score.empty() && values.ab) score = "0/0";
+    const auto first = score.find_first_not_of(' ');
+    score = first == std::string::npos
+                ? std::string()
+                : score.substr(first, score.find_last_not_of(' ') - first + 1);
+    if (values.wo) score = "WO";
+    if (values.ab) score += " AB";
+    if (values.vd) score += " VD";
+    match.boite.score = score;
+  } else {
+    // The result as stored decides what is carried.
+    vd = Contains(match.boite.score, "VD") && !Contains(match.boite.score, "WO");
+  }
+
+  CMatch* next = FindNextMatch(doc, match);
+  if (next) {
+    const std::int16_t w = match.boite.vainqueur;
+    std::int16_t carried = -1;
+    if (w != -1 && (w == match.iJoueur1 || w == match.iJoueur2)) {
+      carried = w;
+      if (vd) carried = w == match.iJoueur1 ? match.iJoueur2 : match.iJoueur1;
+    }
+    if (!CarryIntoNext(match, *next, carried, values.bPrevenu)) {
+      const std::string name1 = doc.joueurs.GetPlayerName(next->iJoueur1, true);
+      const std::string name2 = doc.joueurs.GetPlayerName(next->iJoueur2, true);
+      doc.Messages().AddMessage(
+          ICON_WARNING, FormatText(LoadString(IDS_NEXT_MATCH_STARTED).c_str(),
+                                   next->boite.heure.c_str(), name1.c_str(), name2.c_str()));
+    }
+  }
+
+  match.boite.note = values.note;
+  Changed(doc, match);
+  if (next) doc.matches.attente.Update(next);
+}
+
+CMatch* FindNextMatch(CTressilDoc& doc, const CMatch& match) {
+  // A next box without a date is no next match on this day.
+  if (match.prochain.date.empty() || match.prochain.date != match.boite.date) return nullptr;
+  CMatch* next = doc.matches.FindByBox(match.iEpreuve, match.prochain.iTableau, match.prochain.id);
+  return next == &match ? nullptr : next;
+}
+
 // --- The player sheet ----------------------------------------------------------------------
 
 void PlayerSheetValidated(CTressilDoc& doc) { doc.SetModifiedFlag(true); }
+
+// --- The 10-second checks -----------------------------------------------------------------
+
+void RunChecks(CTressilDoc& doc, const LocalTime& now, int threshold) {
+  if (!IsDayOf(doc.tournoi, now)) return;
+  const int nowMinutes = now.hour * 60 + now.minute;
+  // Minutes since that time; false when the text is no time.
+  auto elapsedAtLeast = [&](const std::string& time) {
+    const int m = Minutes(time);
+    return m >= 0 && nowMinutes - m >= threshold;
+  };
+
+  std::vector<char> planned(doc.tournoi.courts.size(), 0);
+  int busy = 0;
+  int ready = 0;
+  CMatch* const first = doc.matches.attente.empty() ? nullptr : doc.matches.attente[0];
+  CMatch* candidate = nullptr;
+  for (const auto& owned : doc.matches) {
+    CMatch& m = *owned;
+    if (!m.bEntrant1 && m.iJoueur1 != -1)
+      if (CJoueur* j = doc.joueurs.FindById(m.iJoueur1)) j->bCertificat = 1;
+    if (!m.bEntrant2 && m.iJoueur2 != -1)
+      if (CJoueur* j = doc.joueurs.FindById(m.iJoueur2)) j->bCertificat = 1;
+
+    // A day without courts plans none.
+    const auto court = static_cast<std::size_t>(doc.tournoi.GetCourtIndex(m.boite.court));
+    if (court < planned.size()) planned[court] = 1;
+
+    if (m.IsInProgress()) ++busy;
+    if (m.IsWaiting()) {
+      ++ready;
+      if (&m == first) candidate = &m;
+    } else {
+      m.bAlerteLancement = false;
+    }
+
+    // A postponed match is not played today: nobody is late for it.
+    if (m.boite.vainqueur != -1 || m.bReporte) continue;
+    const bool late1 = m.heureArrivee1.empty() && !m.nomJoueur1.empty() && !m.bAlerteRetard1;
+    const bool late2 = m.heureArrivee2.empty() && !m.nomJoueur2.empty() && !m.bAlerteRetard2;
+    if ((!late1 && !late2) || !elapsedAtLeast(m.boite.heure)) continue;
+    const std::string text = LoadString(IDS_PLAYER_LATE);
+    if (late1) {
+      doc.Messages().AddMessage(ICON_WARNING, FormatText(text.c_str(), m.nomJoueur1.c_str(),
+                                                         m.boite.heure.c_str()));
+      m.bAlerteRetard1 = true;
+    }
+    if (late2) {
+      doc.Messages().AddMessage(ICON_WARNING, FormatText(text.c_str(), m.nomJoueur2.c_str(),
+                                                         m.boite.heure.c_str()));
+      m.bAlerteRetard2 = true;
+    }
+  }
+
+  int plannedCourts = 0;
+  for (char p : planned) plannedCourts += p;
+  if (busy < plannedCourts && ready > 0 && candidate && !candidate->bAlerteLancement &&
+      elapsedAtLeast(candidate->GetLaterArrival())) {
+    doc.Messages().AddMessage(
+        ICON_WARNING,
+        FormatText(LoadString(IDS_CAN_LAUNCH).c_str(), candidate->boite.heure.c_str(),
+                   candidate->nomJoueur1.c_str(), candidate->nomJoueur2.c_str()));
+    candidate->bAlerteLancement = true;
+  }
+}
 
 }  // namespace tressil

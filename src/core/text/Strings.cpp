@@ -118,6 +118,7 @@ const std::unordered_map<int, const char*>& Table() {
     {242, "OK"},
     {243, "Appliquer"},
     {250, "Importation impossible\tLe fichier %s n'est pas un planning lisible"},
+    {280, "Le prochain match de %s\t\t%s - %s est déjà commencé : il n'a pas été modifié"},
     {32771, "Modifier les options de Tressil\nOptions"},
     {32772, "Pointer l'arrivée du joueur sélectionné\nJoueur arrivé"},
     {32773, "Effacer la liste des messages\nEffacer les messages"},

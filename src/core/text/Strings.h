@@ -40,6 +40,9 @@ enum StringId : int {
   IDS_NONE_FREE = 159,
   IDS_PLAYER_SUMMARY = 164,
   IDS_NO = 165,
+  // Alerts of the 10-second checks.
+  IDS_PLAYER_LATE = 166,
+  IDS_CAN_LAUNCH = 167,
   IDS_OVERLAPS_MOVED = 168,
   IDS_OPEN_OLD_TEXT = 175,
   IDS_OPEN_OLD_TITLE = 176,
@@ -55,6 +58,8 @@ enum StringId : int {
   IDS_DU = 232,
   IDS_WEBSITE = 237,
   IDS_IMPORT_UNREADABLE = 250,
+  // The match sheet could not carry its winner into a next match already started.
+  IDS_NEXT_MATCH_STARTED = 280,
   IDS_APP_NAME = 57344,
   IDS_OPEN_FAILED = 61697,
   IDS_SAVE_FAILED = 61698,
