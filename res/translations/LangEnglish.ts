@@ -706,6 +706,85 @@ Status bar</translation>
     </message>
 </context>
 <context>
+    <name>tressil::CJoueurPage</name>
+    <message>
+        <source>Assimilé</source>
+        <translation>Assimilated</translation>
+    </message>
+    <message>
+        <source>Etranger</source>
+        <translation>Foreign</translation>
+    </message>
+    <message>
+        <source>Certificat</source>
+        <translation>Certificate</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Accès à l&apos;espace licencié</source>
+        <translation>Licensee area</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Nationalité</source>
+        <translation>Nationality</translation>
+    </message>
+    <message>
+        <source>Date nais</source>
+        <translation>Born</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Clt Simple</source>
+        <translation>Singles rank</translation>
+    </message>
+    <message>
+        <source>Clt Double</source>
+        <translation>Doubles rank</translation>
+    </message>
+    <message>
+        <source>Solde</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Chèque</source>
+        <translation>Cheque</translation>
+    </message>
+    <message>
+        <source>Espèces</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Téléphones</source>
+        <translation>Phones</translation>
+    </message>
+    <message>
+        <source>Mél</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
     <name>tressil::CMainFrame</name>
     <message>
         <source>Messages</source>
