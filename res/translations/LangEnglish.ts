@@ -386,6 +386,26 @@ Do you still want to import it</translation>
         <translation>Time</translation>
     </message>
     <message>
+        <source>Cat.</source>
+        <translation>Cat.</translation>
+    </message>
+    <message>
+        <source>Joueur A</source>
+        <translation>Player A</translation>
+    </message>
+    <message>
+        <source>Joueur B</source>
+        <translation>Player B</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Match suivant</source>
+        <translation>Next match</translation>
+    </message>
+    <message>
         <source>Club inconnu</source>
         <translation>Unknown club</translation>
     </message>
@@ -440,6 +460,18 @@ Do you still want to import it</translation>
     <message>
         <source>Importation impossible	Le fichier %s n'est pas un planning lisible</source>
         <translation>Import impossible	The file %s is not a readable planning</translation>
+    </message>
+    <message>
+        <source>Feuille de pointage remise à la file d'impression %s</source>
+        <translation>Check-in sheet handed to the print queue %s</translation>
+    </message>
+    <message>
+        <source>Impression impossible	L'imprimante %s n'a pas imprimé la feuille de pointage</source>
+        <translation>Printing impossible	The printer %s did not print the check-in sheet</translation>
+    </message>
+    <message>
+        <source>Impression impossible	Les pages demandées ne sont pas dans la feuille de pointage</source>
+        <translation>Printing impossible	The pages asked for are not in the check-in sheet</translation>
     </message>
     <message>
         <source>Le prochain match de %s		%s - %s est déjà commencé : il n'a pas été modifié</source>
