@@ -15,8 +15,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -29,6 +27,7 @@
 #include "app/QuestionBoxes.h"
 #include "app/TressilApp.h"
 #include "comm/OpenOldDlg.h"
+#include "comm/PrintCommand.h"
 #include "comm/SendMailDlg.h"
 #include "comm/TransferDlg.h"
 #include "controls/Icons.h"
@@ -196,10 +195,12 @@ void CMainFrame::BuildDocument() {
   handlers_[ID_HELP_SEARCH] = [] {
     if (auto* help = CHelpWindow::Shared()) help->ShowSearch("culture");
   };
-  handlers_[ID_FILE_PRINT_SETUP] = [this] {
-    if (!printer_) printer_ = std::make_unique<QPrinter>();
-    QPageSetupDialog(printer_.get(), this).exec();
-  };
+  print_ = std::make_unique<CPrintCommand>(this, *doc_, *Messages(),
+                                           app_ ? &app_->Printers() : nullptr);
+  handlers_[ID_FILE_PRINT_SETUP] = [this] { print_->PageSetup(); };
+  handlers_[ID_FILE_PRINT] = [this] { print_->Print(); };
+  handlers_[ID_FILE_PRINT_PREVIEW] = [this] { print_->Preview(); };
+  handlers_[ID_SEND_FAX] = [this] { print_->Fax(); };
   InitialUpdate();
 }
 
@@ -420,6 +421,12 @@ void CMainFrame::UpdateCommandUI() {
       case ID_CURRENT_PLANNING:
         enabled = doc_->CanCurrentPlanning();
         action->setChecked(doc_->IsCurrentPlanningChecked());
+        break;
+      case ID_FILE_PRINT:
+        enabled = print_->CanPrint();
+        break;
+      case ID_SEND_FAX:
+        enabled = app_ && app_->FaxPrinterIndex() != -1;
         break;
       case ID_CLEAR_MESSAGES:
         enabled = Messages()->LineCount() > 0;

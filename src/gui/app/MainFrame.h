@@ -20,6 +20,7 @@ namespace tressil {
 
 class CMessageList;
 class CMessagesBar;
+class CPrintCommand;
 class CQuestionBoxes;
 class CSendMailCommand;
 class CTressilApp;
@@ -52,6 +53,7 @@ class CMainFrame : public QMainWindow {
   CTressilDoc& Document() const { return *doc_; }
   CTressilView* View() const { return view_; }
   CMessageList* Messages() const;
+  CPrintCommand& Printing() const { return *print_; }
 
   // After a day was loaded, imported or emptied: the view lays it out again and the
   // captions follow.
@@ -109,7 +111,7 @@ class CMainFrame : public QMainWindow {
   std::unique_ptr<CTressilDoc> doc_;
   std::unique_ptr<CSendMailCommand> sendMail_;  // after doc_: goes first
   QString caption_;
-  std::unique_ptr<QPrinter> printer_;  // the desk's printer settings for this run
+  std::unique_ptr<CPrintCommand> print_;  // holds the desk's printer settings for this run
 };
 
 }  // namespace tressil

@@ -138,8 +138,13 @@ bool CTressilApp::InitInstance() {
   ready_ = true;
 
   // No system mail client keeps a default account here: both defaults stay empty.
+
+  // The printers are listed once; the fax queue is found among them.
+  const CCupsPrinterSource cups;
+  printers_.Build(options_.printers ? *options_.printers : cups);
   savedPrinterIndex_ = -1;
-  faxPrinterIndex_ = -1;
+  faxPrinterIndex_ = printers_.FindFax(0);
+  frame_->UpdateCommandUI();
 
   // Qt Help collection beside the program, named after it in lower case.
   helpFile_ = programFolder_ + "/" + appName.toLower() + ".qhc";

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <memory>
 
+#include "PrinterList.h"
+
 namespace tressil {
 
 class CMainFrame;
@@ -25,6 +27,7 @@ class CTressilApp : public QObject {
     bool demo = false;        // --demo: start on the demo day
     bool showWindow = true;   // tests run without showing the window
     IQuestionPort* questions = nullptr;  // tests answer the questions themselves
+    const IPrinterSource* printers = nullptr;  // tests list their own printers; else CUPS
   };
   static Options OptionsFromArguments(const QStringList& arguments);
 
@@ -53,6 +56,7 @@ class CTressilApp : public QObject {
   void SetReady(bool ready) { ready_.store(ready); }
   int FaxPrinterIndex() const { return faxPrinterIndex_; }
   int SavedPrinterIndex() const { return savedPrinterIndex_; }
+  const CPrinterList& Printers() const { return printers_; }
 
   QString FileDescription() const;
   QString ProductVersion() const;
@@ -80,6 +84,7 @@ class CTressilApp : public QObject {
   std::atomic<bool> ready_{false};
   int savedPrinterIndex_ = -1;
   int faxPrinterIndex_ = -1;
+  CPrinterList printers_;
   std::unique_ptr<QTranslator> translator_;
   std::unique_ptr<QTemporaryDir> demoFolder_;
   std::unique_ptr<CMainFrame> frame_;

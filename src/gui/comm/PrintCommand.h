@@ -1,0 +1,60 @@
+#pragma once
+// Printing the check-in sheet from the main window: page set-up (57606), the print dialog
+// and its pages (57607), the preview (57609) and the fax (32791), which prints on a printer
+// of its own so that the desk's printer and its layout stay as they were.
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace tressil {
+
+class CMessageList;
+class CPrinterList;
+class CTressilDoc;
+struct SheetJob;
+
+class CPrintCommand {
+ public:
+  // doc and messages must outlive the command; list may be null (no printer).
+  CPrintCommand(QWidget* mainWindow, CTressilDoc& doc, CMessageList& messages,
+                const CPrinterList* list);
+  ~CPrintCommand();
+
+  // The desk's printer settings for this run, made on first use (the system's default).
+  QPrinter& Printer();
+  bool HasPrinter() const { return printer_ != nullptr; }
+  const CPrinterList* Printers() const { return list_; }
+
+  // At least one printer listed.
+  bool CanPrint() const;
+  // The queue the fax command prints on: the first fax queue, or -1.
+  int FaxIndex() const;
+
+  void PageSetup();
+  void Print();
+  void Preview();
+  // Prints in fax mode (no stripes) on the fax queue; the desk's printer is left alone.
+  void Fax();
+
+  // The print dialog for that many pages; true to print. Tests replace it.
+  std::function<bool(QPrinter&, int pageCount)> askPrint;
+  // Shows the preview; `paint` draws the sheet on the printer it is given.
+  std::function<void(QPrinter&, const std::function<void(QPrinter*)>& paint)> showPreview;
+  std::function<void(QPrinter&)> askPageSetup;
+
+ private:
+  // Asks, prints the pages chosen and says in the messages list where the sheet went.
+  void Run(QPrinter& printer, bool fax);
+  SheetJob Draw(QPrinter& printer, bool fax, bool preview, int from, int to);
+
+  QWidget* mainWindow_;
+  CTressilDoc& doc_;
+  CMessageList& messages_;
+  const CPrinterList* list_;
+  std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace tressil
