@@ -25,6 +25,13 @@ const Command kCommands[] = {
     {"send", "send FICHIER.tsl --to ADRESSE [--server HOTE[:PORT]] [--from ADRESSE]\n"
              "                 [--data-dir DOSSIER]  envoie le planning par mail au juge-arbitre",
      tressil::cli::RunSend},
+#ifdef TRESSIL_PRINT
+    {"print", "print JOUR(.tsl|.pgx) --pdf SORTIE.pdf [--landscape] [--fax] [--pages N[-M]]\n"
+              "                               la feuille de pointage en PDF ; écrit le nombre de pages",
+     tressil::cli::RunPrint},
+    {"printers", "printers                     les imprimantes (nom, port, \"fax\" sur la file de télécopie)",
+     tressil::cli::RunPrinters},
+#endif
 };
 
 int Usage() {
