@@ -175,6 +175,8 @@ class TransferTest : public QObject {
       SetSettingInt("general", "disque", c.stored);
       CTransferDlg export_("Envoyer le planning", false, Transfer()->Volumes());
       QCOMPARE(export_.VolumeList()->count(), 3);
+      QCOMPARE(export_.VolumeList()->itemText(1), QString("STICK_B"));
+      QCOMPARE(export_.VolumeList()->itemData(1, Qt::ToolTipRole).toString(), volumes_[1]);
       QCOMPARE(export_.VolumeList()->currentIndex(), c.selected);
       // No check for an export: OK as soon as a volume is chosen.
       QCOMPARE(export_.OkButton()->isEnabled(), c.selected >= 0);

@@ -45,7 +45,10 @@ CTransferDlg::CTransferDlg(const QString& title, bool check, const IVolumeSource
   banner_->SetTitle(title);
 
   const QIcon driveIcon = QFileIconProvider().icon(QFileIconProvider::Drive);
-  for (const Volume& v : volumes.Volumes()) list_->addItem(driveIcon, v.name, v.root);
+  for (const Volume& v : volumes.Volumes()) {
+    list_->addItem(driveIcon, v.name, v.root);
+    list_->setItemData(list_->count() - 1, v.root, Qt::ToolTipRole);  // two sticks, one label
+  }
   // The volume used last time; an index past the end takes the last one.
   int index = GetSettingInt("general", "disque", -1);
   index = std::max(-1, std::min(index, list_->count() - 1));
