@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -145,6 +147,32 @@ class FieldsTest : public QObject {
     QVERIFY(!IsCancelControl(form.other));
     QVERIFY(date->LeaveField(&marked));
     QVERIFY(!date->LeaveField(form.other));
+  }
+
+  // The real box takes the focus from the field: that is no leaving, and one box is all.
+  void realMessageBoxShownOnce() {
+    SetFieldMessageHandler(nullptr);
+    auto* date = new CDateEdit;
+    Form form(date);
+    form.dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form.dialog));
+    date->setFocus();
+    QTRY_VERIFY(date->hasFocus());
+    date->setText("12/1990");
+    QStringList boxes;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&boxes] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        boxes.append(box->text());
+        box->done(QMessageBox::Ok);
+      }
+    });
+    poll.start(20);
+    form.other->setFocus();
+    QTRY_COMPARE(boxes.size(), 1);
+    QTest::qWait(200);
+    QCOMPARE(boxes, QStringList{"Date invalide (format correct JJ/MM/AAAA ou AAAA)"});
+    QCOMPARE(form.dialog.focusWidget(), static_cast<QWidget*>(date));
   }
 
   void licencesReportTheirShape_data() {

@@ -95,7 +95,10 @@ void CFieldEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 bool CFieldEdit::LeaveField(QWidget* next) {
-  if (HasCheck() && (!next || IsCancelControl(next))) return true;
+  // The focus going to another window (the field's own message box among them) is not a
+  // move within the dialog: checking then would stack message upon message.
+  const bool elsewhere = !next || next->window() != window() || IsCancelControl(next);
+  if (HasCheck() && (elsewhere || showingMessage_)) return true;
   if (CheckOnLeave()) return true;
   ReportInvalid(ErrorText());
   return false;
@@ -108,10 +111,12 @@ void CFieldEdit::ReportInvalid(const QString& text) {
   messagePending_ = true;
   // The box comes once the focus change is over, so that it never runs inside it.
   QTimer::singleShot(0, this, [this, text] {
-    messagePending_ = false;
     QPointer<CFieldEdit> self(this);
+    showingMessage_ = true;
     ShowFieldMessage(this, text);
     if (!self) return;
+    showingMessage_ = false;
+    messagePending_ = false;
     setFocus(Qt::OtherFocusReason);
     selectAll();
   });

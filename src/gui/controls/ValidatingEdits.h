@@ -62,6 +62,7 @@ class CFieldEdit : public QLineEdit {
   bool upperCase_ = false;
   bool hasFocus_ = false;
   bool messagePending_ = false;
+  bool showingMessage_ = false;
 };
 
 // --- Licences -------------------------------------------------------------------------------
