@@ -91,11 +91,22 @@ void CCheckInSheet::Text(QPainter& p, int line, int index, const QString& text, 
   const int x = X(index);
   const int y = Y(line);
   if (x >= right_) return;
-  p.setFont(fonts_[font]);
-  p.setPen(colour);
+  Use(p, font, colour);
   // Cut at the right edge; a font taller than a line may go below its line.
   p.drawText(QRect(x, y, right_ - x, std::max(lineHeight_, page_.height() - y)),
              Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+void CCheckInSheet::Use(QPainter& p, FontId font, QColor colour) const {
+  // Font and pen changes are what a PDF page costs most: made only when they differ.
+  if (font != font_) {
+    p.setFont(fonts_[font]);
+    font_ = font;
+  }
+  if (colour != pen_) {
+    p.setPen(QPen(colour, 1));
+    pen_ = colour;
+  }
 }
 
 void CCheckInSheet::Fill(QPainter& p, const QRect& r, QColor colour) const {
@@ -105,6 +116,8 @@ void CCheckInSheet::Fill(QPainter& p, const QRect& r, QColor colour) const {
 void CCheckInSheet::DrawPage(QPainter& p, int page, const CTournoi& tournoi,
                              const CMatches& matches, const CJoueurs& joueurs) const {
   p.save();
+  font_ = kFontCount;
+  pen_ = QColor();
   p.setClipRect(PageRect());
   p.setBackgroundMode(Qt::TransparentMode);
   DrawHeader(p, tournoi);
@@ -127,13 +140,12 @@ void CCheckInSheet::DrawHeader(QPainter& p, const CTournoi& tournoi) const {
 }
 
 void CCheckInSheet::DrawGrid(QPainter& p) const {
-  p.setPen(QPen(Black(), 1));
   for (int k = 0; k < rowsPerPage_; ++k) {
     const int top = Y(8 + 5 * k);
     if (k % 2 == 1 && !options_.fax) {
       Fill(p, QRect(left_, top, right_ - left_, Y(13 + 5 * k) - top), Stripe());
     }
-    p.setPen(QPen(Black(), 1));
+    Use(p, kBody, Black());
     p.drawLine(left_, top, right_, top);
   }
   const int last = Y(8 + 5 * rowsPerPage_);
@@ -170,6 +182,7 @@ void CCheckInSheet::DrawRows(QPainter& p, const CMatches& matches, const CJoueur
       if (n == 1 ? m.bEntrant1 : m.bEntrant2) Text(p, l1, b + 5, QStringLiteral("(E)"), kDetail, Black());
       if (!m.bReporte && m.boite.vainqueur == id) {
         p.setPen(QPen(Black(), 2));
+        pen_ = QColor();  // not a text pen any more
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QRect(QPoint(X(b) - charWidth_ / 2, Y(l1 - 1)),
                             QPoint(X(b + 6) - charWidth_ / 2, Y(l1 + 4))));
@@ -180,7 +193,7 @@ void CCheckInSheet::DrawRows(QPainter& p, const CMatches& matches, const CJoueur
         QString line = Amount(j->solde) + " - " +
                        (j->licence.empty() ? QStringLiteral("_ _ _ _ _ _ _ _") : Q(j->licence)) +
                        "  " + Q(j->clastSimple) + "  " + Q(j->club);
-        p.setFont(fonts_[kDetail]);
+        Use(p, kDetail, Black());
         const QFontMetrics fm = p.fontMetrics();
         const int room = X(b + 6) - X(b);
         // Shortened from its end until it fits: the longest prefix narrower than the block.
@@ -220,8 +233,7 @@ void CCheckInSheet::DrawRows(QPainter& p, const CMatches& matches, const CJoueur
     }
     // The note wraps inside its own slot: it never runs into the next match.
     if (!m.boite.note.empty() && X(14) < right_) {
-      p.setFont(fonts_[kNote]);
-      p.setPen(Grey());
+      Use(p, kNote, Grey());
       const int top = Y(l1 + 2);
       p.drawText(QRect(X(14), top, right_ - X(14), Y(13 + 5 * k) - top),
                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Q(m.boite.note));
@@ -230,8 +242,7 @@ void CCheckInSheet::DrawRows(QPainter& p, const CMatches& matches, const CJoueur
 }
 
 void CCheckInSheet::DrawFooter(QPainter& p, int page) const {
-  p.setFont(fonts_[kBody]);
-  p.setPen(Grey());
+  Use(p, kBody, Grey());
   const QRect strip(left_, bottom_, std::max(0, right_ - left_), lineHeight_);
   const auto flags = Qt::AlignTop | Qt::TextSingleLine;
   p.drawText(strip, flags | Qt::AlignLeft, QStringLiteral(TRESSIL_FILE_DESCRIPTION));

@@ -77,6 +77,8 @@ class CCheckInSheet {
   void Text(QPainter& p, int line, int index, const QString& text, FontId font,
             QColor colour) const;
   void Fill(QPainter& p, const QRect& r, QColor colour) const;
+  // The painter's font and a one-pixel pen of that colour.
+  void Use(QPainter& p, FontId font, QColor colour) const;
 
   QSize page_;
   int left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
@@ -85,6 +87,9 @@ class CCheckInSheet {
   SheetOptions options_;
   std::array<QFont, kFontCount> fonts_;
   std::array<int, 16> columns_ = kBaseColumns;
+  // What the painter holds while a page is drawn.
+  mutable FontId font_ = kFontCount;
+  mutable QColor pen_;
 };
 
 // Prints the sheet of the day on `printer` (a queue, a PDF file or a preview), pages
