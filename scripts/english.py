@@ -60,6 +60,8 @@ EN = {
 185: "Open the sheet of",
 186: "Enter the result of the match, its end time and the notice to the winner for his next match",
 187: "Category",
+188: "Confirm the changes",
+189: "Cancel the changes",
 190: "Invalid date (correct format DD/MM/YYYY or YYYY)",
 191: "The value must be between %d and %d",
 192: "Cannot open the link:",

@@ -258,6 +258,14 @@ Do you still want to import it</translation>
         <translation>Category</translation>
     </message>
     <message>
+        <source>Valider les modifications</source>
+        <translation>Confirm the changes</translation>
+    </message>
+    <message>
+        <source>Annuler les modifications</source>
+        <translation>Cancel the changes</translation>
+    </message>
+    <message>
         <source>Date invalide (format correct JJ/MM/AAAA ou AAAA)</source>
         <translation>Invalid date (correct format DD/MM/YYYY or YYYY)</translation>
     </message>
@@ -1019,6 +1027,29 @@ Status bar</translation>
     <message>
         <source>Disque amovible</source>
         <translation>Removable disk</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CTressilView</name>
+    <message>
+        <source>&amp;Joueur arrivé</source>
+        <translation>Player &amp;arrived</translation>
+    </message>
+    <message>
+        <source>&amp;Fiche joueur ...	Ctrl+J</source>
+        <translation>Player &amp;sheet ...	Ctrl+J</translation>
+    </message>
+    <message>
+        <source>&amp;Lancer le match</source>
+        <translation>&amp;Launch the match</translation>
+    </message>
+    <message>
+        <source>&amp;Autre court ...</source>
+        <translation>&amp;Other court ...</translation>
+    </message>
+    <message>
+        <source>Fiche &amp;match ...	Ctrl+M</source>
+        <translation>&amp;Match sheet ...	Ctrl+M</translation>
     </message>
 </context>
 </TS>

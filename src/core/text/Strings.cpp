@@ -72,6 +72,8 @@ const std::unordered_map<int, const char*>& Table() {
     {185, "Ouvrir la fiche de"},
     {186, "Saisir le résultat du match, l'heure de fin et l'avis au vainqueur pour son prochain match"},
     {187, "Catégorie"},
+    {188, "Valider les modifications"},
+    {189, "Annuler les modifications"},
     {190, "Date invalide (format correct JJ/MM/AAAA ou AAAA)"},
     {191, "La valeur doit être comprise entre %d et %d"},
     {192, "Impossible d'ouvrir le lien:"},

@@ -38,18 +38,34 @@ enum StringId : int {
   IDS_EXPORT_TEMP_OK = 157,
   IDS_EXPORT_TEMP_FAILED = 158,
   IDS_NONE_FREE = 159,
+  // Status-bar summary of a match: event, draw, format, then its state with a time.
+  IDS_MATCH_INFO = 160,
+  IDS_MATCH_PLANNED = 161,
+  IDS_MATCH_LAUNCHED = 162,
+  IDS_MATCH_ENDED = 163,
   IDS_PLAYER_SUMMARY = 164,
   IDS_NO = 165,
   // Alerts of the 10-second checks.
   IDS_PLAYER_LATE = 166,
   IDS_CAN_LAUNCH = 167,
   IDS_OVERLAPS_MOVED = 168,
+  IDS_LAUNCH_PLANNED = 169,
+  IDS_LAUNCH_CANCEL = 170,
   IDS_OPEN_OLD_TEXT = 175,
   IDS_OPEN_OLD_TITLE = 176,
   IDS_OPEN_OLD_TIP = 177,
   IDS_CLOSE_TIP = 178,
   IDS_SEND_TEXT = 179,
   IDS_SEND_TITLE = 180,
+  // Match sheet.
+  IDS_NOT_NOTIFIED = 182,
+  IDS_ANSWERING_MACHINE = 183,
+  IDS_TONIGHT = 184,
+  IDS_OPEN_SHEET_OF = 185,
+  IDS_MATCH_SHEET_TEXT = 186,
+  IDS_CATEGORY = 187,
+  IDS_MATCH_OK_TIP = 188,
+  IDS_MATCH_CANCEL_TIP = 189,
   IDS_TRANSFER_CAPTION = 197,
   IDS_SEARCHING = 198,
   IDS_PLANNING_OF = 199,
@@ -80,6 +96,7 @@ enum StringId : int {
   // The match sheet could not carry its winner into a next match already started.
   IDS_NEXT_MATCH_STARTED = 280,
   IDS_APP_NAME = 57344,
+  IDS_READY = 57345,  // the status bar's idle text
   IDS_OPEN_FAILED = 61697,
   IDS_SAVE_FAILED = 61698,
 };

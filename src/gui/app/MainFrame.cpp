@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -126,8 +127,14 @@ void CMainFrame::BuildDocument() {
 
   view_ = new CTressilView(this);
   view_->SetMessagePort(&Messages()->Port());
-  view_->SetDocument(doc_->tournoi, doc_->matches, doc_->joueurs);
+  view_->SetDocument(*doc_);
   setCentralWidget(view_);
+  connect(view_, &CTressilView::statusTextChanged, this,
+          [this](const QString& text) { statusBar()->showMessage(text); });
+  connect(view_, &CTressilView::deskStateChanged, this, &CMainFrame::UpdateCommandUI);
+  for (int id : {ID_PLAYER_ARRIVED, ID_PLAYER_SHEET, ID_MATCH_SHEET, ID_LAUNCH_PLANNED,
+                 ID_LAUNCH_OTHER})
+    handlers_[id] = [this, id] { view_->RunCommand(id); };
   connect(view_, &CTressilView::titleChanged, titleLabel_, &QLabel::setText);
   connect(view_, &CTressilView::captionChanged, this, [this](const QString& caption) {
     caption_ = caption;
@@ -166,23 +173,31 @@ void CMainFrame::BuildDocument() {
   auto replaced = [this](bool ok) {
     if (ok) InitialUpdate();
   };
+  // Commands that may replace the day forget the view's current match and player first,
+  // before a question box lets a timer or a paint run.
   handlers_[ID_IMPORT_FILE] = [this, replaced] {
+    view_->ClearSelection();
     replaced(doc_->OnImportFile([this]() -> std::optional<std::string> {
       const QString path = chooseImportFile();
       if (path.isEmpty()) return std::nullopt;
       return Std(path);
     }));
   };
-  handlers_[ID_IMPORT_LOCAL] = [this, replaced] { replaced(doc_->OnImportLocal()); };
+  handlers_[ID_IMPORT_LOCAL] = [this, replaced] {
+    view_->ClearSelection();
+    replaced(doc_->OnImportLocal());
+  };
   handlers_[ID_EXPORT_FILE] = [this] {
     doc_->OnExportFile(Std(chooseExportFile(QString::fromStdString(doc_->GetExportFileName()))));
   };
   handlers_[ID_EXPORT_LOCAL] = [this] { doc_->OnExportLocal(); };
   handlers_[ID_FILE_SAVE] = [this] { doc_->OnFileSave(); };
   handlers_[ID_CURRENT_PLANNING] = [this, replaced] {
+    view_->ClearSelection();
     if (doc_->SaveModified()) replaced(doc_->OnCurrentPlanning());
   };
   handlers_[ID_FILE_NEW] = [this] {
+    view_->ClearSelection();
     if (!doc_->SaveModified()) return;
     doc_->OnNewDocument();
     InitialUpdate();
@@ -205,7 +220,7 @@ void CMainFrame::BuildDocument() {
 }
 
 void CMainFrame::InitialUpdate() {
-  view_->SetDocument(doc_->tournoi, doc_->matches, doc_->joueurs);
+  view_->SetDocument(*doc_);
   view_->OnInitialUpdate();
   view_->viewport()->update();
   UpdateCaption();
@@ -286,7 +301,7 @@ void CMainFrame::BuildMenus() {
   AddCommand(planning, ID_APP_EXIT, tr("&Quitter"));
 
   QMenu* match = popup(tr("&Match"));
-  AddCommand(match, ID_PLAYER_ARRIVED, tr("&Joueur arrivé"));
+  AddCommand(match, ID_PLAYER_ARRIVED, tr("&Joueur arrivé"))->setCheckable(true);
   AddCommand(match, ID_PLAYER_SHEET, tr("&Fiche joueur ...\tCtrl+J"));
   match->addSeparator();
   QMenu* launch = submenu(match, tr("&Lancer le match"));
@@ -367,7 +382,7 @@ void CMainFrame::BuildInfoBar() {
 
 void CMainFrame::BuildStatusBar() {
   QStatusBar* bar = statusBar();
-  bar->showMessage(LoadQString(57345));
+  bar->showMessage(LoadQString(IDS_READY));
   federationCode_ = new QLabel(bar);
   federationCode_->setFixedWidth(48);
   federationCode_->setAlignment(Qt::AlignCenter);
@@ -435,6 +450,20 @@ void CMainFrame::UpdateCommandUI() {
       case ID_HELP_SEARCH:
         enabled = CHelpWindow::CollectionAvailable();
         break;
+      // The desk's rules live in the view, shared with its context menu.
+      case ID_PLAYER_ARRIVED:
+        enabled = view_ && view_->IsCommandEnabled(id);
+        action->setChecked(view_ && view_->IsCommandChecked(id));
+        break;
+      case ID_LAUNCH_PLANNED:
+        enabled = view_ && view_->IsCommandEnabled(id);
+        if (view_) action->setText(view_->LaunchItemText());
+        break;
+      case ID_PLAYER_SHEET:
+      case ID_MATCH_SHEET:
+      case ID_LAUNCH_OTHER:
+        enabled = view_ && view_->IsCommandEnabled(id);
+        break;
       default:
         break;
     }
@@ -487,6 +516,16 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+bool CMainFrame::event(QEvent* event) {
+  // A menu prompt that ends gives the idle text back.
+  if (event->type() == QEvent::StatusTip &&
+      static_cast<QStatusTipEvent*>(event)->tip().isEmpty()) {
+    statusBar()->showMessage(LoadQString(IDS_READY));
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
 void CMainFrame::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
     if (showHelp) showHelp(CurrentHelpContext());
@@ -526,6 +565,7 @@ bool CMainFrame::OpenDropped(const QMimeData* mime) {
 }
 
 bool CMainFrame::OpenDocumentFile(const QString& path) {
+  view_->ClearSelection();
   const bool ok = doc_->OpenPlanning(Std(path));
   if (ok) InitialUpdate();
   return ok;

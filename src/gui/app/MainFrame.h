@@ -74,6 +74,7 @@ class CMainFrame : public QMainWindow {
   std::function<void(int)> showHelp;
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;

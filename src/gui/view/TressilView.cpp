@@ -38,6 +38,8 @@ CTressilView::CTressilView(QWidget* parent) : QAbstractScrollArea(parent) {
 CTressilView::~CTressilView() { DrawingValues().Save(); }
 
 void CTressilView::SetDocument(CTournoi& tournoi, CMatches& matches, CJoueurs& joueurs) {
+  ClearSelection();
+  doc_ = nullptr;
   tournoi_ = &tournoi;
   matches_ = &matches;
   joueurs_ = &joueurs;
@@ -47,9 +49,12 @@ void CTressilView::SetDocument(CTournoi& tournoi, CMatches& matches, CJoueurs& j
 
 void CTressilView::SetDocument(CTressilDoc& doc) {
   SetDocument(doc.tournoi, doc.matches, doc.joueurs);
+  doc_ = &doc;
 }
 
 void CTressilView::ClearDocument() {
+  ClearSelection();
+  doc_ = nullptr;
   tournoi_ = nullptr;
   matches_ = nullptr;
   joueurs_ = nullptr;
@@ -60,6 +65,8 @@ void CTressilView::ClearDocument() {
 int CTressilView::ColumnWidth() const { return DrawingValues().pxLargeur; }
 
 void CTressilView::OnInitialUpdate() {
+  // The day was replaced: nothing may point into the old one.
+  ClearSelection();
   if (!HasDocument()) return;
   if (matches_->ResolveOverlaps() && port_)
     port_->AddMessage(ICON_WARNING, LoadString(IDS_OVERLAPS_MOVED));

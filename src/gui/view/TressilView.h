@@ -8,6 +8,9 @@
 #include <QSize>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+
+class QMenu;
 
 namespace tressil {
 
@@ -34,9 +37,11 @@ class CTressilView : public QAbstractScrollArea {
   // The planning to show: references into the document, which outlives the view's use of
   // them (call ClearDocument before the document goes).
   void SetDocument(CTournoi& tournoi, CMatches& matches, CJoueurs& joueurs);
-  // The same three taken from the document.
+  // The same three taken from the document; the desk's commands work only on a view given
+  // the whole document.
   void SetDocument(CTressilDoc& doc);
   void ClearDocument();
+  CTressilDoc* Document() const { return doc_; }
   bool HasDocument() const { return matches_ != nullptr; }
   CTournoi* Tournoi() const { return tournoi_; }
   CMatches* Matches() const { return matches_; }
@@ -75,6 +80,37 @@ class CTressilView : public QAbstractScrollArea {
   // Tests read the texts drawn.
   void SetTextRecorder(CTextRecorder* recorder) { recorder_ = recorder; }
 
+  // --- The desk: selection, commands, context menu (ViewCommands.cpp) ---
+
+  // The match under the last click and the player whose half was clicked (-1 for none).
+  CMatch* CurrentMatch() const { return current_; }
+  std::int16_t SelectedPlayer() const { return selected_; }
+  // Forgets both, before the day they point into is replaced.
+  void ClearSelection();
+
+  // Click at a viewport point: current match and selected player, player summary (or
+  // "Prêt") in the status bar.
+  void SelectAt(QPoint client);
+  // The match at a viewport point, highlighted, with its summary in the status bar.
+  void ShowMatchInfo(QPoint client);
+
+  // The view's commands (ids of app/Commands.h, and 1001 + i for court i of the context
+  // menu). Each rule is written once here; the main window and the context menu ask.
+  bool IsCommandEnabled(int id) const;
+  bool IsCommandChecked(int id) const;
+  // The text of the launch item: "&Annuler" while the current match is in progress.
+  QString LaunchItemText() const;
+  // Runs a command; false when it is not one of the view's or had nothing to act on.
+  bool RunCommand(int id);
+  static constexpr int kFirstCourtCommand = 1001;
+
+  // Context menu 133 for the current match; nullptr when there is none. The caller owns it.
+  QMenu* BuildContextMenu();
+
+  // The player sheet and the match sheet; true on OK. Tests replace them.
+  std::function<bool(std::int16_t playerId)> openPlayerSheet;
+  std::function<bool(CMatch& match)> openMatchSheet;
+
  Q_SIGNALS:
   // After a drawing that changed the list.
   void freeCourtsChanged(QStringList courts);
@@ -84,15 +120,34 @@ class CTressilView : public QAbstractScrollArea {
   void captionChanged(QString caption);
   // The tournament's federation code and its icon (null for an unknown code).
   void federationChanged(QString code, QIcon icon);
+  // The text of pane 0 of the status bar.
+  void statusTextChanged(QString text);
+  // The current match or player changed, or a command changed the day: the command rules
+  // are to run again.
+  void deskStateChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void UpdateScrollBars();
   int ColumnWidth() const;
+  // 1 or 2 when the selected player is a player of the current match, else 0.
+  int SelectedSlot() const;
+  // After a command changed the day.
+  void Changed();
+  void OnPlayerArrived();
+  // Through the hook; on OK the day is marked modified at once.
+  bool OpenPlayerSheetOf(std::int16_t id);
+  void OnMatchSheet();
+  void OnLaunchPlanned();
+  void OnLaunchOther();
+  void OnLaunchOnCourt(int index);
 
   CTournoi* tournoi_ = nullptr;
   CMatches* matches_ = nullptr;
@@ -102,6 +157,10 @@ class CTressilView : public QAbstractScrollArea {
   QSize scrollSize_{kOriginX, 0};
   QStringList freeCourts_;
   bool freeCourtsKnown_ = false;
+
+  CTressilDoc* doc_ = nullptr;
+  CMatch* current_ = nullptr;
+  std::int16_t selected_ = -1;
 };
 
 }  // namespace tressil
