@@ -992,6 +992,121 @@ Status bar</translation>
     </message>
 </context>
 <context>
+    <name>tressil::CMatchDlg</name>
+    <message>
+        <source>Fiche match</source>
+        <translation>Match sheet</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Heure</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Court prévu</source>
+        <translation>Planned court</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Tableau</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Reporté</source>
+        <translation>Postponed</translation>
+    </message>
+    <message>
+        <source>Match reporté</source>
+        <translation>Match postponed</translation>
+    </message>
+    <message>
+        <source>Lancé à</source>
+        <translation>Launched at</translation>
+    </message>
+    <message>
+        <source>Court</source>
+        <translation>Court</translation>
+    </message>
+    <message>
+        <source>Joueur 1</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>Joueur 2</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>Résultat</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>wo</source>
+        <translation>wo</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Retired</translation>
+    </message>
+    <message>
+        <source>Vainqueur défaillant</source>
+        <translation>Winner defaulted</translation>
+    </message>
+    <message>
+        <source>Match terminé à</source>
+        <translation>Match ended at</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Prochain match :</source>
+        <translation>Next match:</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>&amp;Valider</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Fiche ...</source>
+        <translation>Sheet ...</translation>
+    </message>
+    <message>
+        <source>Arrivé :</source>
+        <translation>Arrived:</translation>
+    </message>
+    <message>
+        <source>Solde</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>inscription(s)</source>
+        <translation>entry(ies)</translation>
+    </message>
+    <message>
+        <source>Vainqueur</source>
+        <translation>Winner</translation>
+    </message>
+</context>
+<context>
     <name>tressil::COpenOldDlg</name>
     <message>
         <source>&amp;Appliquer</source>

@@ -1,6 +1,6 @@
 // The desk's work in the planning view, in the main window: clicks and the status bar,
 // the match commands with their rules in the menu and the context menu, the sheets opened
-// through their hooks, and the day replaced.
+// through their hooks, the day replaced, and the two timers.
 #include <QMenu>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -10,11 +10,13 @@
 #include "PlanningFixture.h"
 #include "app/Commands.h"
 #include "app/MainFrame.h"
+#include "app/MessageList.h"
 #include "app/TressilApp.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
 #include "model/Clock.h"
 #include "model/Joueurs.h"
+#include "rules/PostItStep.h"
 #include "text/Strings.h"
 #include "view/TressilView.h"
 
@@ -27,6 +29,12 @@ namespace {
 const QPoint kPlayer1(100, 90);
 const QPoint kPlayer2(100, 160);
 const QPoint kNowhere(100, 700);
+
+class PostItRecorder : public IPostItStep {
+ public:
+  std::vector<LocalTime> ticks;
+  void RunPostItStep(const LocalTime& now) override { ticks.push_back(now); }
+};
 
 // A question port that notes what the view still points at when the day is questioned.
 class QuestionsSeeingTheView : public IQuestionPort {
@@ -397,6 +405,85 @@ class DeskTest : public QObject {
     QCOMPARE(View()->CurrentMatch(), nullptr);
     QCOMPARE(int(View()->SelectedPlayer()), -1);
     QVERIFY(Doc().matches.empty());
+  }
+
+  void timerSettingsReadAtCreation_data() {
+    QTest::addColumn<int>("verif");  // -1: missing from the file
+    QTest::addColumn<int>("sauve");
+    QTest::addColumn<int>("threshold");
+    QTest::addColumn<int>("minutes");
+    QTest::newRow("missing: defaults, written") << -1 << -1 << 1 << 5;
+    QTest::newRow("as set") << 3 << 2 << 3 << 2;
+    QTest::newRow("no autosave") << 0 << 0 << 0 << 0;
+    QTest::newRow("damaged: clamped") << -7 << 500 << 0 << 60;
+  }
+  void timerSettingsReadAtCreation() {
+    QFETCH(int, verif);
+    QFETCH(int, sauve);
+    QFETCH(int, threshold);
+    QFETCH(int, minutes);
+    Settings().ClearSettings();
+    if (verif != -1) SetSettingInt("parametres", "verif", verif);
+    if (sauve != -1) SetSettingInt("parametres", "sauve", sauve);
+    CTressilView view;
+    QCOMPARE(view.CheckThreshold(), threshold);
+    QCOMPARE(view.AutosaveMinutes(), minutes);
+    QVERIFY(view.CheckTimer().isActive());
+    QCOMPARE(view.CheckTimer().interval(), 10000);
+    QCOMPARE(view.AutosaveTimer().isActive(), minutes > 0);
+    if (minutes > 0) QCOMPARE(view.AutosaveTimer().interval(), minutes * 60000);
+    if (verif == -1) {
+      QCOMPARE(GetSettingInt("parametres", "verif", 99), 1);
+      QCOMPARE(GetSettingInt("parametres", "sauve", 99), 5);
+    }
+    // The options sheet changed them: a restart takes the new values.
+    SetSettingInt("parametres", "verif", 4);
+    SetSettingInt("parametres", "sauve", 2);
+    view.RestartTimers();
+    QCOMPARE(view.CheckThreshold(), 4);
+    QVERIFY(view.AutosaveTimer().isActive());
+    QCOMPARE(view.AutosaveTimer().interval(), 2 * 60000);
+    SetSettingInt("parametres", "sauve", 0);
+    view.RestartTimers();
+    QVERIFY(!view.AutosaveTimer().isActive());
+  }
+
+  void autosavePostsTheSaveOnlyWhenModified() {
+    NewDay();
+    QSignalSpy posted(View(), &CTressilView::commandPosted);
+    View()->OnAutosaveTimer();
+    QCOMPARE(posted.count(), 0);
+    Doc().SetModifiedFlag(true);
+    View()->OnAutosaveTimer();
+    QCOMPARE(posted.count(), 1);
+    QCOMPARE(posted.at(0).at(0).toInt(), int(ID_FILE_SAVE));
+    // The main window saves the day in its turn.
+    QVERIFY(Doc().IsModified());
+    QTRY_VERIFY(!Doc().IsModified());
+    QVERIFY(QFile::exists(QString::fromStdString(Doc().GetArchivePath())));
+  }
+
+  void checkTickRunsThePostItStepWhateverTheDay() {
+    NewDay();
+    Doc().tournoi.date = "Mardi 13/07/2010";  // not today: no alert
+    PostItRecorder postIts;
+    View()->SetPostItStep(&postIts);
+    const int lines = Frame()->Messages()->LineCount();
+    View()->OnCheckTimer();
+    View()->SetPostItStep(nullptr);
+    QCOMPARE(postIts.ticks.size(), std::size_t(1));
+    QCOMPARE(postIts.ticks[0].hour, 10);
+    QCOMPARE(postIts.ticks[0].minute, 5);
+    QCOMPARE(Frame()->Messages()->LineCount(), lines);
+
+    // Today's day: the checks run at each tick, each alert once (both players of 09:00
+    // are late at 10:05; the match on Court 2 too).
+    Doc().tournoi.date = "Lundi 12/07/2010";
+    View()->RestartTimers();
+    View()->OnCheckTimer();
+    QCOMPARE(Frame()->Messages()->LineCount(), lines + 4);
+    View()->OnCheckTimer();
+    QCOMPARE(Frame()->Messages()->LineCount(), lines + 4);
   }
 };
 

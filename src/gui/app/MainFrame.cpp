@@ -132,6 +132,8 @@ void CMainFrame::BuildDocument() {
   connect(view_, &CTressilView::statusTextChanged, this,
           [this](const QString& text) { statusBar()->showMessage(text); });
   connect(view_, &CTressilView::deskStateChanged, this, &CMainFrame::UpdateCommandUI);
+  // Posted: the autosave runs after the tick, as a save the desk asked for.
+  connect(view_, &CTressilView::commandPosted, this, &CMainFrame::Run, Qt::QueuedConnection);
   for (int id : {ID_PLAYER_ARRIVED, ID_PLAYER_SHEET, ID_MATCH_SHEET, ID_LAUNCH_PLANNED,
                  ID_LAUNCH_OTHER})
     handlers_[id] = [this, id] { view_->RunCommand(id); };

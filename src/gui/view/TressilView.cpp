@@ -13,6 +13,8 @@
 #include "model/Tournoi.h"
 #include "view/Drawing.h"
 #include "view/DrawingValues.h"
+#include "view/MatchDlg.h"
+#include "dialogs/JoueursDlg.h"
 #include "view/ViewIcons.h"
 
 namespace tressil {
@@ -33,6 +35,16 @@ CTressilView::CTressilView(QWidget* parent) : QAbstractScrollArea(parent) {
   horizontalScrollBar()->setSingleStep(20);
   verticalScrollBar()->setSingleStep(20);
   UpdateScrollBars();
+  StartTimers();
+  openPlayerSheet = [this](std::int16_t id) {
+    return doc_ && OpenPlayerSheet(this, *doc_, id);
+  };
+  openMatchSheet = [this](CMatch& match) {
+    if (!doc_) return false;
+    CMatchDlg sheet(this, *doc_, match);
+    sheet.openPlayerSheet = [this](std::int16_t id) { return OpenPlayerSheetOf(id); };
+    return sheet.exec() == QDialog::Accepted;
+  };
 }
 
 CTressilView::~CTressilView() { DrawingValues().Save(); }

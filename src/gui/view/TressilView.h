@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QSize>
 #include <QStringList>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 
@@ -21,6 +22,7 @@ class CTextRecorder;
 class CTournoi;
 class CTressilDoc;
 class IMessagePort;
+class IPostItStep;
 
 class CTressilView : public QAbstractScrollArea {
   Q_OBJECT
@@ -29,7 +31,11 @@ class CTressilView : public QAbstractScrollArea {
   static constexpr int kOriginX = 50;
   static constexpr int kOriginY = 20;
 
-  // Loads the column width and the colours from the settings.
+  // Timer 1: the periodic checks and the post-its.
+  static constexpr int kCheckIntervalMs = 10000;
+
+  // Loads the column width, the colours, the check threshold and the autosave interval
+  // from the settings, and starts the timers.
   explicit CTressilView(QWidget* parent = nullptr);
   // Stores the column width and the colours back into the settings.
   ~CTressilView() override;
@@ -111,6 +117,21 @@ class CTressilView : public QAbstractScrollArea {
   std::function<bool(std::int16_t playerId)> openPlayerSheet;
   std::function<bool(CMatch& match)> openMatchSheet;
 
+  // --- Timers (ViewTimers.cpp) ---
+
+  // Re-reads parametres/verif and parametres/sauve (minutes, 0 to 60) and restarts the
+  // autosave timer when sauve > 0. The options sheet calls it when it closes.
+  void RestartTimers();
+  // What timer 1 runs after the checks; none: no post-its.
+  void SetPostItStep(IPostItStep* step) { postIt_ = step; }
+  int CheckThreshold() const { return verif_; }
+  int AutosaveMinutes() const { return sauve_; }
+  const QTimer& CheckTimer() const { return checkTimer_; }
+  const QTimer& AutosaveTimer() const { return saveTimer_; }
+  // The ticks, callable by tests.
+  void OnCheckTimer();
+  void OnAutosaveTimer();
+
  Q_SIGNALS:
   // After a drawing that changed the list.
   void freeCourtsChanged(QStringList courts);
@@ -125,6 +146,8 @@ class CTressilView : public QAbstractScrollArea {
   // The current match or player changed, or a command changed the day: the command rules
   // are to run again.
   void deskStateChanged();
+  // A command of the main window to run in its turn (the autosave's save).
+  void commandPosted(int id);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -137,6 +160,7 @@ class CTressilView : public QAbstractScrollArea {
  private:
   void UpdateScrollBars();
   int ColumnWidth() const;
+  void StartTimers();
   // 1 or 2 when the selected player is a player of the current match, else 0.
   int SelectedSlot() const;
   // After a command changed the day.
@@ -161,6 +185,12 @@ class CTressilView : public QAbstractScrollArea {
   CTressilDoc* doc_ = nullptr;
   CMatch* current_ = nullptr;
   std::int16_t selected_ = -1;
+
+  IPostItStep* postIt_ = nullptr;
+  int verif_ = 1;
+  int sauve_ = 5;
+  QTimer checkTimer_;
+  QTimer saveTimer_;
 };
 
 }  // namespace tressil
