@@ -93,10 +93,12 @@ class OpenOldTest : public QObject {
     if (dialog) dialog->show();
     return dialog;
   }
+  // With the keyboard, as the desk would.
   static void ChooseFolder(COpenOldDlg* dialog, const QString& name) {
-    const int index = dialog->FolderList()->findText(name);
-    dialog->FolderList()->setCurrentIndex(index);
-    Q_EMIT dialog->FolderList()->activated(index);
+    QComboBox* list = dialog->FolderList();
+    const int index = list->findText(name);
+    while (list->currentIndex() != index)
+      QTest::keyClick(list, list->currentIndex() > index ? Qt::Key_Up : Qt::Key_Down);
   }
   static bool Bold(COpenOldDlg* dialog, QDate d) {
     return dialog->Calendar()->dateTextFormat(d).fontWeight() == QFont::Bold;
