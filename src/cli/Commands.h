@@ -15,6 +15,8 @@ int RunSend(const Args& args);
 // The check-in sheet into a PDF; the printers as the desk sees them.
 int RunPrint(const Args& args);
 int RunPrinters(const Args& args);
+int RunDesk(const Args& args);
+int RunCheck(const Args& args);
 
 // The data folder: --data-dir when given, else $XDG_DATA_HOME/Tressil, else
 // ~/.local/share/Tressil (where the desk program keeps its settings and archive).

@@ -32,6 +32,22 @@ const Command kCommands[] = {
     {"printers", "printers                     les imprimantes (nom, port, \"fax\" sur la file de télécopie)",
      tressil::cli::RunPrinters},
 #endif
+    {"desk", "desk JOUR.tsl [--at \"JJ/MM/AAAA HH:MM\"] ACTION\n"
+             "                               une action de la table de marque, le jour enregistré :\n"
+             "      arrive M 1|2               pointe (ou dépointe) le joueur 1 ou 2 du match M\n"
+             "      launch M [--court NOM]     lance sur le court prévu, ou sur le court NOM\n"
+             "      cancel-launch M            annule le lancement\n"
+             "      result M --winner 1|2|0 [--score TEXTE] [--wo] [--ab] [--vd] [--told]\n"
+             "                                 valide la fiche match avec ce résultat\n"
+             "      postpone M [--off]         reporte le match (--off : ne le reporte plus)\n"
+             "      note M TEXTE               la note du match\n"
+             "      pay ID [--cash X] [--cheque Y] [--certificate yes|no]\n"
+             "                                 valide la fiche du joueur ID\n"
+             "      (M : indice du match dans la liste de dump, à partir de 0)",
+     tressil::cli::RunDesk},
+    {"check", "check JOUR.tsl --at \"JJ/MM/AAAA HH:MM\" [--verif N]\n"
+              "                               les alertes de la vérification à cette heure",
+     tressil::cli::RunCheck},
 };
 
 int Usage() {

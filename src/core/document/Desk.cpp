@@ -1,5 +1,6 @@
 #include "document/Desk.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "document/TressilDoc.h"
@@ -219,7 +220,12 @@ void ValidateMatchSheet(CTressilDoc& doc, CMatch& match, const MatchSheetValues&
     vd = Contains(match.boite.score, "VD") && !Contains(match.boite.score, "WO");
   }
 
-  CMatch* next = FindNextMatch(doc, match);
+  // A stored winner who is not one of the players: the desk did not decide it, nothing
+  // is carried.
+  const std::int16_t stored = match.boite.vainqueur;
+  const bool foreignWinner =
+      !values.resultEdited && stored != -1 && stored != match.iJoueur1 && stored != match.iJoueur2;
+  CMatch* next = foreignWinner ? nullptr : FindNextMatch(doc, match);
   if (next) {
     const std::int16_t w = match.boite.vainqueur;
     std::int16_t carried = -1;
@@ -268,12 +274,14 @@ void RunChecks(CTressilDoc& doc, const LocalTime& now, int threshold) {
   int ready = 0;
   CMatch* const first = doc.matches.attente.empty() ? nullptr : doc.matches.attente[0];
   CMatch* candidate = nullptr;
+  // Players who do not enter the draw at a match of theirs, marked by id and set in one
+  // pass over the list afterwards (a lookup per match would scan the list each time).
+  std::vector<bool> certified(65536, false);
+  auto slotOf = [](std::int16_t id) { return static_cast<std::uint16_t>(id); };
   for (const auto& owned : doc.matches) {
     CMatch& m = *owned;
-    if (!m.bEntrant1 && m.iJoueur1 != -1)
-      if (CJoueur* j = doc.joueurs.FindById(m.iJoueur1)) j->bCertificat = 1;
-    if (!m.bEntrant2 && m.iJoueur2 != -1)
-      if (CJoueur* j = doc.joueurs.FindById(m.iJoueur2)) j->bCertificat = 1;
+    if (!m.bEntrant1 && m.iJoueur1 != -1) certified[slotOf(m.iJoueur1)] = true;
+    if (!m.bEntrant2 && m.iJoueur2 != -1) certified[slotOf(m.iJoueur2)] = true;
 
     // A day without courts plans none.
     const auto court = static_cast<std::size_t>(doc.tournoi.GetCourtIndex(m.boite.court));
@@ -303,6 +311,15 @@ void RunChecks(CTressilDoc& doc, const LocalTime& now, int threshold) {
                                                          m.boite.heure.c_str()));
       m.bAlerteRetard2 = true;
     }
+  }
+
+  // The first player of an id is the one a lookup finds.
+  std::vector<bool> seen(65536, false);
+  for (const auto& j : doc.joueurs) {
+    const auto id = slotOf(j->id);
+    if (seen[id]) continue;
+    seen[id] = true;
+    if (certified[id]) j->bCertificat = 1;
   }
 
   int plannedCourts = 0;

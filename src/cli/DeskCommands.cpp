@@ -1,0 +1,390 @@
+// desk and check: the desk's actions and the 10-second checks on a stored day, through the
+// same operations as the planning view and the match sheet.
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CliCommon.h"
+#include "Commands.h"
+#include "PlanningJson.h"
+#include "document/Desk.h"
+#include "document/Settings.h"
+#include "document/TressilDoc.h"
+#include "model/Clock.h"
+#include "rules/Fields.h"
+
+namespace tressil::cli {
+namespace {
+
+const char* kDeskUsage =
+    "usage : tressil-cli desk JOUR.tsl [--at \"JJ/MM/AAAA HH:MM\"] ACTION\n"
+    "  arrive M 1|2 | launch M [--court NOM] | cancel-launch M\n"
+    "  result M --winner 1|2|0 [--score TEXTE] [--wo] [--ab] [--vd] [--told]\n"
+    "  postpone M [--off] | note M TEXTE\n"
+    "  pay ID [--cash X] [--cheque Y] [--certificate yes|no]";
+const char* kCheckUsage =
+    "usage : tressil-cli check JOUR.tsl --at \"JJ/MM/AAAA HH:MM\" [--verif N]";
+
+// A whole decimal number within [lo, hi].
+std::optional<long> ReadInt(const std::string& text, long lo, long hi) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  size_t i = text[0] == '-' ? 1 : 0;
+  if (i == text.size()) return std::nullopt;
+  for (size_t k = i; k < text.size(); ++k)
+    if (!std::isdigit(static_cast<unsigned char>(text[k]))) return std::nullopt;
+  const long v = std::strtol(text.c_str(), nullptr, 10);
+  if (v < lo || v > hi) return std::nullopt;
+  return v;
+}
+
+// "DD/MM/YYYY HH:MM", a real date and time.
+std::optional<LocalTime> ReadMoment(const std::string& text) {
+  int d, mo, y, h, mi;
+  char tail;
+  if (text.size() != 16 ||
+      std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d%c", &d, &mo, &y, &h, &mi, &tail) != 5)
+    return std::nullopt;
+  static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > kDays[mo - 1] || h > 23 || mi > 59 || h < 0 ||
+      mi < 0)
+    return std::nullopt;
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  if (mo == 2 && d == 29 && !leap) return std::nullopt;
+  // Sakamoto's weekday, 0 = Sunday.
+  static const int kT[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+  const int yy = mo < 3 ? y - 1 : y;
+  const int wd = (yy + yy / 4 - yy / 100 + yy / 400 + kT[mo - 1] + d) % 7;
+  return LocalTime{y, mo, d, h, mi, 0, wd};
+}
+
+// An amount as the player sheet's fields take it: digits with one "." or "," for decimals.
+std::optional<float> ReadAmountStrict(const std::string& text) {
+  int seps = 0;
+  int digits = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '-' && i == 0) continue;
+    if (c == '.' || c == ',') {
+      ++seps;
+    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+      ++digits;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0 || seps > 1 || text.size() > 12) return std::nullopt;
+  return ReadAmount(text);
+}
+
+// What a dump shows of the day, for the list of changes.
+nlohmann::ordered_json Snapshot(const CTressilDoc& doc) {
+  return DayToJson(doc.tournoi, doc.matches, doc.joueurs);
+}
+
+// One line per member that differs: "matches.list[3].heureArrivee1 : "" -> "10:01"".
+void PrintChanges(const nlohmann::ordered_json& before, const nlohmann::ordered_json& after,
+                  const std::string& path, std::vector<std::string>& out) {
+  if (before == after) return;
+  if (before.is_object() && after.is_object()) {
+    for (auto it = after.begin(); it != after.end(); ++it) {
+      const std::string sub = path.empty() ? it.key() : path + "." + it.key();
+      if (before.contains(it.key()))
+        PrintChanges(before[it.key()], it.value(), sub, out);
+      else
+        out.push_back(sub + " : (absent) -> " + it.value().dump());
+    }
+    return;
+  }
+  if (before.is_array() && after.is_array() && before.size() == after.size()) {
+    for (size_t i = 0; i < after.size(); ++i)
+      PrintChanges(before[i], after[i], path + "[" + std::to_string(i) + "]", out);
+    return;
+  }
+  const auto dump = [](const nlohmann::ordered_json& j) {
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  };
+  out.push_back(path + " : " + dump(before) + " -> " + dump(after));
+}
+
+// The match named by its index in the dump's list.
+CMatch* MatchAt(CTressilDoc& doc, const std::string& text) {
+  const auto i = ReadInt(text, 0, static_cast<long>(doc.matches.size()) - 1);
+  return i ? &doc.matches[static_cast<size_t>(*i)] : nullptr;
+}
+
+// The court as the tournament spells it; "" when it is not one of its courts.
+std::string CourtNamed(const CTournoi& tournoi, const std::string& name) {
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  for (const auto& c : tournoi.courts)
+    if (!c.empty() && lower(c) == lower(name)) return c;
+  return "";
+}
+
+// Runs one action on the loaded day; returns "" when done, else why it was refused.
+std::string RunAction(CTressilDoc& doc, const Args& a) {
+  const std::string& verb = a[0];
+  const std::string refusedMatch = "match inconnu (M est l'indice dans la liste de dump)";
+  auto flag = [&](const char* name) {
+    for (size_t i = 2; i < a.size(); ++i)
+      if (a[i] == name) return true;
+    return false;
+  };
+  // The value after an option; nullopt when it is absent, "\1" when it has no value.
+  auto value = [&](const char* name) -> std::optional<std::string> {
+    for (size_t i = 2; i < a.size(); ++i)
+      if (a[i] == name) return i + 1 < a.size() ? a[i + 1] : std::string("\1");
+    return std::nullopt;
+  };
+  // Every argument after the target must be one of these (options with a value take it).
+  auto onlyOptions = [&](std::vector<std::string> flags, std::vector<std::string> valued) {
+    for (size_t i = 2; i < a.size(); ++i) {
+      bool known = false;
+      for (const auto& f : flags) known = known || a[i] == f;
+      for (const auto& v : valued) {
+        if (a[i] == v && i + 1 < a.size()) {
+          known = true;
+          ++i;
+          break;
+        }
+      }
+      if (!known) return false;
+    }
+    return true;
+  };
+  if (a.size() < 2) return kDeskUsage;
+
+  if (verb == "pay") {
+    if (!onlyOptions({}, {"--cash", "--cheque", "--certificate"})) return kDeskUsage;
+    const auto id = ReadInt(a[1], -32768, 32767);
+    CJoueur* j = id && *id != -1 ? doc.joueurs.FindById(static_cast<std::int16_t>(*id)) : nullptr;
+    if (!j) return "joueur inconnu : " + a[1];
+    std::optional<float> cash;
+    std::optional<float> cheque;
+    if (auto v = value("--cash")) {
+      cash = ReadAmountStrict(*v);
+      if (!cash) return "montant invalide : " + *v;
+    }
+    if (auto v = value("--cheque")) {
+      cheque = ReadAmountStrict(*v);
+      if (!cheque) return "montant invalide : " + *v;
+    }
+    std::optional<bool> certificate;
+    if (auto v = value("--certificate")) {
+      if (*v != "yes" && *v != "no") return "--certificate yes ou no";
+      // The box is greyed on a team's sheet.
+      if (j->bEquipe) return "une équipe n'a pas de certificat";
+      certificate = *v == "yes";
+    }
+    j->bModifie = 1;
+    if (cash) j->montantEspece = *cash;
+    if (cheque) j->montantCheque = *cheque;
+    if (certificate) j->bCertificat = *certificate ? 1 : 0;
+    PlayerSheetValidated(doc);
+    return "";
+  }
+
+  CMatch* m = MatchAt(doc, a[1]);
+  if (!m) return refusedMatch + " : " + a[1];
+
+  if (verb == "arrive") {
+    if (a.size() != 3 || (a[2] != "1" && a[2] != "2")) return kDeskUsage;
+    if (!ToggleArrival(doc, *m, a[2] == "1" ? 1 : 2)) return "pas de joueur " + a[2] + " dans ce match";
+    return "";
+  }
+  if (verb == "launch") {
+    if (!onlyOptions({}, {"--court"})) return kDeskUsage;
+    std::string court;
+    if (auto v = value("--court")) {
+      court = CourtNamed(doc.tournoi, *v);
+      if (court.empty()) return "court inconnu : " + *v;
+    }
+    if (m->IsClosed()) return "ce match est terminé ou reporté";
+    // The desk's rule: both players there, or the match already on a court.
+    if (!m->IsInProgress() && (m->heureArrivee1.empty() || m->heureArrivee2.empty()))
+      return "les deux joueurs ne sont pas arrivés";
+    if (m->IsInProgress() && court.empty())
+      return "ce match est déjà lancé (cancel-launch pour l'annuler)";
+    if (!LaunchMatch(doc, *m, court)) return "ce match ne peut pas être lancé";
+    return "";
+  }
+  if (verb == "cancel-launch") {
+    if (a.size() != 2) return kDeskUsage;
+    if (!CancelLaunch(doc, *m)) return "ce match n'est pas en cours";
+    return "";
+  }
+  if (verb == "result") {
+    if (!onlyOptions({"--wo", "--ab", "--vd", "--told"}, {"--winner", "--score"}))
+      return kDeskUsage;
+    const auto w = value("--winner");
+    if (!w || (*w != "0" && *w != "1" && *w != "2")) return "--winner 1, 2 ou 0";
+    MatchSheetValues v = OpenMatchSheet(*m);
+    v.winner = (*w)[0] - '0';
+    v.resultEdited = true;
+    const bool wo = flag("--wo"), ab = flag("--ab"), vd = flag("--vd"), told = flag("--told");
+    const auto score = value("--score");
+    if (v.winner == 0) {
+      // Without a winner the score part of the sheet is greyed and emptied.
+      if (wo || ab || vd || score) return "pas de score ni de wo/ab/vd sans vainqueur";
+      if (told) return "--told demande un vainqueur";
+      v.score.clear();
+      v.wo = v.ab = v.vd = false;
+    } else {
+      // The winner boxes are greyed while a player is unknown.
+      if (m->iJoueur1 == -1 || m->iJoueur2 == -1) return "les deux joueurs du match ne sont pas connus";
+      if (wo + ab + vd > 1) return "--wo, --ab et --vd s'excluent";
+      if (score) {
+        for (unsigned char c : *score)
+          if (!AcceptsKey(FieldKeys::Score, c)) return "score invalide : " + *score;
+        if (wo && !score->empty()) return "--wo ne prend pas de score";
+        v.score = *score;
+      }
+      if (wo) v.score.clear();
+      v.wo = wo;
+      v.ab = ab;
+      v.vd = vd;
+      if (told) {
+        if (m->prochain.date.empty()) return "pas de prochain match à annoncer";
+        v.bPrevenu = true;
+      }
+      v.heureFin = FormatHHMM(Clock().Now());
+    }
+    ValidateMatchSheet(doc, *m, v);
+    return "";
+  }
+  if (verb == "postpone") {
+    if (!onlyOptions({"--off"}, {})) return kDeskUsage;
+    MatchSheetValues v = OpenMatchSheet(*m);
+    v.bReporte = !flag("--off");
+    ValidateMatchSheet(doc, *m, v);
+    return "";
+  }
+  if (verb == "note") {
+    if (a.size() != 3) return kDeskUsage;
+    MatchSheetValues v = OpenMatchSheet(*m);
+    v.note = a[2];
+    ValidateMatchSheet(doc, *m, v);
+    return "";
+  }
+  return kDeskUsage;
+}
+
+DocumentPaths Paths() { return {TempFolder() + "/tressil-cli", TempFolder()}; }
+
+// Takes `--at VALUE` out of the arguments.
+std::optional<std::string> TakeOption(Args& args, const std::string& name, bool& bad) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != name) continue;
+    if (i + 1 >= args.size()) {
+      bad = true;
+      return std::nullopt;
+    }
+    std::string v = args[i + 1];
+    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+    return v;
+  }
+  return std::nullopt;
+}
+
+// Restores the system clock however the command ends.
+struct ClockScope {
+  CFixedClock fixed;
+  bool set = false;
+  void Use(const LocalTime& t) {
+    fixed.Set(t);
+    SetClock(&fixed);
+    set = true;
+  }
+  ~ClockScope() {
+    if (set) SetClock(nullptr);
+  }
+};
+
+}  // namespace
+
+int RunDesk(const Args& argsIn) {
+  Args args = argsIn;
+  bool bad = false;
+  const auto at = TakeOption(args, "--at", bad);
+  if (bad || args.size() < 3) {
+    std::cerr << "tressil-cli: " << kDeskUsage << "\n";
+    return 1;
+  }
+  ClockScope clock;
+  if (at) {
+    const auto t = ReadMoment(*at);
+    if (!t) return Fail("--at \"JJ/MM/AAAA HH:MM\" attendu : " + *at);
+    clock.Use(*t);
+  }
+  const std::string path = args[0];
+  ConsolePort port;
+  CSettingsStore settings;
+  CTressilDoc doc(Paths(), port, port, settings);
+  if (!doc.OnOpenDocument(path)) return FailWith(port, "lecture impossible : " + path);
+  // The day as the desk sees it: names refreshed from the players.
+  doc.matches.RefreshPlayerNames(doc.joueurs);
+  const auto before = Snapshot(doc);
+
+  const Args action(args.begin() + 1, args.end());
+  const std::string refused = RunAction(doc, action);
+  if (refused == kDeskUsage) {
+    std::cerr << "tressil-cli: " << kDeskUsage << "\n";
+    return 1;
+  }
+  if (!refused.empty()) return Fail(refused);
+  // Warnings of the action (a next match already started) are shown, the action stands.
+  for (const auto& w : port.errors) std::cerr << "tressil-cli: " << OneLine(w) << "\n";
+  port.errors.clear();
+
+  std::vector<std::string> changes;
+  PrintChanges(before, Snapshot(doc), "", changes);
+  if (changes.empty()) {
+    std::cout << "aucun changement\n";
+    return 0;
+  }
+  if (!doc.OnSaveDocument(path)) return FailWith(port, "le planning n'a pas pu être enregistré");
+  for (const auto& c : changes) std::cout << c << "\n";
+  std::cout.flush();
+  return std::cout ? 0 : Fail("écriture sur la sortie impossible");
+}
+
+int RunCheck(const Args& argsIn) {
+  Args args = argsIn;
+  bool bad = false;
+  const auto at = TakeOption(args, "--at", bad);
+  const auto verif = TakeOption(args, "--verif", bad);
+  if (bad || !at || args.size() != 1) return Fail(kCheckUsage);
+  const auto t = ReadMoment(*at);
+  if (!t) return Fail("--at \"JJ/MM/AAAA HH:MM\" attendu : " + *at);
+  int threshold = 1;  // the setting's default
+  if (verif) {
+    const auto v = ReadInt(*verif, 0, 32767);
+    if (!v) return Fail("--verif : un nombre de minutes attendu : " + *verif);
+    threshold = static_cast<int>(*v);
+  }
+  ClockScope clock;
+  clock.Use(*t);
+
+  // The alerts go to their own list, apart from the errors of loading.
+  struct Alerts : IMessagePort {
+    std::vector<std::string> texts;
+    void AddMessage(int, const std::string& text) override { texts.push_back(text); }
+    void ClearMessages() override {}
+  } alerts;
+  ConsolePort port;
+  CSettingsStore settings;
+  CTressilDoc doc(Paths(), alerts, port, settings);
+  if (!doc.OnOpenDocument(args[0])) return FailWith(port, "lecture impossible : " + args[0]);
+  RunChecks(doc, *t, threshold);
+  for (const auto& text : alerts.texts) std::cout << text << "\n";
+  std::cout.flush();
+  return std::cout ? 0 : Fail("écriture sur la sortie impossible");
+}
+
+}  // namespace tressil::cli
