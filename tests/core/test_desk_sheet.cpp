@@ -366,3 +366,19 @@ TEST_F(ChecksTest, ADayWithoutCourts) {
   AddMatch("09:00", "", 98, -1);
   EXPECT_EQ(Check("10:00"), Texts{"RETARD d'un joueur\tJ98 Jean  convocation pour 09:00"});
 }
+
+TEST_F(SheetTest, AStoredWinnerFromOutsideTheMatchIsNotCarried) {
+  // Opened and validated untouched: the next match keeps the players it had.
+  CMatch& next = AddMatch("14:00", "Court 2", 10, 99);
+  CMatch& m = MatchWithNext(next);
+  m.boite.vainqueur = 42;
+  ValidateMatchSheet(*doc, m, OpenMatchSheet(m));
+  EXPECT_EQ(m.boite.vainqueur, 42);
+  EXPECT_EQ(next.iJoueur1, 10);
+  EXPECT_EQ(next.iJoueur2, 99);
+  // Once the desk decides, the rule applies.
+  ValidateMatchSheet(*doc, m, Result(m, 2, "6/4 6/4"));
+  EXPECT_EQ(next.iJoueur1, 11);
+  EXPECT_EQ(next.iJoueur2, 99);
+  EXPECT_EQ(next.heureArrivee1, "");
+}
