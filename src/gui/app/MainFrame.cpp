@@ -110,6 +110,7 @@ void CMainFrame::BuildDocument() {
   auto* transfer = new CTransferCommand(
       this, *doc_, std::make_unique<CSystemVolumes>(app_ ? app_->ExtraVolumes() : QStringList()));
   handlers_[ID_IMPORT_DISK] = [this, transfer] {
+    view_->ClearSelection();
     transfer->ImportDisk();
     InitialUpdate();
   };

@@ -1,0 +1,145 @@
+// A desk action on a 2,000-match day, from the command to the repainted view: the arrival
+// of a player ticked and unticked, a match launched and its launch cancelled. Each one
+// marks the day modified (every match's names refreshed) and updates the waiting list
+// before the visible part of the planning is painted again. Target: under 16 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <memory>
+
+#include "app/Commands.h"
+#include "document/Settings.h"
+#include "document/TressilDoc.h"
+#include "model/Joueurs.h"
+#include "model/Matches.h"
+#include "model/Tournoi.h"
+#include "view/TressilView.h"
+
+using namespace tressil;
+
+namespace {
+
+constexpr int kMatches = 2000;
+constexpr int kCourts = 20;
+constexpr int kPerColumn = 10;  // 08:00 to 21:30, 90 minutes apart: no overlap
+
+class NoPorts : public IMessagePort, public IQuestionPort {
+ public:
+  void AddMessage(int, const std::string&) override {}
+  void ClearMessages() override {}
+  bool AskYesNo(const std::string&) override { return false; }
+  Answer AskYesNoCancel(const std::string&) override { return Answer::No; }
+  void ReportError(const std::string&) override {}
+};
+
+std::unique_ptr<CTressilDoc> BigDay(NoPorts& ports) {
+  auto doc = std::make_unique<CTressilDoc>(DocumentPaths{"/nonexistent", "/nonexistent"}, ports,
+                                           ports);
+  doc->tournoi.type = "FFT";
+  doc->tournoi.date = "Samedi 12/07/2010";
+  for (int c = 1; c <= kCourts; ++c) doc->tournoi.courts.push_back("Court " + std::to_string(c));
+  doc->matches.duree = 90;
+  doc->matches.debut = 480;
+  doc->matches.fin = 1530;
+  for (int id = 0; id < 2 * kMatches; ++id) {
+    auto j = std::make_unique<CJoueur>();
+    j->id = static_cast<std::int16_t>(id);
+    j->nom = "JOUEUR " + std::to_string(id);
+    j->prenom = "Prénom";
+    doc->joueurs.Append(std::move(j));
+  }
+  for (int i = 0; i < kMatches; ++i) {
+    auto m = doc->matches.CreateMatch();
+    const int start = 480 + (i % kPerColumn) * 90;
+    char heure[8];
+    std::snprintf(heure, sizeof heure, "%02d:%02d", start / 60, start % 60);
+    m->boite.heure = heure;
+    m->boite.court = doc->tournoi.courts[std::size_t((i / kPerColumn) % kCourts)];
+    m->iColonne = static_cast<std::int16_t>(i / kPerColumn);
+    m->iJoueur1 = static_cast<std::int16_t>(2 * i);
+    m->iJoueur2 = static_cast<std::int16_t>(2 * i + 1);
+    m->labelEpr = i % 2 ? "SM" : "DX 35";
+    m->boite.bPrevenu1 = m->boite.bPrevenu2 = 1;
+    switch (i % 4) {
+      case 0:  // waiting
+        m->heureArrivee1 = "08:30";
+        m->heureArrivee2 = "08:40";
+        break;
+      case 1:  // in progress
+        m->heureLancement = "09:00";
+        m->courtLancement = m->boite.court;
+        break;
+      case 2:  // closed
+        m->boite.score = "6/4 6/4";
+        m->boite.vainqueur = m->iJoueur1;
+        break;
+      default:
+        break;
+    }
+    doc->matches.InsertByTime(std::move(m));
+  }
+  for (const auto& m : doc->matches) doc->matches.attente.Update(m.get());
+  doc->SetModifiedFlag(false);
+  return doc;
+}
+
+struct Desk {
+  NoPorts ports;
+  std::unique_ptr<CTressilDoc> doc = BigDay(ports);
+  CTressilView view;
+  Desk() {
+    view.SetDocument(*doc);
+    view.OnInitialUpdate();
+    view.resize(1280, 800);
+    view.show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  }
+};
+
+// Player 1 of a planned match in the first column (12:30 box: y 20 + 270 .. 380).
+void BM_ArrivalToggledAndRepainted(benchmark::State& state) {
+  Desk desk;
+  const QPoint player1(100, 20 + 270 + 10);
+  desk.view.SelectAt(player1);
+  if (desk.view.SelectedPlayer() < 0) {
+    state.SkipWithError("no player under the point");
+    return;
+  }
+  for (auto _ : state) {
+    desk.view.RunCommand(ID_PLAYER_ARRIVED);
+    desk.view.viewport()->repaint();
+  }
+  state.counters["matches"] = double(desk.doc->matches.size());
+}
+BENCHMARK(BM_ArrivalToggledAndRepainted)->Unit(benchmark::kMillisecond);
+
+// A waiting match launched on its planned court, then the launch cancelled (one of the
+// two per iteration): it leaves and re-enters the waiting list of 500 matches.
+void BM_LaunchOrCancelAndRepainted(benchmark::State& state) {
+  Desk desk;
+  const QPoint waiting(100, 20 + 10);  // 08:00 box of column 0: waiting
+  desk.view.SelectAt(waiting);
+  if (!desk.view.IsCommandEnabled(ID_LAUNCH_PLANNED)) {
+    state.SkipWithError("the match cannot be launched");
+    return;
+  }
+  for (auto _ : state) {
+    desk.view.RunCommand(ID_LAUNCH_PLANNED);
+    desk.view.viewport()->repaint();
+  }
+}
+BENCHMARK(BM_LaunchOrCancelAndRepainted)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  Settings().ClearSettings();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
