@@ -2,6 +2,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <cctype>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -195,6 +197,44 @@ void SetStringTranslator(StringTranslator translator) {
   Translator() = std::move(translator);
 }
 
+// The conversions of a printf format in order, each as its length modifiers and conversion
+// letter, with a "*" for every width or precision taken from the arguments. False for a
+// format that is not well formed or writes through %n.
+static bool FormatConversions(const std::string& format, std::vector<std::string>& out) {
+  out.clear();
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%') continue;
+    if (++i >= format.size()) return false;
+    if (format[i] == '%') continue;
+    std::string spec;
+    while (i < format.size() && std::strchr("-+ #0", format[i])) ++i;
+    auto number = [&] {
+      if (i < format.size() && format[i] == '*') {
+        spec += '*';
+        ++i;
+      } else {
+        while (i < format.size() && std::isdigit(static_cast<unsigned char>(format[i]))) ++i;
+      }
+    };
+    number();
+    if (i < format.size() && format[i] == '.') {
+      ++i;
+      number();
+    }
+    while (i < format.size() && std::strchr("hlLqjzt", format[i])) spec += format[i++];
+    if (i >= format.size() || !std::strchr("diouxXeEfFgGaAcsp", format[i])) return false;
+    spec += format[i];
+    out.push_back(spec);
+  }
+  return true;
+}
+
+bool SameConversions(const char* french, const std::string& text) {
+  std::vector<std::string> expected, found;
+  return FormatConversions(french, expected) && FormatConversions(text, found) &&
+         expected == found;
+}
+
 std::string LoadString(int id) {
   const char* french = FrenchString(id);
   StringTranslator t;
@@ -202,8 +242,11 @@ std::string LoadString(int id) {
     std::lock_guard lock(TranslatorMutex());
     t = Translator();
   }
-  if (t) return t(id, french);
-  return french;
+  if (!t) return french;
+  // Many texts are printf formats: a pack whose text would take other arguments than the
+  // French one is not followed for that text.
+  std::string text = t(id, french);
+  return SameConversions(french, text) ? text : french;
 }
 
 std::string FormatText(const char* format, ...) {

@@ -105,8 +105,11 @@ enum StringId : int {
 const char* FrenchString(int id);
 // Every id of the table.
 std::vector<int> StringIds();
-// The text as the user sees it: the language pack's when one is installed.
+// The text as the user sees it: the language pack's when one is installed, unless the
+// pack's text would take other printf arguments than the French one.
 std::string LoadString(int id);
+// Whether `text` takes the same printf arguments, in the same order, as `french`.
+bool SameConversions(const char* french, const std::string& text);
 
 // Given the id and its French text, returns the text to show.
 using StringTranslator = std::function<std::string(int id, const char* french)>;
