@@ -137,6 +137,7 @@ EN = {
 261: "Printing impossible\tThe printer %s did not print the check-in sheet",
 262: "Printing impossible\tThe pages asked for are not in the check-in sheet",
 280: "The next match of %s\t\t%s - %s has already started: it was not changed",
+270: "Post-it file unreadable\tThe file %s is kept as it is until the list is saved from the Post-It window",
 57344: "Tressil",
 57345: "Ready",
 57600: "Empty the planning\nNew",

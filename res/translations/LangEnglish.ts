@@ -482,6 +482,10 @@ Do you still want to import it</translation>
         <translation>Printing impossible	The pages asked for are not in the check-in sheet</translation>
     </message>
     <message>
+        <source>Fichier des post-it illisible	Le fichier %s est gardé tel quel jusqu'à ce que la liste soit enregistrée depuis la fenêtre Post-It</source>
+        <translation>Post-it file unreadable	The file %s is kept as it is until the list is saved from the Post-It window</translation>
+    </message>
+    <message>
         <source>Le prochain match de %s		%s - %s est déjà commencé : il n'a pas été modifié</source>
         <translation>The next match of %s		%s - %s has already started: it was not changed</translation>
     </message>

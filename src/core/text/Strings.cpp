@@ -130,6 +130,7 @@ const std::unordered_map<int, const char*>& Table() {
     {260, "Feuille de pointage remise à la file d'impression %s"},
     {261, "Impression impossible\tL'imprimante %s n'a pas imprimé la feuille de pointage"},
     {262, "Impression impossible\tLes pages demandées ne sont pas dans la feuille de pointage"},
+    {270, "Fichier des post-it illisible\tLe fichier %s est gardé tel quel jusqu'à ce que la liste soit enregistrée depuis la fenêtre Post-It"},
     {280, "Le prochain match de %s\t\t%s - %s est déjà commencé : il n'a pas été modifié"},
     {32771, "Modifier les options de Tressil\nOptions"},
     {32772, "Pointer l'arrivée du joueur sélectionné\nJoueur arrivé"},

@@ -93,6 +93,7 @@ enum StringId : int {
   IDS_SHEET_QUEUED = 260,
   IDS_SHEET_PRINT_FAILED = 261,
   IDS_SHEET_NO_PAGES = 262,
+  IDS_POSTIT_FILE_UNREADABLE = 270,
   // The match sheet could not carry its winner into a next match already started.
   IDS_NEXT_MATCH_STARTED = 280,
   IDS_APP_NAME = 57344,
