@@ -750,6 +750,100 @@ Status bar</translation>
     </message>
 </context>
 <context>
+    <name>tressil::CAspectPage</name>
+    <message>
+        <source>Aspect</source>
+        <translation>Look</translation>
+    </message>
+    <message>
+        <source>&amp;Valeurs par défaut</source>
+        <translation>&amp;Defaults</translation>
+    </message>
+    <message>
+        <source>Texte seulement</source>
+        <translation>Text only</translation>
+    </message>
+    <message>
+        <source>Graphique avec icône et texte</source>
+        <translation>Graphic with icon and text</translation>
+    </message>
+    <message>
+        <source>Petites icônes 16x16</source>
+        <translation>Small icons 16x16</translation>
+    </message>
+    <message>
+        <source>Grandes icônes 32x32</source>
+        <translation>Large icons 32x32</translation>
+    </message>
+    <message>
+        <source>Boutons de commande</source>
+        <translation>Command buttons</translation>
+    </message>
+    <message>
+        <source>Barre d&apos;outils</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Langage</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Largeur des matches </source>
+        <translation>Width of the matches </translation>
+    </message>
+    <message>
+        <source>L&apos;aspect des boutons, de la barre d&apos;outils et du planning</source>
+        <translation>The look of the buttons, the toolbar and the planning</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>French</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CCouleurPage</name>
+    <message>
+        <source>Couleurs</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>&amp;Valeurs par défaut</source>
+        <translation>&amp;Defaults</translation>
+    </message>
+    <message>
+        <source>Joueur arrivé</source>
+        <translation>Player arrived</translation>
+    </message>
+    <message>
+        <source>Matches en attente</source>
+        <translation>Waiting matches</translation>
+    </message>
+    <message>
+        <source>Matches en cours</source>
+        <translation>Matches in progress</translation>
+    </message>
+    <message>
+        <source>Matches terminés</source>
+        <translation>Finished matches</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>A lancer</source>
+        <translation>To launch</translation>
+    </message>
+    <message>
+        <source>Les couleurs du planning</source>
+        <translation>The colours of the planning</translation>
+    </message>
+</context>
+<context>
     <name>tressil::CJoueurPage</name>
     <message>
         <source>Assimilé</source>
@@ -1111,6 +1205,48 @@ Status bar</translation>
     </message>
 </context>
 <context>
+    <name>tressil::CMessageriePage</name>
+    <message>
+        <source>Messagerie</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>Informations sur le serveur de messagerie</source>
+        <translation>Mail server information</translation>
+    </message>
+    <message>
+        <source>Courrier sortant (SMTP)</source>
+        <translation>Outgoing mail (SMTP)</translation>
+    </message>
+    <message>
+        <source>par exemple smtp.orange.fr ou smtp.monclub.fr:587</source>
+        <translation>for example smtp.orange.fr or smtp.myclub.fr:587</translation>
+    </message>
+    <message>
+        <source>Adresses mail</source>
+        <translation>Mail addresses</translation>
+    </message>
+    <message>
+        <source>Expéditeur (moi même)</source>
+        <translation>Sender (myself)</translation>
+    </message>
+    <message>
+        <source>Destinataire (le juge-arbitre)</source>
+        <translation>Recipient (the referee)</translation>
+    </message>
+    <message>
+        <source>Le serveur et les adresses de l&apos;envoi du planning par mail</source>
+        <translation>The server and the addresses used to mail the planning</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CNotificationDlg</name>
+    <message>
+        <source>Cliquer ici pour fermer</source>
+        <translation>Click here to close</translation>
+    </message>
+</context>
+<context>
     <name>tressil::COpenOldDlg</name>
     <message>
         <source>&amp;Appliquer</source>
@@ -1135,6 +1271,80 @@ Status bar</translation>
     <message>
         <source>Date</source>
         <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CParametrePage</name>
+    <message>
+        <source>Paramètres</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Recharger le dernier planning au démarrage</source>
+        <translation>Reload the last planning at start-up</translation>
+    </message>
+    <message>
+        <source>Notification d&apos;erreur</source>
+        <translation>Error notification</translation>
+    </message>
+    <message>
+        <source>&amp;Parcourir ...</source>
+        <translation>&amp;Browse ...</translation>
+    </message>
+    <message>
+        <source>&amp;Valeurs par défaut</source>
+        <translation>&amp;Defaults</translation>
+    </message>
+    <message>
+        <source>Vérification automatique toutes les</source>
+        <translation>Automatic check every</translation>
+    </message>
+    <message>
+        <source>minute(s)</source>
+        <translation>minute(s)</translation>
+    </message>
+    <message>
+        <source>Sauvegarde automatique toutes les</source>
+        <translation>Automatic save every</translation>
+    </message>
+    <message>
+        <source>Les vérifications, la sauvegarde automatique et le son d&apos;erreur</source>
+        <translation>The checks, the automatic save and the error sound</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CPostItDlg</name>
+    <message>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Une seule fois</source>
+        <translation>Once only</translation>
+    </message>
+    <message>
+        <source>Tous les jours</source>
+        <translation>Every day</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Heure d&apos;affichage</source>
+        <translation>Display time</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Les Post-it programmés</source>
+        <translation>Scheduled post-its</translation>
+    </message>
+    <message>
+        <source>Nouveau Post-it</source>
+        <translation>New post-it</translation>
     </message>
 </context>
 <context>

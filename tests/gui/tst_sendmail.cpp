@@ -23,7 +23,8 @@
 #include "controls/GraphicButton.h"
 #include "controls/HeaderBanner.h"
 #include "controls/HelpRequest.h"
-#include "dialogs/MailSettingsDlg.h"
+#include "dialogs/OptionsDlg.h"
+#include "dialogs/options/MessageriePage.h"
 #include "document/Settings.h"
 #include "text/Strings.h"
 #include "document/TressilDoc.h"
@@ -183,7 +184,9 @@ class SendMailTest : public QObject {
 
   void init() {
     peer_ = std::make_unique<SmtpPeer>();
-    command_ = std::make_unique<CSendMailCommand>(Frame(), Doc(), Messages());
+    command_ = std::make_unique<CSendMailCommand>(Frame(), Doc(), Messages().Port());
+    command_->setReady = [this](bool ready) { app_->SetReady(ready); };
+    connect(command_.get(), &CSendMailCommand::stateChanged, Frame(), &CMainFrame::UpdateCommandUI);
     Doc().OnNewDocument();
     QVERIFY(Doc().ReadPlanning(TRESSIL_RES "/demo/PLD-TSL.pgx"));
     QVERIFY(!Doc().matches.empty());
@@ -289,11 +292,12 @@ class SendMailTest : public QObject {
     // Cancelled: the command ends with the warning, no file and no dialog.
     SetMailSettings("", "secretariat@club.fr", "juge@ligue.fr");
     int asked = 0;
-    OnModal<CMailSettingsDlg>([&](CMailSettingsDlg* d) {
+    OnModal<COptionsDlg>([&](COptionsDlg* d) {
       ++asked;
       QCOMPARE(d->windowTitle(), Str(150));
-      QVERIFY(d->ServerEdit()->text().isEmpty());
-      QCOMPARE(d->SenderEdit()->text(), QStringLiteral("secretariat@club.fr"));
+      QCOMPARE(d->ActiveIndex(), int(COptionsDlg::kMessagerie));
+      QVERIFY(d->Messagerie()->ServerEdit()->text().isEmpty());
+      QCOMPARE(d->Messagerie()->SenderEdit()->text(), QStringLiteral("secretariat@club.fr"));
       QTest::mouseClick(d->CancelButton(), Qt::LeftButton);
     });
     command_->Run();
@@ -308,11 +312,11 @@ class SendMailTest : public QObject {
 
     // Filled in and validated: the command goes on to the dialog with what was typed.
     SetMailSettings("", "", "");
-    OnModal<CMailSettingsDlg>([&](CMailSettingsDlg* d) {
+    OnModal<COptionsDlg>([&](COptionsDlg* d) {
       ++asked;
-      d->ServerEdit()->setText(peer_->Address());
-      d->SenderEdit()->setText("desk@club.fr");
-      d->RecipientEdit()->setText("arbitre@ligue.fr");
+      QTest::keyClicks(d->Messagerie()->ServerEdit(), peer_->Address());
+      QTest::keyClicks(d->Messagerie()->SenderEdit(), "desk@club.fr");
+      QTest::keyClicks(d->Messagerie()->RecipientEdit(), "arbitre@ligue.fr");
       QTest::mouseClick(d->OkButton(), Qt::LeftButton);
     });
     CSendMailDlg* dialog = OpenDialog();

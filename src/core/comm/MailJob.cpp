@@ -157,16 +157,28 @@ std::string DefaultMailSender() {
   return DefaultSender();
 }
 
+MailSettings MailSettings::Load() {
+  MailSettings s;
+  s.serveur = GetSetting(kSection, "serveur", DefaultMailServer());
+  s.expediteur = GetSetting(kSection, "expediteur", DefaultMailSender());
+  s.destinataire = GetSetting(kSection, "destinataire", "");
+  return s;
+}
+
+void MailSettings::Save() const {
+  SetSetting(kSection, "serveur", serveur);
+  SetSetting(kSection, "expediteur", expediteur);
+  SetSetting(kSection, "destinataire", destinataire);
+}
+
+std::string MailSettings::Server() const { return serveur.empty() ? DefaultMailServer() : serveur; }
+std::string MailSettings::Sender() const { return expediteur.empty() ? DefaultMailSender() : expediteur; }
+
 void ReadMailSettings(MailJob& job) {
-  const std::string defaultServer = DefaultMailServer();
-  const std::string defaultSender = DefaultMailSender();
-  std::string server = GetSetting(kSection, "serveur", defaultServer);
-  if (server.empty()) server = defaultServer;
-  std::string sender = GetSetting(kSection, "expediteur", defaultSender);
-  if (sender.empty()) sender = defaultSender;
-  job.SetServer(server);
-  job.SetSender(sender);
-  job.SetRecipient(GetSetting(kSection, "destinataire", ""));
+  const MailSettings settings = MailSettings::Load();
+  job.SetServer(settings.Server());
+  job.SetSender(settings.Sender());
+  job.SetRecipient(settings.destinataire);
 }
 
 std::string AttachmentPathFor(const std::string& planningFolder, const std::string& fileDate) {

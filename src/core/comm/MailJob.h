@@ -71,8 +71,24 @@ void SetDefaultMailAccount(const std::string& server, const std::string& sender)
 std::string DefaultMailServer();
 std::string DefaultMailSender();
 
-// Reads "serveur", "expediteur" (an empty stored text gives way to the default) and
-// "destinataire" of section "messagerie" into the job.
+// The mail settings, section "messagerie": one home for their keys and defaults, used by
+// the mail command and the options sheet.
+struct MailSettings {
+  std::string serveur;       // as stored
+  std::string expediteur;
+  std::string destinataire;
+
+  // Reads the three keys; a missing one is stored with its default (the default server,
+  // the default sender, empty).
+  static MailSettings Load();
+  void Save() const;
+  // What a mail uses: the stored text, or the default found at start-up when it is empty.
+  std::string Server() const;
+  std::string Sender() const;
+};
+
+// Reads the mail settings into the job: the server and sender a mail uses, and the
+// recipient.
 void ReadMailSettings(MailJob& job);
 
 // planningFolder + "/TSL " + fileDate + ".pgx"

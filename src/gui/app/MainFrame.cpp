@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "Version.h"
 #include "app/AboutDlg.h"
 #include "app/Commands.h"
 #include "app/HelpWindow.h"
@@ -33,7 +34,11 @@
 #include "comm/TransferDlg.h"
 #include "controls/Icons.h"
 #include "controls/QtStrings.h"
+#include "dialogs/NotificationDlg.h"
+#include "dialogs/OptionsDlg.h"
+#include "dialogs/PostItDlg.h"
 #include "document/Settings.h"
+#include "rules/PostIts.h"
 #include "text/Strings.h"
 #include "document/TressilDoc.h"
 #include "view/TressilView.h"
@@ -105,7 +110,13 @@ void CMainFrame::BuildDocument() {
   paths.tempFolder = Std(QDir(QDir::tempPath()).absolutePath());
   doc_ = std::make_unique<CTressilDoc>(paths, Messages()->Port(), *questions_);
   doc_->OnNewDocument();
-  sendMail_ = std::make_unique<CSendMailCommand>(this, *doc_, *Messages());
+  sendMail_ = std::make_unique<CSendMailCommand>(this, *doc_, Messages()->Port());
+  sendMail_->socketsAvailable = [this] { return app_ ? app_->SocketsAvailable() : true; };
+  sendMail_->setReady = [this](bool ready) {
+    if (app_) app_->SetReady(ready);
+  };
+  sendMail_->editMailSettings = [this] { return RunOptions(COptionsDlg::kMessagerie, this); };
+  connect(sendMail_.get(), &CSendMailCommand::stateChanged, this, &CMainFrame::UpdateCommandUI);
   handlers_[ID_SEND_MAIL] = [this] { sendMail_->Run(); };
   auto* transfer = new CTransferCommand(
       this, *doc_, std::make_unique<CSystemVolumes>(app_ ? app_->ExtraVolumes() : QStringList()));
@@ -138,6 +149,17 @@ void CMainFrame::BuildDocument() {
   for (int id : {ID_PLAYER_ARRIVED, ID_PLAYER_SHEET, ID_MATCH_SHEET, ID_LAUNCH_PLANNED,
                  ID_LAUNCH_OTHER})
     handlers_[id] = [this, id] { view_->RunCommand(id); };
+  notification_ = new CNotificationDlg(view_);
+  postItStep_ = std::make_unique<CPostItFileStep>(
+      Std(PostItPath()), TRESSIL_PRODUCT_VERSION, &Messages()->Port(),
+      [window = notification_](const std::string& texts) {
+        if (window) window->ShowPostIts(QString::fromStdString(texts));
+      });
+  handlers_[ID_POSTIT] = [this] {
+    CPostItDlg dialog(Std(PostItPath()), TRESSIL_PRODUCT_VERSION, this);
+    dialog.exec();
+  };
+  handlers_[ID_OPTIONS] = [this] { RunOptions(COptionsDlg::kParametres, view_); };
   connect(view_, &CTressilView::titleChanged, titleLabel_, &QLabel::setText);
   connect(view_, &CTressilView::captionChanged, this, [this](const QString& caption) {
     caption_ = caption;
@@ -220,6 +242,28 @@ void CMainFrame::BuildDocument() {
   handlers_[ID_FILE_PRINT_PREVIEW] = [this] { print_->Preview(); };
   handlers_[ID_SEND_FAX] = [this] { print_->Fax(); };
   InitialUpdate();
+}
+
+CNotificationDlg* CMainFrame::Notification() const { return notification_.data(); }
+
+QString CMainFrame::PostItPath() const {
+  if (app_ && !app_->PostItPath().isEmpty()) return app_->PostItPath();
+  return QDir::current().absoluteFilePath(QStringLiteral("PostIt.xml"));
+}
+
+bool CMainFrame::RunOptions(int firstPage, QWidget* parent) {
+  OptionsContext context;
+  context.programFolder = app_ ? app_->ProgramFolder() : QCoreApplication::applicationDirPath();
+  context.translationsFolder = app_ ? app_->TranslationsFolder() : QString();
+  COptionsDlg sheet(context, parent, firstPage);
+  // Colours and the match width reach the planning at once, the sheet still open.
+  connect(&sheet, &COptionsDlg::redrawNeeded, this, [this] {
+    if (!view_) return;
+    view_->OnInitialUpdate();
+    view_->viewport()->update();
+  });
+  const bool ok = sheet.exec() == QDialog::Accepted;
+  return ok;
 }
 
 void CMainFrame::InitialUpdate() {

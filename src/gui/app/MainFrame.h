@@ -21,6 +21,8 @@ namespace tressil {
 class CMessageList;
 class CMessagesBar;
 class CPrintCommand;
+class CNotificationDlg;
+class CPostItFileStep;
 class CQuestionBoxes;
 class CSendMailCommand;
 class CTressilApp;
@@ -73,6 +75,15 @@ class CMainFrame : public QMainWindow {
   // replace it.
   std::function<void(int)> showHelp;
 
+  // The options sheet, modal, on a page; true when it ended with OK. The view then takes
+  // the stored intervals and restarts its timers, whatever the button.
+  bool RunOptions(int firstPage, QWidget* parent);
+  // The post-it file of the data folder.
+  QString PostItPath() const;
+  // The window that shows the post-its falling due; it goes with the view.
+  CNotificationDlg* Notification() const;
+  CPostItFileStep* PostItStep() const { return postItStep_.get(); }
+
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -111,6 +122,8 @@ class CMainFrame : public QMainWindow {
   std::unique_ptr<class CForwardingQuestions> questions_;
   std::unique_ptr<CTressilDoc> doc_;
   std::unique_ptr<CSendMailCommand> sendMail_;  // after doc_: goes first
+  std::unique_ptr<CPostItFileStep> postItStep_;
+  QPointer<CNotificationDlg> notification_;
   QString caption_;
   std::unique_ptr<CPrintCommand> print_;  // holds the desk's printer settings for this run
 };

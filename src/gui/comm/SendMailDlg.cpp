@@ -11,14 +11,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/HelpWindow.h"
-#include "app/MainFrame.h"
-#include "app/MessageList.h"
-#include "app/TressilApp.h"
 #include "controls/GraphicButton.h"
 #include "controls/HeaderBanner.h"
 #include "controls/HelpRequest.h"
-#include "dialogs/MailSettingsDlg.h"
+#include "dialogs/OptionsDlg.h"
 #include "text/Strings.h"
 #include "document/TressilDoc.h"
 
@@ -32,16 +28,13 @@ enum : int {
   IDI_CLOSE = 200,
 };
 
-void SetReady(bool ready) {
-  if (CTressilApp* app = CTressilApp::Instance()) app->SetReady(ready);
-}
-
 }  // namespace
 
-CSendMailDlg::CSendMailDlg(MailJob& job, IMessagePort& messages, QWidget* owner)
+CSendMailDlg::CSendMailDlg(MailJob& job, IMessagePort& messages, QWidget* owner, ReadyFlag setReady)
     : QDialog(owner),
       job_(job),
       messages_(messages),
+      setReady_(std::move(setReady)),
       banner_(new CHeaderBanner(this)),
       address_(new QLineEdit(this)),
       send_(new CGraphicButton(QStringLiteral("&Envoyer"), this)),
@@ -103,7 +96,7 @@ void CSendMailDlg::OnSend() {
   // One send per dialog: the button stays disabled afterwards, whatever the outcome.
   if (!job_.done || worker_.joinable() || !send_->isEnabled()) return;
   job_.SetRecipient(address_->text().toStdString());
-  SetReady(false);
+  if (setReady_) setReady_(false);
   send_->setEnabled(false);
   address_->setEnabled(false);
 
@@ -138,7 +131,7 @@ void CSendMailDlg::JoinWorker() {
   if (!worker_.joinable()) return;
   // Only called once done is true: the worker is past its last step.
   worker_.join();
-  SetReady(true);
+  if (setReady_) setReady_(true);
 }
 
 void CSendMailDlg::OnCancel() {
@@ -175,9 +168,7 @@ void CSendMailDlg::closeEvent(QCloseEvent* event) {
 
 void CSendMailDlg::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    if (!RequestHelp(kHelpContext)) {
-      if (CHelpWindow* help = CHelpWindow::Shared()) help->ShowTopic(kHelpContext);
-    }
+    RequestHelp(kHelpContext);
     event->accept();
     return;
   }
@@ -193,11 +184,11 @@ void CSendMailDlg::ShowLog(const QString& log) {
 
 // ---------------------------------------------------------------------------------------
 
-CSendMailCommand::CSendMailCommand(QWidget* mainWindow, CTressilDoc& doc, CMessageList& messages)
-    : mainWindow_(mainWindow), doc_(doc), messages_(messages) {
+CSendMailCommand::CSendMailCommand(QWidget* owner, CTressilDoc& doc, IMessagePort& messages)
+    : owner_(owner), doc_(doc), messages_(messages) {
   editMailSettings = [this] {
-    CMailSettingsDlg dialog(mainWindow_);
-    return dialog.exec() == QDialog::Accepted;
+    COptionsDlg sheet(OptionsContext{}, owner_, COptionsDlg::kMessagerie);
+    return sheet.exec() == QDialog::Accepted;
   };
 }
 
@@ -209,8 +200,7 @@ CSendMailCommand::~CSendMailCommand() {
 bool CSendMailCommand::HasDialogWindow() const { return dialog_ && dialog_->isVisible(); }
 
 bool CSendMailCommand::CanRun() const {
-  const CTressilApp* app = CTressilApp::Instance();
-  const bool sockets = app ? app->SocketsAvailable() : true;
+  const bool sockets = socketsAvailable ? socketsAvailable() : true;
   return sockets && !HasDialogWindow() && !doc_.matches.empty();
 }
 
@@ -220,7 +210,7 @@ void CSendMailCommand::Run() {
     const PlanningMailInfo planning{doc_.tournoi.GetFileDate(), doc_.tournoi.GetTitle(),
                                     doc_.tournoi.GetLabel()};
     const MailPreparation prepared = PrepareMailJob(
-        job_, planning, doc_.Paths().planningFolder, messages_.Port(),
+        job_, planning, doc_.Paths().planningFolder, messages_,
         [this](const std::string& path) { return doc_.WritePlanning(path); });
     switch (prepared) {
       case MailPreparation::Ready:
@@ -235,22 +225,18 @@ void CSendMailCommand::Run() {
   }
 }
 
-void CSendMailCommand::UpdateFrame() {
-  if (auto* frame = qobject_cast<CMainFrame*>(mainWindow_)) frame->UpdateCommandUI();
-}
-
 void CSendMailCommand::ShowDialog() {
   if (!HasDialogWindow()) {
-    dialog_ = new CSendMailDlg(job_, messages_.Port(), mainWindow_);
-    connect(dialog_, &CSendMailDlg::sendStarted, this, &CSendMailCommand::UpdateFrame);
-    connect(dialog_, &CSendMailDlg::sendEnded, this, &CSendMailCommand::UpdateFrame);
-    connect(dialog_, &CSendMailDlg::closed, this, &CSendMailCommand::UpdateFrame);
+    dialog_ = new CSendMailDlg(job_, messages_, owner_, setReady);
+    connect(dialog_, &CSendMailDlg::sendStarted, this, &CSendMailCommand::stateChanged);
+    connect(dialog_, &CSendMailDlg::sendEnded, this, &CSendMailCommand::stateChanged);
+    connect(dialog_, &CSendMailDlg::closed, this, &CSendMailCommand::stateChanged);
   }
   dialog_->SetRecipient(QString::fromStdString(job_.Recipient()));
   dialog_->show();
   dialog_->raise();
   dialog_->activateWindow();
-  UpdateFrame();
+  Q_EMIT stateChanged();
 }
 
 }  // namespace tressil

@@ -17,8 +17,10 @@ namespace tressil {
 
 class CGraphicButton;
 class CHeaderBanner;
-class CMessageList;
 class CTressilDoc;
+
+// The application's ready flag: false while a send runs, so the program is not quit then.
+using ReadyFlag = std::function<void(bool ready)>;
 
 // Dialog 170. It never blocks the interface: while a send runs, a close (Annuler, the close
 // box, Escape, the worker's own request) is put back in the event queue until the send ends.
@@ -30,7 +32,7 @@ class CSendMailDlg : public QDialog {
   static constexpr int kRepostMs = 50;
 
   // job and messages must outlive the dialog; owner is the main window.
-  CSendMailDlg(MailJob& job, IMessagePort& messages, QWidget* owner);
+  CSendMailDlg(MailJob& job, IMessagePort& messages, QWidget* owner, ReadyFlag setReady = {});
   ~CSendMailDlg() override;
 
   // The address proposed in the field.
@@ -69,6 +71,7 @@ class CSendMailDlg : public QDialog {
 
   MailJob& job_;
   IMessagePort& messages_;
+  ReadyFlag setReady_;
   CHeaderBanner* banner_;
   QLineEdit* address_;
   CGraphicButton* send_;
@@ -81,11 +84,18 @@ class CSendMailDlg : public QDialog {
 
 // Command 32784 of the main window: owns the job and dialog 170 while it is open. Held by
 // the main window (not a Qt child), so that it goes, with any dialog, before the window.
+// It is handed what it needs (the day, a message port, the window that owns its dialogs
+// and the hooks below) and never reaches up into the main window.
 class CSendMailCommand : public QObject {
   Q_OBJECT
  public:
-  CSendMailCommand(QWidget* mainWindow, CTressilDoc& doc, CMessageList& messages);
+  CSendMailCommand(QWidget* owner, CTressilDoc& doc, IMessagePort& messages);
   ~CSendMailCommand() override;
+
+  // Whether the socket layer started (true when not set).
+  std::function<bool()> socketsAvailable;
+  // The application's ready flag, cleared while a send runs.
+  ReadyFlag setReady;
 
   // Sockets available, dialog 170 not open, and the day holds at least one match.
   bool CanRun() const;
@@ -93,22 +103,25 @@ class CSendMailCommand : public QObject {
   // attachment written (warning 151 when it cannot be), then the dialog with the address.
   void Run();
 
-  // Asks for the mail settings; true when the user validated them. By default the small
-  // settings dialog, run modally.
+  // Asks for the mail settings; true when the user validated them. By default the options
+  // sheet on its "Messagerie" page, run modally.
   std::function<bool()> editMailSettings;
 
   CSendMailDlg* Dialog() const { return dialog_; }
   bool HasDialogWindow() const;
   const MailJob& Job() const { return job_; }
 
+ Q_SIGNALS:
+  // A send started or ended, or the dialog closed: enabling rules may have changed (Quit,
+  // this command).
+  void stateChanged();
+
  private:
   void ShowDialog();
-  // The main window runs its enabling rules again (Quit, this command).
-  void UpdateFrame();
 
-  QWidget* mainWindow_;
+  QWidget* owner_;
   CTressilDoc& doc_;
-  CMessageList& messages_;
+  IMessagePort& messages_;
   MailJob job_;
   QPointer<CSendMailDlg> dialog_;
 };

@@ -1,0 +1,398 @@
+// The options sheet as the desk uses it: OK at once and Cancel leave every setting alone,
+// Apply waits for a change, colours and the match width reach the planning at once, a
+// change of look is announced with message 205, bounded fields, the language packs found,
+// and the two commands that open the sheet.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "app/Commands.h"
+#include "app/MainFrame.h"
+#include "app/MessageList.h"
+#include "app/TressilApp.h"
+#include "comm/MailJob.h"
+#include "controls/GraphicButton.h"
+#include "controls/HelpRequest.h"
+#include "controls/ValidatingEdits.h"
+#include "dialogs/OptionsDlg.h"
+#include "dialogs/options/AspectPage.h"
+#include "dialogs/options/CouleurPage.h"
+#include "dialogs/options/MessageriePage.h"
+#include "dialogs/options/ParametrePage.h"
+#include "document/Settings.h"
+#include "document/TressilDoc.h"
+#include "text/Strings.h"
+#include "view/DrawingValues.h"
+#include "view/TressilView.h"
+
+using namespace tressil;
+
+Q_DECLARE_METATYPE(std::function<void(CAspectPage*)>)
+
+namespace {
+
+QString Str(int id) { return QString::fromStdString(LoadString(id)); }
+
+using Snapshot = std::map<std::string, std::map<std::string, std::string>>;
+
+// Runs action on the modal widget of that type as soon as it shows.
+template <typename Widget>
+void OnModal(std::function<void(Widget*)> action) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    if (auto* w = qobject_cast<Widget*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      action(w);
+    }
+  });
+  timer->start();
+}
+
+// Every key the sheet reads, so that reading stores nothing new.
+void StoreAllSettings() {
+  SetSetting("parametres", "verif", "1");
+  SetSetting("parametres", "sauve", "5");
+  SetSetting("parametres", "autoLoad", "1");
+  SetSetting("parametres", "sonOk", "0");
+  SetSetting("parametres", "sonErreur", "/usr/share/Sons/Alerte.WAV");
+  SetSetting("aspect", "btnGraphic", "0");
+  SetSetting("aspect", "tbGraphic", "1");
+  SetSetting("aspect", "langue", "");
+  SetSetting("aspect", "pxLargeur", "180");
+  for (int i = 0; i < CCouleurPage::kCount; ++i)
+    SetSettingInt("couleurs", CCouleurPage::kKeys[size_t(i)], int(CCouleurPage::kDefaults[size_t(i)]));
+  SetSetting("messagerie", "serveur", "");
+  SetSetting("messagerie", "expediteur", "desk@club.fr");
+  SetSetting("messagerie", "destinataire", "juge@ligue.fr");
+}
+
+bool HasColour(const QImage& image, QColor colour) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == colour) return true;
+  return false;
+}
+
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+}  // namespace
+
+class OptionsTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir tmp_;
+  QTemporaryDir packs_;
+  std::unique_ptr<CTressilApp> app_;
+  QStringList informed_;
+
+  CMainFrame* Frame() { return app_->MainFrame(); }
+
+  std::unique_ptr<COptionsDlg> Sheet(int page = COptionsDlg::kParametres) {
+    auto sheet = std::make_unique<COptionsDlg>(OptionsContext{tmp_.path(), packs_.path()}, nullptr, page);
+    sheet->inform = [this](const QString& text) { informed_ << text; };
+    sheet->show();
+    return sheet;
+  }
+  static void ShowEveryPage(COptionsDlg& sheet) {
+    for (int i = 0; i < sheet.PageCount(); ++i) QVERIFY(sheet.SetActivePage(i));
+  }
+  static void Retype(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    for (const char* name : {"LangFoo.qm", "LangBar.qm", "Other.qm"}) {
+      QFile f(packs_.filePath(name));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(packs_.path()).mkdir("LangDir.qm"));
+    CTressilApp::Options o;
+    o.dataDir = tmp_.path();
+    o.translationsDir = packs_.path();
+    o.showWindow = false;
+    app_ = std::make_unique<CTressilApp>(o);
+    QVERIFY(app_->InitInstance());
+  }
+  void cleanupTestCase() { app_.reset(); }
+  void init() {
+    StoreAllSettings();
+    DrawingValues().Load();
+    informed_.clear();
+  }
+
+  void pagesInOrderOnTheRequestedTab() {
+    auto sheet = Sheet(COptionsDlg::kMessagerie);
+    QCOMPARE(sheet->windowTitle(), QString("Options de Tressil"));
+    QStringList tabs;
+    for (int i = 0; i < sheet->Tabs()->count(); ++i) tabs << sheet->Tabs()->tabText(i);
+    QCOMPARE(tabs, QStringList({"Paramètres", "Couleurs", "Aspect", "Messagerie"}));
+    QCOMPARE(sheet->ActiveIndex(), 3);
+    QCOMPARE(sheet->ApplyButton()->text(), QString("Appliquer"));
+
+    QList<int> asked;
+    SetHelpHandler([&](int c) { asked << c; });
+    QTest::keyClick(sheet.get(), Qt::Key_F1);
+    SetHelpHandler(nullptr);
+    QCOMPARE(asked, QList<int>({1225}));
+  }
+
+  void okAtOnceAndCancelLeaveEverySettingAlone() {
+    const CDrawingValues drawn = DrawingValues();
+    {
+      auto sheet = Sheet();
+      ShowEveryPage(*sheet);
+      const Snapshot before = Settings().Snapshot();
+      // Filling the pages is no change of the desk's.
+      QVERIFY(!sheet->ApplyButton()->isEnabled());
+      QTest::mouseClick(sheet->OkButton(), Qt::LeftButton);
+      QCOMPARE(sheet->result(), int(QDialog::Accepted));
+      QVERIFY(Settings().Snapshot() == before);
+    }
+    QVERIFY(informed_.isEmpty());
+    QVERIFY(DrawingValues() == drawn);
+
+    // Every page changed, then Cancel: nothing stored, nothing the planning uses.
+    auto sheet = Sheet();
+    ShowEveryPage(*sheet);
+    const Snapshot before = Settings().Snapshot();
+    Retype(sheet->Parametres()->CheckEdit(), "7");
+    QVERIFY(sheet->ApplyButton()->isEnabled());
+    sheet->Parametres()->SoundBox()->click();
+    sheet->Couleurs()->RestoreDefaults();
+    sheet->Couleurs()->chooseColour = [](const QColor&) { return QColor(1, 2, 3); };
+    sheet->Couleurs()->ChooseColour(CCouleurPage::kLance);
+    Retype(sheet->Aspect()->WidthEdit(), "222");
+    sheet->Aspect()->RestoreDefaults();
+    Retype(sheet->Messagerie()->ServerEdit(), "smtp.club.fr");
+    QTest::mouseClick(sheet->CancelButton(), Qt::LeftButton);
+    QVERIFY(Settings().Snapshot() == before);
+    QVERIFY(DrawingValues() == drawn);
+    QVERIFY(informed_.isEmpty());
+  }
+
+  void parametersWrittenAsTheDeskLeftThem() {
+    SetSetting("parametres", "sonErreur", "/usr/share/Sons/Alerte.WAV");
+    auto sheet = Sheet();
+    CParametrePage* page = sheet->Parametres();
+    QCOMPARE(page->CheckEdit()->text(), QString("1"));
+    QCOMPARE(page->AutosaveEdit()->text(), QString("5"));
+    QVERIFY(page->AutoLoadBox()->isChecked());
+    QVERIFY(!page->SoundBox()->isChecked());
+    // The path keeps its case; the field shows the file's name.
+    QCOMPARE(page->SoundField()->text(), QString("Alerte.WAV"));
+    QCOMPARE(page->PlayButton()->IconId(), 195);
+
+    Retype(page->AutosaveEdit(), "12");
+    page->SoundBox()->click();
+    page->chooseSoundFile = [](const QString&) { return QString("/tmp/Cloche.wav"); };
+    page->Browse();
+    QCOMPARE(page->SoundField()->text(), QString("Cloche.wav"));
+    QTest::mouseClick(sheet->OkButton(), Qt::LeftButton);
+    QCOMPARE(GetSettingInt("parametres", "sauve", -1), 12);
+    QCOMPARE(GetSettingInt("parametres", "verif", -1), 1);
+    QCOMPARE(GetSettingInt("parametres", "sonOk", -1), 1);
+    QCOMPARE(QString::fromStdString(GetSetting("parametres", "sonErreur", "")), QString("/tmp/Cloche.wav"));
+
+    // With no sound stored, the page takes the program's own, as the error sound does.
+    Settings().ClearSettings();
+    auto again = Sheet();
+    QCOMPARE(again->Parametres()->SoundField()->text(), QString("notify.wav"));
+    QCOMPARE(QString::fromStdString(GetSetting("parametres", "sonErreur", "")), QString("notify.wav"));
+  }
+
+  void sixtyOneInTheAutosaveFieldGivesMessage191And60() {
+    auto sheet = Sheet();
+    sheet->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sheet.get()));
+    CParametrePage* page = sheet->Parametres();
+    QString shown;
+    OnModal<QMessageBox>([&](QMessageBox* box) {
+      shown = box->text();
+      box->accept();
+    });
+    Retype(page->AutosaveEdit(), "61");
+    page->AutoLoadBox()->setFocus();
+    QTRY_COMPARE(shown, QString("La valeur doit être comprise entre 0 et 60"));
+    QCOMPARE(page->AutosaveEdit()->text(), QString("60"));
+    QCOMPARE(sheet->focusWidget(), page->AutosaveEdit());
+
+    // Leaving for Cancel says nothing and corrects nothing.
+    shown.clear();
+    sheet->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sheet.get()));
+    Retype(page->AutosaveEdit(), "75");
+    QCOMPARE(QApplication::focusWidget(), page->AutosaveEdit());
+    sheet->CancelButton()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), sheet->CancelButton());
+    QTest::qWait(50);
+    QVERIFY(shown.isEmpty());
+    QCOMPARE(page->AutosaveEdit()->text(), QString("75"));
+  }
+
+  void aPageWithAFieldOutOfBoundsCannotBeLeft() {
+    auto sheet = Sheet();
+    sheet->Parametres()->CheckEdit()->setText("75");
+    QVERIFY(!sheet->SetActivePage(COptionsDlg::kAspect));
+    QCOMPARE(sheet->ActiveIndex(), int(COptionsDlg::kParametres));
+    sheet->Parametres()->CheckEdit()->setText("0");
+    QVERIFY(sheet->SetActivePage(COptionsDlg::kAspect));
+    sheet->Aspect()->WidthEdit()->setText("99");
+    QTest::mouseClick(sheet->OkButton(), Qt::LeftButton);
+    QVERIFY(sheet->isVisible());
+    QCOMPARE(sheet->ActiveIndex(), int(COptionsDlg::kAspect));
+  }
+
+  void aspectChangesAndTheRestartMessage_data() {
+    QTest::addColumn<std::function<void(CAspectPage*)>>("change");
+    QTest::addColumn<bool>("restart");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<int>("tbGraphic");
+    using F = std::function<void(CAspectPage*)>;
+    QTest::newRow("width only") << F([](CAspectPage* p) { Retype(p->WidthEdit(), "200"); }) << false << 200 << "" << 1;
+    QTest::newRow("toolbar") << F([](CAspectPage* p) { QTest::keyClick(p->ToolbarCombo(), Qt::Key_Up); })
+                             << true << 180 << "" << 0;
+    QTest::newRow("language") << F([](CAspectPage* p) { QTest::keyClick(p->LanguageCombo(), Qt::Key_End); })
+                              << true << 180 << "LangFoo.qm" << 1;
+    QTest::newRow("there and back") << F([](CAspectPage* p) {
+      QTest::keyClick(p->ToolbarCombo(), Qt::Key_Up);
+      QTest::keyClick(p->ToolbarCombo(), Qt::Key_Down);
+    }) << false << 180 << "" << 1;
+  }
+  void aspectChangesAndTheRestartMessage() {
+    QFETCH(std::function<void(CAspectPage*)>, change);
+    QFETCH(bool, restart);
+    auto sheet = Sheet(COptionsDlg::kAspect);
+    QSignalSpy redraws(sheet.get(), &COptionsDlg::redrawNeeded);
+    change(sheet->Aspect());
+    QVERIFY(sheet->ApplyButton()->isEnabled());
+    QTest::mouseClick(sheet->OkButton(), Qt::LeftButton);
+    QCOMPARE(informed_, restart ? QStringList({"Le changement d'aspect prendra effet quand vous redémarrerez Tressil"})
+                                : QStringList());
+    QCOMPARE(redraws.count(), 1);
+    QTEST(int(DrawingValues().pxLargeur), "width");
+    QTEST(GetSettingInt("aspect", "pxLargeur", 0), "width");
+    QTEST(QString::fromStdString(GetSetting("aspect", "langue", "?")), "langue");
+    QTEST(GetSettingInt("aspect", "tbGraphic", -1), "tbGraphic");
+  }
+
+  void languagePacksOfTheTranslationsFolder() {
+    SetSetting("aspect", "langue", "LangFoo.qm");
+    auto sheet = Sheet(COptionsDlg::kAspect);
+    QComboBox* list = sheet->Aspect()->LanguageCombo();
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    QCOMPARE(items, QStringList({"Français", "Bar", "Foo"}));
+    QCOMPARE(list->currentText(), QString("Foo"));
+    // "Français" stores an empty text.
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::mouseClick(sheet->OkButton(), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(GetSetting("aspect", "langue", "?")), QString());
+  }
+
+  void colourDefaultsReachThePlanningAtOnce() {
+    // Colours other than the defaults, then "Valeurs par défaut" on the page and OK.
+    SetSettingInt("couleurs", "colAttente", 0x00112233);
+    DrawingValues().Load();
+    QCOMPARE(DrawingValues().colAttente, 0x00112233u);
+    Frame()->show();
+    QVERIFY(Frame()->Document().ReadPlanning(TRESSIL_RES "/demo/PLD-TSL.pgx"));
+    Frame()->InitialUpdate();
+    PaintCounter counter;
+    Frame()->View()->viewport()->installEventFilter(&counter);
+    QVERIFY(HasColour(Frame()->View()->viewport()->grab().toImage(), ToQColor(0x00112233)));
+
+    bool seen = false;
+    OnModal<COptionsDlg>([&](COptionsDlg* sheet) {
+      seen = true;
+      QCOMPARE(sheet->ActiveIndex(), 0);
+      QVERIFY(sheet->SetActivePage(COptionsDlg::kCouleurs));
+      sheet->Couleurs()->RestoreDefaults();
+      QTest::qWait(50);
+      counter.paints = 0;
+      sheet->Apply();
+      // Drawn again while the sheet is still open.
+      QTRY_VERIFY(counter.paints > 0);
+      QTest::mouseClick(sheet->OkButton(), Qt::LeftButton);
+    });
+    Frame()->Action(ID_OPTIONS)->trigger();
+    QVERIFY(seen);
+    QCOMPARE(DrawingValues().colAttente, 13828050u);
+    QCOMPARE(GetSettingInt("couleurs", "colAttente", 0), 13828050);
+    const QImage image = Frame()->View()->viewport()->grab().toImage();
+    QVERIFY(HasColour(image, QColor(210, 255, 210)));
+    QVERIFY(!HasColour(image, ToQColor(0x00112233)));
+    Frame()->View()->viewport()->removeEventFilter(&counter);
+    Frame()->hide();
+  }
+
+  void theMailCommandOpensTheSheetOnMessagerie() {
+    SetDefaultMailAccount("", "");
+    SetSetting("messagerie", "serveur", "");
+    SetSetting("messagerie", "expediteur", "");
+    QVERIFY(Frame()->Document().ReadPlanning(TRESSIL_RES "/demo/PLD-TSL.pgx"));
+    Frame()->UpdateCommandUI();
+    QVERIFY(Frame()->Action(ID_SEND_MAIL)->isEnabled());
+    int opened = 0;
+    OnModal<COptionsDlg>([&](COptionsDlg* sheet) {
+      ++opened;
+      QCOMPARE(sheet->ActiveIndex(), int(COptionsDlg::kMessagerie));
+      QVERIFY(sheet->Messagerie()->ServerEdit()->text().isEmpty());
+      QCOMPARE(sheet->Messagerie()->RecipientEdit()->text(), QString("juge@ligue.fr"));
+      QTest::mouseClick(sheet->CancelButton(), Qt::LeftButton);
+    });
+    Frame()->Action(ID_SEND_MAIL)->trigger();
+    QCOMPARE(opened, 1);
+    QVERIFY(Frame()->Messages()->LineText(0).endsWith(Str(149)));
+
+    // A server shown from the defaults found at start-up is stored when the page is saved.
+    SetDefaultMailAccount("smtp.defaut.fr", "moi@defaut.fr");
+    auto sheet = Sheet(COptionsDlg::kMessagerie);
+    QCOMPARE(sheet->Messagerie()->ServerEdit()->text(), QString("smtp.defaut.fr"));
+    QCOMPARE(sheet->Messagerie()->SenderEdit()->text(), QString("moi@defaut.fr"));
+    Retype(sheet->Messagerie()->RecipientEdit(), "arbitre@ligue.fr");
+    QTest::mouseClick(sheet->OkButton(), Qt::LeftButton);
+    const MailSettings stored = MailSettings::Load();
+    QCOMPARE(QString::fromStdString(stored.serveur), QString("smtp.defaut.fr"));
+    QCOMPARE(QString::fromStdString(stored.expediteur), QString("moi@defaut.fr"));
+    QCOMPARE(QString::fromStdString(stored.destinataire), QString("arbitre@ligue.fr"));
+    SetDefaultMailAccount("", "");
+  }
+
+  void graphicButtonsWhenTheLookSaysSo() {
+    SetSetting("aspect", "btnGraphic", "1");
+    auto sheet = Sheet();
+    ShowEveryPage(*sheet);
+    QCOMPARE(sheet->Parametres()->DefaultsButton()->IconId(), 197);
+    QCOMPARE(sheet->Parametres()->DefaultsButton()->toolTip(), Str(201));
+    QCOMPARE(sheet->Parametres()->BrowseButton()->IconId(), 194);
+    QCOMPARE(sheet->Parametres()->BrowseButton()->toolTip(), Str(202));
+    QCOMPARE(sheet->Couleurs()->DefaultsButton()->toolTip(), Str(200));
+    QCOMPARE(sheet->Aspect()->DefaultsButton()->toolTip(), Str(201));
+    QCOMPARE(sheet->OkButton()->IconId(), 201);
+  }
+};
+
+QTEST_MAIN(OptionsTest)
+#include "tst_options.moc"
