@@ -347,6 +347,27 @@ class OptionsTest : public QObject {
     Frame()->hide();
   }
 
+  void theViewTakesTheStoredIntervalsWhenTheSheetCloses() {
+    auto run = [&](const QString& sauve, bool ok) {
+      OnModal<COptionsDlg>([&](COptionsDlg* sheet) {
+        QCOMPARE(sheet->parentWidget(), Frame()->View());
+        Retype(sheet->Parametres()->AutosaveEdit(), sauve);
+        QTest::mouseClick(ok ? sheet->OkButton() : sheet->CancelButton(), Qt::LeftButton);
+      });
+      Frame()->Action(ID_OPTIONS)->trigger();
+    };
+    run("2", true);
+    QCOMPARE(GetSettingInt("parametres", "sauve", -1), 2);
+    QCOMPARE(Frame()->View()->AutosaveMinutes(), 2);
+    QCOMPARE(Frame()->View()->AutosaveTimer().interval(), 2 * 60000);
+    QVERIFY(Frame()->View()->AutosaveTimer().isActive());
+    // Cancel: neither the setting nor the running timer changes.
+    run("9", false);
+    QCOMPARE(GetSettingInt("parametres", "sauve", -1), 2);
+    QCOMPARE(Frame()->View()->AutosaveMinutes(), 2);
+    QCOMPARE(Frame()->View()->AutosaveTimer().interval(), 2 * 60000);
+  }
+
   void theMailCommandOpensTheSheetOnMessagerie() {
     SetDefaultMailAccount("", "");
     SetSetting("messagerie", "serveur", "");

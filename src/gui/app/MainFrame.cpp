@@ -82,6 +82,7 @@ CMainFrame::CMainFrame(CTressilApp* app, QWidget* parent) : QMainWindow(parent),
 
 CMainFrame::~CMainFrame() {
   qApp->removeEventFilter(this);
+  if (view_) view_->SetPostItStep(nullptr);
   if (view_) view_->ClearDocument();
 }
 
@@ -155,6 +156,7 @@ void CMainFrame::BuildDocument() {
       [window = notification_](const std::string& texts) {
         if (window) window->ShowPostIts(QString::fromStdString(texts));
       });
+  view_->SetPostItStep(postItStep_.get());
   handlers_[ID_POSTIT] = [this] {
     CPostItDlg dialog(Std(PostItPath()), TRESSIL_PRODUCT_VERSION, this);
     dialog.exec();
@@ -263,6 +265,7 @@ bool CMainFrame::RunOptions(int firstPage, QWidget* parent) {
     view_->viewport()->update();
   });
   const bool ok = sheet.exec() == QDialog::Accepted;
+  if (view_) view_->RestartTimers();
   return ok;
 }
 
