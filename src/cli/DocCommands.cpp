@@ -79,8 +79,16 @@ int RunImport(const Args& args) {
   const std::string settingsPath = dataDir + "/" + FrenchString(IDS_APP_NAME) + ".xml";
   CSettingsStore settings;
   settings.LoadSettings(settingsPath);
+  // A run that archived this very day but could not record it in the settings left an
+  // archive that holds exactly this import and is not the current day: replacing it loses
+  // nothing, so it needs no --force.
+  const std::string planningFolder = dataDir + "/Planning";
+  if (settings.GetSetting("general", "docCourant", "") != GetArchivePath(planningFolder, header)) {
+    const auto bytes = ReadWholeFile(file);
+    if (bytes && ArchiveHoldsImport(*bytes, planningFolder)) force = true;
+  }
   ConsolePort port(force);
-  CTressilDoc doc({dataDir + "/Planning", TempFolder()}, port, port, settings);
+  CTressilDoc doc({planningFolder, TempFolder()}, port, port, settings);
   if (!doc.ImportPlanning(file)) {
     if (port.asked && !force) {
       // The first line of question 135 says what is wrong; the option says what to do.
@@ -94,8 +102,13 @@ int RunImport(const Args& args) {
   const std::string archive = doc.GetArchivePath();
   if (doc.matches.empty())
     std::cerr << "tressil-cli: aucun match ce jour-là, rien n'a été archivé\n";
-  if (!settings.SaveSettings(settingsPath, TRESSIL_PRODUCT_VERSION))
-    return Fail("Les réglages " + settingsPath + " ne peuvent pas être écrits.");
+  std::string reason;
+  if (!settings.SaveSettings(settingsPath, TRESSIL_PRODUCT_VERSION, &reason)) {
+    const std::string archived =
+        doc.matches.empty() ? "Le planning est importé" : "Le planning est archivé dans " + archive;
+    return Fail(archived + ", mais le planning courant ne peut pas être enregistré dans les réglages " +
+                settingsPath + " : " + reason);
+  }
   std::cout << archive << "\n";
   return 0;
 }
@@ -107,7 +120,9 @@ int RunExport(const Args& args) {
   CTressilDoc doc(ScratchPaths(), port, port, settings);
   if (!LoadDay(args[0], doc, port)) return FailWith(port, "lecture impossible");
   // Written whole through a temporary file: a failure leaves any older file untouched.
-  if (!doc.WritePlanning(args[1])) return Fail("Le fichier " + args[1] + " ne peut pas être écrit.");
+  std::string reason;
+  if (!doc.WritePlanning(args[1], &reason))
+    return Fail("Le fichier " + args[1] + " ne peut pas être écrit : " + reason);
   return 0;
 }
 

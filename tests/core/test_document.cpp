@@ -2,6 +2,7 @@
 // as the desk would meet them, through a recording screen.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -307,7 +308,8 @@ TEST_F(DocumentTest, SaveFailureIsReportedOnceAndLaterSavesStaySilent) {
   ASSERT_EQ(screen.messages.size(), 1u);
   EXPECT_EQ(screen.messages[0].text, "Planning correctement importé");
   ASSERT_EQ(screen.errors.size(), 1u);
-  EXPECT_NE(screen.errors[0].find("Impossible d'enregistrer le document."), std::string::npos);
+  EXPECT_EQ(screen.errors[0].find("Impossible d'enregistrer le document."), 0u);
+  EXPECT_TRUE(screen.errors[0].ends_with("\n" + SystemReason(ENOTDIR))) << screen.errors[0];
   EXPECT_TRUE(doc->bEchecSauvegarde);
 
   // The timer's saves and the save on leaving stay silent.
@@ -450,13 +452,16 @@ TEST_F(DocumentTest, ExportWritesTheExportFormAndReportsIt) {
   screen.Reset();
   EXPECT_FALSE(doc->OnExportFile(tmp.File("missing/out.pgx")));
   EXPECT_EQ(screen.messages.back().icon, ICON_ERROR);
+  // The system's reason comes after the program's own text.
   EXPECT_EQ(screen.messages.back().text,
-            "Transfert sur un disque amovible impossible\tDisque plein ou protégé en écriture");
+            "Transfert sur un disque amovible impossible\tDisque plein ou protégé en écriture : " +
+                SystemReason(ENOENT));
   EXPECT_FALSE(std::filesystem::exists(tmp.File("missing")));
   std::filesystem::remove_all(paths.tempFolder);
   EXPECT_FALSE(doc->OnExportLocal());
   EXPECT_EQ(screen.messages.back().icon, ICON_ERROR);
-  EXPECT_EQ(screen.messages.back().text, "Transfert vers le fichier temporaire impossible");
+  EXPECT_EQ(screen.messages.back().text,
+            "Transfert vers le fichier temporaire impossible : " + SystemReason(ENOENT));
   EXPECT_FALSE(doc->OnExportFile(""));  // dialog cancelled: nothing
   EXPECT_EQ(screen.messages.size(), 2u);
 }

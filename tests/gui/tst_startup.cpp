@@ -192,6 +192,48 @@ class StartupTest : public QObject {
     QCOMPARE(QString::fromStdString(s.Snapshot()["general"]["docCourant"]), QString());
   }
 
+  void commandLineFileThatCannotBeOpenedIsReportedAndKeepsTheCurrentDay() {
+    QTemporaryDir tmp;
+    QString archive;
+    {
+      CTressilApp app(Options(tmp.path()));
+      QVERIFY(app.InitInstance());
+      QVERIFY(app.MainFrame()->Document().ImportPlanning(TRESSIL_RES "/demo/PLD-TSL.pgx"));
+      archive = QString::fromStdString(app.MainFrame()->Document().GetArchivePath());
+      app.ExitInstance();
+    }
+    const QString damaged = tmp.path() + "/damaged.tsl";
+    QFile f(damaged);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("not an archive at all");
+    f.close();
+    for (const QString& file : {damaged, tmp.path() + "/absent.tsl"}) {
+      class Recorder : public IQuestionPort {
+       public:
+        QStringList errors;
+        bool AskYesNo(const std::string&) override { return false; }
+        Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
+        void ReportError(const std::string& text) override {
+          errors << QString::fromStdString(text);
+        }
+      } recorder;
+      {
+        auto o = Options(tmp.path());
+        o.questions = &recorder;
+        o.fileToOpen = file;
+        CTressilApp app(o);
+        QVERIFY(app.InitInstance());
+        QVERIFY(app.MainFrame()->Document().matches.empty());
+        QCOMPARE(recorder.errors.size(), 1);
+        QVERIFY2(recorder.errors[0].contains(file), qPrintable(recorder.errors[0]));
+        app.ExitInstance();
+      }
+      CSettingsStore s;
+      s.LoadSettings((tmp.path() + "/Tressil.xml").toStdString());
+      QCOMPARE(QString::fromStdString(s.Snapshot()["general"]["docCourant"]), archive);
+    }
+  }
+
   void closingRefusedUntilReady() {
     QTemporaryDir tmp;
     CTressilApp app(Options(tmp.path()));

@@ -179,6 +179,26 @@ class ImportExport(unittest.TestCase):
         self.assertNotEqual(os.stat(self.archive).st_mtime, 1)
         self.assertEqual(read_bytes(self.archive), before)
 
+    def test_import_whose_settings_cannot_be_written_says_both_and_can_run_again(self):
+        os.makedirs(os.path.join(self.data, "Tressil.xml"))  # in the way of the settings file
+        for attempt in range(2):
+            r = run("import", DAY, "--data-dir", self.data)
+            err = r.stderr.decode()
+            self.assertEqual(r.returncode, 1, attempt)
+            self.assertNotIn("existe déjà en archive", err)
+            self.assertIn("archivé dans " + self.archive, err)
+            self.assertIn("réglages", err)
+            self.assertTrue(err.rstrip().endswith(": " + os.strerror(21)), err)  # EISDIR
+            self.assertTrue(os.path.isfile(self.archive))
+        os.rmdir(os.path.join(self.data, "Tressil.xml"))
+        r = run("import", DAY, "--data-dir", self.data)
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        self.assertEqual(self.doc_courant(), self.archive)
+        # Now that it is the current day, replacing it asks again.
+        r = run("import", DAY, "--data-dir", self.data)
+        self.assertEqual(r.returncode, 1)
+        self.assertIn("existe déjà en archive", r.stderr.decode())
+
     def test_refused_imports_leave_the_data_folder_alone(self):
         for name in ("not_plandor.pgx", "old_version.pgx", "unreadable.pgx", "no_planning.pgx",
                      "absent.pgx"):

@@ -71,7 +71,8 @@ void CSettingsStore::LoadSettings(const std::string& path) {
   sections_ = std::move(loaded);
 }
 
-bool CSettingsStore::SaveSettings(const std::string& path, const std::string& productVersion) {
+bool CSettingsStore::SaveSettings(const std::string& path, const std::string& productVersion,
+                                  std::string* reason) {
   std::map<std::string, std::map<std::string, std::string>> all;
   {
     std::lock_guard lock(mutex_);
@@ -88,7 +89,9 @@ bool CSettingsStore::SaveSettings(const std::string& path, const std::string& pr
   }
   writer.CloseElement();
   writer.CloseAllElements();
-  return writer.Close();
+  if (writer.Close()) return true;
+  if (reason) *reason = writer.FailureReason();
+  return false;
 }
 
 std::string CSettingsStore::GetSetting(const std::string& section, const std::string& key,

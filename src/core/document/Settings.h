@@ -17,8 +17,10 @@ class CSettingsStore {
   // unreadable file leaves the store empty.
   void LoadSettings(const std::string& path);
   // Writes the whole store (a temporary file renamed over the old one, so a failed write
-  // keeps the previous settings), then empties the store. False when the write failed.
-  bool SaveSettings(const std::string& path, const std::string& productVersion);
+  // keeps the previous settings), then empties the store. False when the write failed;
+  // `reason` then holds the system's reason.
+  bool SaveSettings(const std::string& path, const std::string& productVersion,
+                    std::string* reason = nullptr);
 
   std::string GetSetting(const std::string& section, const std::string& key,
                          const std::string& defaultValue);

@@ -87,6 +87,11 @@ std::string WithReason(const std::string& message, const std::string& path,
   return text;
 }
 
+// A line of the messages list followed by the system's reason, when there is one.
+std::string LineWithReason(const std::string& message, const std::string& reason) {
+  return reason.empty() ? message : message + " : " + reason;
+}
+
 }  // namespace
 
 // ---- names and paths ------------------------------------------------------------------
@@ -183,6 +188,22 @@ ExchangeCheck CheckExchangeFile(const std::string& bytes) {
   return header.src == "Plandor" ? ExchangeCheck::Ok : ExchangeCheck::NotFromPlandor;
 }
 
+bool ArchiveHoldsImport(const std::string& exchangeBytes, const std::string& planningFolder) {
+  if (CheckExchangeFile(exchangeBytes) != ExchangeCheck::Ok) return false;
+  try {
+    CXmlReader reader = CXmlReader::FromBytes(exchangeBytes);
+    CTournoi t;
+    CMatches m;
+    CJoueurs j;
+    ReadExchangeDay(reader, t, m, j);
+    if (m.empty()) return false;
+    const auto archived = ReadWholeFile(GetArchivePath(planningFolder, t));
+    return archived && *archived == StoreDayArchive(t, m, j);
+  } catch (const std::exception&) {  // out of memory
+    return false;
+  }
+}
+
 // ---- the document ---------------------------------------------------------------------
 
 CTressilDoc::CTressilDoc(DocumentPaths paths, IMessagePort& messages, IQuestionPort& questions)
@@ -228,9 +249,10 @@ bool CTressilDoc::ReplaceWithDay(CTournoi& t, CMatches& m, CJoueurs& j) {
 
 bool CTressilDoc::OnOpenDocument(const std::string& path) {
   const std::string failure = LoadString(IDS_OPEN_FAILED);
-  const auto bytes = ReadWholeFile(path);
+  std::string reason;
+  const auto bytes = ReadWholeFile(path, 256ull << 20, &reason);
   if (!bytes) {
-    questions_.ReportError(WithReason(failure, path, "Le fichier ne peut pas être lu."));
+    questions_.ReportError(WithReason(failure, path, "Le fichier ne peut pas être lu : " + reason));
     return false;
   }
   // Loaded apart, so that a damaged file leaves the current day as it was.
@@ -257,8 +279,9 @@ bool CTressilDoc::OnSaveDocument(const std::string& path) {
   } catch (const std::exception&) {  // out of memory
     bytes.clear();
   }
-  if (bytes.empty() || !WriteFileAtomic(path, bytes)) {
-    questions_.ReportError(WithReason(LoadString(IDS_SAVE_FAILED), path, ""));
+  std::string reason = "mémoire insuffisante";
+  if (bytes.empty() || !WriteFileAtomic(path, bytes, &reason)) {
+    questions_.ReportError(WithReason(LoadString(IDS_SAVE_FAILED), path, reason));
     return false;
   }
   SetModifiedFlag(false);
@@ -288,9 +311,10 @@ bool CTressilDoc::OnFileSave() {
   const std::string folder =
       paths_.planningFolder + "/" + GetArchiveFolderName(tournoi.clubNom, tournoi.nom);
   const std::string path = GetArchivePath();
-  if (!MakeDirectories(folder)) {
+  std::string reason;
+  if (!MakeDirectories(folder, &reason)) {
     pathName_ = path;
-    questions_.ReportError(WithReason(LoadString(IDS_SAVE_FAILED), path, ""));
+    questions_.ReportError(WithReason(LoadString(IDS_SAVE_FAILED), path, reason));
     bEchecSauvegarde = true;
     return false;
   }
@@ -427,16 +451,21 @@ bool CTressilDoc::ReadPlanning(const std::string& path) {
 
 // ---- export ---------------------------------------------------------------------------
 
-bool CTressilDoc::WritePlanning(const std::string& path) {
+bool CTressilDoc::WritePlanning(const std::string& path, std::string* reason) {
   CXmlWriter writer(path);
-  if (!writer.IsOpen()) return false;
+  if (!writer.IsOpen()) {
+    if (reason) *reason = writer.FailureReason();
+    return false;
+  }
   writer.WriteDeclaration();
   tournoi.WriteXml(writer);
   matches.WriteXml(writer);
   joueurs.WriteXml(writer);
   writer.CloseElement();
   writer.CloseAllElements();
-  return writer.Close();
+  if (writer.Close()) return true;
+  if (reason) *reason = writer.FailureReason();
+  return false;
 }
 
 std::string CTressilDoc::GetExportFileName() const {
@@ -445,25 +474,27 @@ std::string CTressilDoc::GetExportFileName() const {
 
 bool CTressilDoc::OnExportFile(const std::string& path) {
   if (path.empty()) return false;
-  if (WritePlanning(path)) {
+  std::string reason;
+  if (WritePlanning(path, &reason)) {
     messages_.AddMessage(ICON_INFO, LoadString(IDS_EXPORT_DISK_OK));
     return true;
   }
   // The write replaces the file whole, so nothing partial was left; an older file at the
   // same place goes too, so that Plandor never takes it for this export.
   RemoveFile(path);
-  messages_.AddMessage(ICON_ERROR, LoadString(IDS_EXPORT_DISK_FAILED));
+  messages_.AddMessage(ICON_ERROR, LineWithReason(LoadString(IDS_EXPORT_DISK_FAILED), reason));
   return false;
 }
 
 bool CTressilDoc::OnExportLocal() {
   const std::string path = GetOutgoingExchangePath();
-  if (WritePlanning(path)) {
+  std::string reason;
+  if (WritePlanning(path, &reason)) {
     messages_.AddMessage(ICON_INFO, LoadString(IDS_EXPORT_TEMP_OK));
     return true;
   }
   RemoveFile(path);
-  messages_.AddMessage(ICON_ERROR, LoadString(IDS_EXPORT_TEMP_FAILED));
+  messages_.AddMessage(ICON_ERROR, LineWithReason(LoadString(IDS_EXPORT_TEMP_FAILED), reason));
   return false;
 }
 

@@ -54,6 +54,10 @@ bool ReadExchangeDay(CXmlReader& reader, CTournoi& tournoi, CMatches& matches,
 // comes from Plandor in a version we read.
 enum class ExchangeCheck { Ok, Unreadable, NotFromPlandor };
 ExchangeCheck CheckExchangeFile(const std::string& bytes);
+// The archive under planningFolder of the day of that exchange file holds exactly what
+// importing it would write (nothing was recorded at the desk since): replacing it loses
+// nothing.
+bool ArchiveHoldsImport(const std::string& exchangeBytes, const std::string& planningFolder);
 
 class CTressilDoc {
  public:
@@ -134,8 +138,9 @@ class CTressilDoc {
   // marked not modified and the columns assigned. False when the file is not readable XML.
   bool ReadPlanning(const std::string& path);
 
-  // Export: the export form, written whole. False when it could not be written.
-  bool WritePlanning(const std::string& path);
+  // Export: the export form, written whole. False when it could not be written; `reason`
+  // then holds the system's reason.
+  bool WritePlanning(const std::string& path, std::string* reason = nullptr);
   // Command 32810 after the save dialog: an empty path means cancelled. Posts 155 or 156;
   // after a failure no file is left at the path.
   bool OnExportFile(const std::string& path);

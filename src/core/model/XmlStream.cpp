@@ -18,10 +18,12 @@ namespace tressil {
 
 CXmlWriter::CXmlWriter(std::string path) : path_(std::move(path)) {
   // The file itself is created at Close; here we only learn whether it can be.
-  auto slash = path_.find_last_of('/');
-  std::string dir = slash == std::string::npos ? "." : path_.substr(0, slash);
+  const std::string target = ResolveLinks(path_);
+  auto slash = target.find_last_of('/');
+  std::string dir = slash == std::string::npos ? "." : target.substr(0, slash);
   if (dir.empty()) dir = "/";
   failed_ = ::access(dir.c_str(), W_OK) != 0;
+  if (failed_) reason_ = SystemReason(errno);
 }
 
 void CXmlWriter::Line() {
@@ -139,7 +141,7 @@ bool CXmlWriter::Close() {
     if (c == '\n') bytes += '\r';
     bytes += c;
   }
-  failed_ = !WriteFileAtomic(path_, bytes);
+  failed_ = !WriteFileAtomic(path_, bytes, &reason_);
   return !failed_;
 }
 

@@ -52,6 +52,8 @@ class CXmlWriter {
   void CloseAllElements();
   // Writes the final line end and the file. True unless something failed.
   bool Close();
+  // After a failure: the system's reason ("Permission denied"), or "" when unknown.
+  const std::string& FailureReason() const { return reason_; }
 
   // The amount text of WriteAmount ("" for 0).
   static std::string FormatAmount(float value);
@@ -62,6 +64,7 @@ class CXmlWriter {
   std::string path_;
   std::string out_;  // Windows-1252, '\n' line ends until Close
   std::vector<std::string> open_;
+  std::string reason_;
   bool failed_ = false;
   bool closed_ = false;
 };
