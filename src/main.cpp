@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
 
 #include "app/MainFrame.h"
 #include "app/SignalQuit.h"
@@ -7,6 +8,31 @@
 #include "document/TressilDoc.h"
 
 int main(int argc, char** argv) {
+  {
+    // Answered before any window system is needed: `tressil --help` works on a console.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    // Qt's own options are for QApplication below, not ours to judge.
+    QStringList ours{arguments.value(0)};
+    for (int i = 1; i < arguments.size(); ++i) {
+      static const QStringList kQtWithValue{"-platform", "-style", "-display", "-qwindowgeometry",
+                                            "-qwindowtitle", "-qwindowicon", "-platformpluginpath",
+                                            "-platformtheme", "-geometry", "-title"};
+      static const QStringList kQtFlags{"-reverse", "-nograb", "-dograb", "-sync", "-widgetcount"};
+      if (kQtWithValue.contains(arguments[i])) {
+        ++i;
+      } else if (!kQtFlags.contains(arguments[i])) {
+        ours << arguments[i];
+      }
+    }
+    QString out, err;
+    const int status = tressil::CTressilApp::CheckArguments(ours, out, err);
+    if (status >= 0) {
+      std::fputs(out.toLocal8Bit().constData(), stdout);
+      std::fputs(err.toLocal8Bit().constData(), stderr);
+      return status;
+    }
+  }
   QApplication qapp(argc, argv);
   // Numbers in files and messages are written the C way (12.50), whatever the desk's locale.
   std::setlocale(LC_NUMERIC, "C");

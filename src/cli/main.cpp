@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "Version.h"
 
 namespace {
 
@@ -12,25 +13,29 @@ struct Command {
   const char* name;
   const char* usage;
   int (*run)(const tressil::cli::Args& args);
+  // The options the command takes, separated by blanks; "=" after a name means it is
+  // followed by a value ("--data-dir= --force"). Anything else starting with "--" is refused
+  // before the command runs. nullptr: the command checks its arguments itself.
+  const char* options = nullptr;
 };
 
 const Command kCommands[] = {
     {"dump", "dump FICHIER                 le planning (.pgx ou .tsl) en JSON",
-     tressil::cli::RunDump},
+     tressil::cli::RunDump, ""},
     {"import", "import FICHIER.pgx [--data-dir DOSSIER] [--force]\n"
                "                               importe et archive le planning de Plandor",
-     tressil::cli::RunImport},
+     tressil::cli::RunImport, "--data-dir= --force"},
     {"export", "export FICHIER SORTIE.pgx    le planning pour Plandor",
-     tressil::cli::RunExport},
+     tressil::cli::RunExport, ""},
     {"send", "send FICHIER.tsl --to ADRESSE [--server HOTE[:PORT]] [--from ADRESSE]\n"
              "                 [--data-dir DOSSIER]  envoie le planning par mail au juge-arbitre",
-     tressil::cli::RunSend},
+     tressil::cli::RunSend, "--to= --server= --from= --data-dir="},
 #ifdef TRESSIL_PRINT
     {"print", "print JOUR(.tsl|.pgx) --pdf SORTIE.pdf [--landscape] [--fax] [--pages N[-M]]\n"
               "                               la feuille de pointage en PDF ; écrit le nombre de pages",
-     tressil::cli::RunPrint},
+     tressil::cli::RunPrint, "--pdf= --landscape --fax --pages="},
     {"printers", "printers                     les imprimantes (nom, port, \"fax\" sur la file de télécopie)",
-     tressil::cli::RunPrinters},
+     tressil::cli::RunPrinters, ""},
 #endif
     {"desk", "desk JOUR.tsl [--at \"JJ/MM/AAAA HH:MM\"] ACTION\n"
              "                               une action de la table de marque, le jour enregistré :\n"
@@ -50,20 +55,81 @@ const Command kCommands[] = {
      tressil::cli::RunCheck},
 };
 
-int Usage() {
-  std::cerr << "usage : tressil-cli COMMANDE ARGUMENTS\n";
-  for (const auto& c : kCommands) std::cerr << "  " << c.usage << "\n";
-  return 1;
+// Exit statuses: 0 done (and --help, --version), 1 the command failed, 2 the command line
+// itself is wrong.
+constexpr int kUsageError = 2;
+
+void PrintUsage(std::ostream& out) {
+  out << "usage : tressil-cli COMMANDE ARGUMENTS\n"
+         "        tressil-cli [COMMANDE] --help | --version\n";
+  for (const auto& c : kCommands) out << "  " << c.usage << "\n";
+}
+
+bool IsHelp(const std::string& a) { return a == "--help" || a == "-h"; }
+
+// Whether the command's list names the option; takesValue tells whether a value follows.
+bool FindOption(const char* options, const std::string& name, bool& takesValue) {
+  for (const char* p = options; *p;) {
+    while (*p == ' ') ++p;
+    const char* end = p;
+    while (*end && *end != ' ') ++end;
+    std::string option(p, end);
+    takesValue = !option.empty() && option.back() == '=';
+    if (takesValue) option.pop_back();
+    if (!option.empty() && option == name) return true;
+    p = end;
+  }
+  return false;
+}
+
+// The first option of args the command does not take; "" when all are known.
+std::string UnknownOption(const Command& c, const tressil::cli::Args& args) {
+  if (!c.options) return {};
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a.size() < 2 || a[0] != '-' || a == "-") continue;
+    bool takesValue = false;
+    if (!FindOption(c.options, a, takesValue)) return a;
+    if (takesValue) ++i;  // its value
+  }
+  return {};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return Usage();
+  if (argc < 2) {
+    PrintUsage(std::cerr);
+    return 1;
+  }
   const std::string name = argv[1];
+  if (IsHelp(name)) {
+    PrintUsage(std::cout);
+    return 0;
+  }
+  if (name == "--version") {
+    std::cout << "tressil-cli " << TRESSIL_PRODUCT_VERSION << "\n";
+    return 0;
+  }
+  if (name.size() > 1 && name[0] == '-') {
+    std::cerr << "tressil-cli: option inconnue : " << name << "\n";
+    PrintUsage(std::cerr);
+    return kUsageError;
+  }
   tressil::cli::Args args(argv + 2, argv + argc);
   for (const auto& c : kCommands) {
     if (name != c.name) continue;
+    for (const auto& a : args) {
+      if (IsHelp(a)) {
+        std::cout << "usage : tressil-cli " << c.usage << "\n";
+        return 0;
+      }
+    }
+    if (const std::string bad = UnknownOption(c, args); !bad.empty()) {
+      std::cerr << "tressil-cli: option inconnue : " << bad << "\n"
+                << "usage : tressil-cli " << c.usage << "\n";
+      return kUsageError;
+    }
     try {
       return c.run(args);
     } catch (const std::exception& e) {
@@ -72,5 +138,6 @@ int main(int argc, char** argv) {
     }
   }
   std::cerr << "tressil-cli: commande inconnue : " << name << "\n";
-  return Usage();
+  PrintUsage(std::cerr);
+  return 1;
 }

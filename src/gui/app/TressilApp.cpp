@@ -42,23 +42,93 @@ bool WriteIfChanged(const QString& path, const QByteArray& content, bool& change
 
 }  // namespace
 
+namespace {
+
+// The start-up options: one row each, so a new one is one more row.
+struct StartOption {
+  const char* name;
+  const char* value;  // name of its value in the usage, nullptr for a flag
+  const char* help;
+  void (*apply)(CTressilApp::Options& o, const QString& value);
+};
+
+const StartOption kStartOptions[] = {
+    {"--data-dir", "DOSSIER", "garde les réglages, les post-its et l'archive dans DOSSIER",
+     [](CTressilApp::Options& o, const QString& v) { o.dataDir = v; }},
+    {"--translations-dir", "DOSSIER", "cherche les langues (Lang<Nom>.qm) dans DOSSIER",
+     [](CTressilApp::Options& o, const QString& v) { o.translationsDir = v; }},
+    {"--volume", "DOSSIER", "ajoute DOSSIER aux disques amovibles du transfert (plusieurs fois)",
+     [](CTressilApp::Options& o, const QString& v) { o.volumes << v; }},
+    {"--demo", nullptr, "commence sur la journée de démonstration, dans un dossier jetable",
+     [](CTressilApp::Options& o, const QString&) { o.demo = true; }},
+};
+
+const StartOption* FindStartOption(const QString& name) {
+  for (const auto& option : kStartOptions)
+    if (name == QLatin1String(option.name)) return &option;
+  return nullptr;
+}
+
+}  // namespace
+
 CTressilApp::Options CTressilApp::OptionsFromArguments(const QStringList& arguments) {
   Options o;
   for (int i = 1; i < arguments.size(); ++i) {
     const QString& a = arguments[i];
-    if (a == "--data-dir" && i + 1 < arguments.size()) {
-      o.dataDir = arguments[++i];
-    } else if (a == "--translations-dir" && i + 1 < arguments.size()) {
-      o.translationsDir = arguments[++i];
-    } else if (a == "--volume" && i + 1 < arguments.size()) {
-      o.volumes << arguments[++i];
-    } else if (a == "--demo") {
-      o.demo = true;
+    if (const StartOption* option = FindStartOption(a)) {
+      if (!option->value) {
+        option->apply(o, {});
+      } else if (i + 1 < arguments.size()) {
+        option->apply(o, arguments[++i]);
+      }
     } else if (!a.startsWith("--") && o.fileToOpen.isEmpty()) {
       o.fileToOpen = a;
     }
   }
   return o;
+}
+
+QString CTressilApp::Usage() {
+  QString text = "usage : tressil [OPTIONS] [FICHIER.tsl]\n"
+                 "        tressil --help | --version\n";
+  for (const auto& option : kStartOptions) {
+    QString left = QString::fromUtf8(option.name);
+    if (option.value) left += " " + QString::fromUtf8(option.value);
+    text += "  " + left.leftJustified(28) + " " + QString::fromUtf8(option.help) + "\n";
+  }
+  return text;
+}
+
+int CTressilApp::CheckArguments(const QStringList& arguments, QString& out, QString& err) {
+  for (int i = 1; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    if (a == "--help" || a == "-h") {
+      out = Usage();
+      return 0;
+    }
+    if (a == "--version") {
+      out = "tressil " + QString::fromUtf8(TRESSIL_PRODUCT_VERSION) + "\n";
+      return 0;
+    }
+  }
+  for (int i = 1; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    const StartOption* option = FindStartOption(a);
+    if (option && option->value && i + 1 >= arguments.size()) {
+      err = "tressil : l'option " + a + " attend une valeur\n" + Usage();
+      return 2;
+    }
+    if (option) {
+      if (option->value) ++i;
+      continue;
+    }
+    // Qt's own options (-style, -platform ...) are taken by QApplication before this.
+    if (a.startsWith("-") && a != "-") {
+      err = "tressil : option inconnue : " + a + "\n" + Usage();
+      return 2;
+    }
+  }
+  return -1;
 }
 
 CTressilApp::CTressilApp(Options options, QObject* parent)
@@ -153,7 +223,12 @@ bool CTressilApp::InitInstance() {
 
 void CTressilApp::ExitInstance() {
   if (frame_) frame_->SaveViewSettings();
-  Settings().SaveSettings(S(settingsPath_), TRESSIL_PRODUCT_VERSION);
+  std::string reason;
+  if (!Settings().SaveSettings(S(settingsPath_), TRESSIL_PRODUCT_VERSION, &reason)) {
+    // The window is gone by now: the terminal or the session's log is all that is left.
+    qWarning("Tressil : les réglages ne peuvent pas être écrits dans %s : %s",
+             qUtf8Printable(settingsPath_), reason.c_str());
+  }
 }
 
 void CTressilApp::LoadLanguage() {
@@ -210,10 +285,14 @@ bool CTressilApp::ImportDemoDay() {
 }
 
 void CTressilApp::ReopenLastPlanning() {
-  QString path = options_.fileToOpen;
-  if (path.isEmpty() && GetSettingInt("parametres", "autoLoad", 1) != 0) {
-    path = QString::fromStdString(GetSetting("general", "docCourant", ""));
+  if (!options_.fileToOpen.isEmpty()) {
+    // A file the desk asked for by name: whatever stops it is reported (the document says
+    // why), and the current day of the settings is none of its business.
+    frame_->OpenDocumentFile(options_.fileToOpen);
+    return;
   }
+  if (GetSettingInt("parametres", "autoLoad", 1) == 0) return;
+  const QString path = QString::fromStdString(GetSetting("general", "docCourant", ""));
   if (path.isEmpty()) return;
   QFile probe(path);
   if (!probe.open(QIODevice::ReadOnly)) return;

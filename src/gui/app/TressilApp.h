@@ -30,6 +30,10 @@ class CTressilApp : public QObject {
     const IPrinterSource* printers = nullptr;  // tests list their own printers; else CUPS
   };
   static Options OptionsFromArguments(const QStringList& arguments);
+  // --help and --version, or a command line that is wrong: the exit status (0, or 2 with the
+  // usage in err), with what to print. -1 when the program should start.
+  static int CheckArguments(const QStringList& arguments, QString& out, QString& err);
+  static QString Usage();
 
   explicit CTressilApp(Options options, QObject* parent = nullptr);
   ~CTressilApp() override;
