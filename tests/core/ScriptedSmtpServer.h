@@ -45,6 +45,11 @@ class ScriptedSmtpServer {
   // Reads the message data (up to the end-of-data line).
   ScriptedSmtpServer& Data() { return Add({Step::Line, "\r\n.\r\n", 0}); }
   ScriptedSmtpServer& Pause(int ms) { return Add({Step::Pause, "", ms}); }
+  // Sends the bytes one at a time, everyMs apart, until they are all sent or the client
+  // has gone.
+  ScriptedSmtpServer& Drip(std::string bytes, int everyMs) {
+    return Add({Step::Drip, std::move(bytes), everyMs});
+  }
   // Closes the connection at once.
   ScriptedSmtpServer& Close() { return Add({Step::Close, "", 0}); }
 
@@ -81,7 +86,7 @@ class ScriptedSmtpServer {
 
  private:
   struct Step {
-    enum Kind { Send, Line, Pause, Close } kind;
+    enum Kind { Send, Line, Pause, Close, Drip } kind;
     std::string text;
     int ms;
   };
@@ -140,6 +145,15 @@ class ScriptedSmtpServer {
           break;
         case Step::Close:
           open = false;
+          break;
+        case Step::Drip:
+          for (char c : s.text) {
+            if (::send(fd, &c, 1, MSG_NOSIGNAL) != 1) {
+              open = false;
+              break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(s.ms));
+          }
           break;
       }
     }

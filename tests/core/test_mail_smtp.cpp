@@ -178,6 +178,28 @@ TEST(MailSmtp, ServerThatNeverGreets) {
   EXPECT_EQ(server.Received(), "QUIT\r\n");
 }
 
+// Slow (about 12 s): a server that sends one byte every 1.5 s keeps the idle time-out
+// from ever expiring; the whole-reply bound ends the greeting at 10 s and the QUIT after it
+// gets 2 s.
+TEST(MailSmtp, DrippingServerIsLeftWithinTheBound) {
+  ScriptedSmtpServer server;
+  server.Drip("220 " + std::string(40, 'x') + "\r\n", 1500);
+  server.Start();
+  const auto t0 = steady_clock::now();
+  {
+    CSMTPConnection c;
+    EXPECT_FALSE(c.Connect("127.0.0.1", server.Port()));
+    EXPECT_EQ(c.LastError(), MAIL_ERROR_TIMED_OUT);
+    EXPECT_EQ(c.LastReply().substr(0, 4), "220 ");  // what dripped in, kept for the log
+    EXPECT_FALSE(c.IsConnected());
+  }
+  const double elapsed = SecondsSince(t0);
+  const double bound = (CSMTPConnection::kMaxReplyMs + 2000) / 1000.0;
+  EXPECT_GT(elapsed, CSMTPConnection::kMaxReplyMs / 1000.0);
+  EXPECT_LT(elapsed, bound + 1.0);
+  server.Join();
+}
+
 TEST(MailSmtp, ServerClosingMidReplyFailsAtOnce) {
   ScriptedSmtpServer server;
   server.Greet().Line().Send("250 o").Pause(50).Close();

@@ -1,5 +1,6 @@
 #include "SMTPConnection.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -111,7 +112,10 @@ bool CSMTPConnection::Disconnect() {
   bool ok = false;
   if (connected_) {
     SendText("QUIT\r\n");  // a failure shows in the reply that does not come
+    // After a failure the server is not worth waiting for: the idle time-out is all it gets.
+    if (lastError_ != MAIL_ERROR_NONE) replyLimitMs_ = std::min(timeout_, kMaxReplyMs);
     ok = ExpectReply(221);
+    replyLimitMs_ = kMaxReplyMs;
     if (!ok) lastError_ = MAIL_ERROR_BAD_COMMAND;
     connected_ = false;
   }
@@ -139,7 +143,7 @@ bool CSMTPConnection::ReadReply(std::string& text, const std::string& terminator
 
   while (end == std::string::npos) {
     if (static_cast<unsigned long>(ElapsedMs(start)) > timeout_ ||
-        ElapsedMs(first) > static_cast<long>(kMaxReplyMs))
+        ElapsedMs(first) > static_cast<long>(replyLimitMs_))
       return fail(MAIL_ERROR_TIMED_OUT);
     bool readable = false;
     if (!socket_.PollReadable(readable)) return fail(socket_.LastError());

@@ -46,9 +46,11 @@ class CSMTPConnection {
   void SetConnectTimeout(std::uint32_t ms) { connectTimeout_ = ms; }
 
   // Bounds on one reply, whatever the server sends: its size, and its whole duration even
-  // when data keeps trickling in.
+  // when data keeps trickling in. The QUIT that follows a failure gets the idle time-out as
+  // its whole duration: a server dripping one byte at a time holds a send for at most
+  // kMaxReplyMs + Timeout() after its last useful reply.
   static constexpr size_t kMaxReplyBytes = 64 * 1024;
-  static constexpr std::uint32_t kMaxReplyMs = 60000;
+  static constexpr std::uint32_t kMaxReplyMs = 10000;
 
  protected:
   // Reads one reply and checks its code.
@@ -67,6 +69,7 @@ class CSMTPConnection {
   std::string lastReply_;
   std::uint32_t timeout_ = 2000;
   std::uint32_t connectTimeout_ = 15000;
+  std::uint32_t replyLimitMs_ = kMaxReplyMs;  // whole duration allowed to the reply awaited
   int lastReplyCode_ = 0;
   int lastError_ = MAIL_ERROR_NONE;
 };
