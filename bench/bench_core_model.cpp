@@ -1,4 +1,5 @@
-// The planning model at its largest: reading a big day, and laying out a crowded court.
+// The planning model at its largest: reading a big day, laying out a crowded court, and
+// keeping the desk's unsaved work on disk after a change.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -7,6 +8,9 @@
 #include <string>
 
 #include "BigDay.h"
+#include "document/Settings.h"
+#include "document/TressilDoc.h"
+#include "model/FileUtil.h"
 #include "model/Joueurs.h"
 #include "model/Matches.h"
 #include "model/Tournoi.h"
@@ -62,6 +66,61 @@ void BM_ResolveOverlapsCrowdedCourt(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ResolveOverlapsCrowdedCourt)->Unit(benchmark::kMillisecond);
+
+class SilentPorts : public IMessagePort, public IQuestionPort {
+ public:
+  void AddMessage(int, const std::string&) override {}
+  void ClearMessages() override {}
+  bool AskYesNo(const std::string&) override { return true; }
+  Answer AskYesNoCancel(const std::string&) override { return Answer::No; }
+  void ReportError(const std::string&) override {}
+};
+
+// What a desk action costs the desk with recovery on: the day turned into its .tsl bytes
+// and handed to the writer (the interface thread's whole share; budget: one frame, 16 ms).
+void BM_RecoverySnapshotBigDay(benchmark::State& state) {
+  const auto folder = std::filesystem::temp_directory_path() / "tressil-bench-recovery";
+  std::filesystem::remove_all(folder);
+  SilentPorts ports;
+  CSettingsStore settings;
+  CTressilDoc doc({(folder / "Planning").string(), folder.string()}, ports, ports, settings);
+  if (!doc.ReadPlanning(BigDayPath()) || doc.matches.size() != kMatches) {
+    state.SkipWithError("the big day did not read whole");
+    return;
+  }
+  doc.EnableRecovery();
+  int step = 0;
+  for (auto _ : state) {
+    doc.matches[static_cast<size_t>(step++ % kMatches)].heureArrivee1 = "09:15";
+    doc.SetModifiedFlag(true);
+  }
+  doc.FlushRecovery();
+  state.counters["bytes"] =
+      static_cast<double>(std::filesystem::file_size(doc.GetRecoveryPath()));
+}
+BENCHMARK(BM_RecoverySnapshotBigDay)->Unit(benchmark::kMillisecond);
+
+// The writer's share: the big day's .tsl written whole and flushed (temporary file, fsync,
+// rename, folder fsync). It runs on the worker, never on the interface thread.
+void BM_RecoveryFileWriteBigDay(benchmark::State& state) {
+  CTournoi tournoi;
+  CMatches matches;
+  CJoueurs joueurs;
+  CXmlReader reader(BigDayPath());
+  tournoi.ReadXml(reader);
+  matches.ReadXml(reader);
+  joueurs.ReadXml(reader);
+  const std::string bytes = StoreDayArchive(tournoi, matches, joueurs);
+  const auto path = std::filesystem::temp_directory_path() / "tressil-bench-day.tsl.recup";
+  for (auto _ : state) {
+    if (!WriteFileAtomic(path.string(), bytes)) {
+      state.SkipWithError("the recovery file could not be written");
+      break;
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_RecoveryFileWriteBigDay)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

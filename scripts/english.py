@@ -138,6 +138,7 @@ EN = {
 262: "Printing impossible\tThe pages asked for are not in the check-in sheet",
 280: "The next match of %s\t\t%s - %s has already started: it was not changed",
 270: "Post-it file unreadable\tThe file %s is kept as it is until the list is saved from the Post-It window",
+296: "Tressil was not closed normally: the planning of %s has unsaved changes (the last one on %s).\nDo you want to restore them?\n\nNo: they are kept aside in the file %s.",
 57344: "Tressil",
 57345: "Ready",
 57600: "Empty the planning\nNew",

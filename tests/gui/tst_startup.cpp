@@ -234,6 +234,58 @@ class StartupTest : public QObject {
     }
   }
 
+  void startOffersTheWorkACrashLeftAndClosingWithNonDropsIt() {
+    QTemporaryDir tmp;
+    QString archive;
+    size_t worked = 0;
+    {
+      CTressilApp app(Options(tmp.path()));
+      QVERIFY(app.InitInstance());
+      CTressilDoc& doc = app.MainFrame()->Document();
+      QVERIFY(doc.ImportPlanning(TRESSIL_RES "/demo/PLD-TSL.pgx"));
+      archive = QString::fromStdString(doc.GetArchivePath());
+      app.ExitInstance();
+      // A desk action, then the program dies: no save, no question.
+      doc.matches[0].heureArrivee1 = "09:12";
+      doc.SetModifiedFlag(true);
+      doc.FlushRecovery();
+      worked = doc.matches.size();
+      QVERIFY(QFile::exists(archive + ".recup"));
+    }
+    class Recorder : public IQuestionPort {
+     public:
+      QStringList asked;
+      bool answer = true;
+      bool AskYesNo(const std::string& text) override {
+        asked << QString::fromStdString(text);
+        return answer;
+      }
+      Answer AskYesNoCancel(const std::string& text) override {
+        asked << QString::fromStdString(text);
+        return Answer::No;
+      }
+      void ReportError(const std::string&) override {}
+    } recorder;
+    auto o = Options(tmp.path());
+    o.questions = &recorder;
+    CTressilApp app(o);
+    QVERIFY(app.InitInstance());
+    CTressilDoc& doc = app.MainFrame()->Document();
+    QCOMPARE(recorder.asked.size(), 1);
+    QVERIFY(doc.IsModified());
+    // The view lays the day out again (columns), the desk's work is there.
+    QCOMPARE(QString::fromStdString(doc.matches[0].heureArrivee1), QString("09:12"));
+    QCOMPARE(doc.matches.size(), worked);
+    QCOMPARE(QString::fromStdString(doc.GetPathName()), archive);
+    // "Non" at closing: the work is dropped, its recovery file with it.
+    app.MainFrame()->show();
+    QVERIFY(app.MainFrame()->close());
+    QCOMPARE(recorder.asked.size(), 2);
+    doc.FlushRecovery();
+    QVERIFY(!QFile::exists(archive + ".recup"));
+    app.ExitInstance();
+  }
+
   void closingRefusedUntilReady() {
     QTemporaryDir tmp;
     CTressilApp app(Options(tmp.path()));

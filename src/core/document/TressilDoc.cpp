@@ -1,7 +1,13 @@
 #include "TressilDoc.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
 #include <exception>
+#include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "document/Archive.h"
 #include "document/Settings.h"
@@ -220,6 +226,123 @@ CTressilDoc::CTressilDoc(DocumentPaths paths, IMessagePort& messages, IQuestionP
 void CTressilDoc::SetModifiedFlag(bool modified) {
   matches.RefreshPlayerNames(joueurs);
   modified_ = modified;
+  if (modified) WriteRecovery();
+}
+
+// ---- recovery of unsaved work ---------------------------------------------------------
+
+void CTressilDoc::EnableRecovery() {
+  if (!recovery_) recovery_ = std::make_unique<CRecoveryWriter>();
+}
+
+std::string CTressilDoc::GetRecoveryPath() const { return RecoveryPathFor(GetArchivePath()); }
+
+void CTressilDoc::FlushRecovery() {
+  if (recovery_) recovery_->Flush();
+}
+
+void CTressilDoc::WriteRecovery() {
+  // A day without matches is never saved either.
+  if (!recovery_ || matches.empty()) return;
+  std::string bytes;
+  try {
+    bytes = StoreDayArchive(tournoi, matches, joueurs);
+  } catch (const std::exception&) {  // out of memory: the next change tries again
+    return;
+  }
+  if (bytes.empty()) return;
+  const std::string path = GetRecoveryPath();
+  if (!recoveryPath_.empty() && recoveryPath_ != path) recovery_->Remove(recoveryPath_);
+  recoveryPath_ = path;
+  recovery_->Write(path, std::move(bytes));
+}
+
+void CTressilDoc::DiscardRecovery() {
+  if (recoveryPath_.empty()) return;
+  if (recovery_) {
+    recovery_->Remove(recoveryPath_);
+  } else {
+    RemoveFile(recoveryPath_);
+  }
+  recoveryPath_.clear();
+}
+
+bool CTressilDoc::RestoreRecovery(const std::string& recoveryPath) {
+  const auto bytes = ReadWholeFile(recoveryPath);
+  if (!bytes) return false;
+  CTournoi t;
+  CMatches m;
+  CJoueurs j;
+  if (!LoadDayArchive(*bytes, t, m, j)) return false;
+  ReplaceWithDay(t, m, j);
+  title_ = tournoi.GetTitle();
+  pathName_ = ArchivePathOfRecovery(recoveryPath);
+  messages_.ClearMessages();
+  // Modified: saving it is the desk's choice, and the recovery file stays until then.
+  SetModifiedFlag(true);
+  if (recoveryPath_.empty()) {
+    recoveryPath_ = recoveryPath;  // recovery off: the file found stays the day's
+  } else if (recoveryPath_ != recoveryPath) {
+    recovery_->Remove(recoveryPath);  // now written where this day's recovery belongs
+  }
+  return true;
+}
+
+bool CTressilDoc::OfferRecovery() {
+  struct Found {
+    std::string path;
+    long long modified;
+  };
+  std::vector<Found> found;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator tournament(paths_.planningFolder, ec), end;
+       !ec && tournament != end; tournament.increment(ec)) {
+    if (!tournament->is_directory(ec)) continue;
+    std::error_code inner;
+    for (std::filesystem::directory_iterator day(tournament->path(), inner);
+         !inner && day != end; day.increment(inner)) {
+      const std::string path = day->path().string();
+      if (ArchivePathOfRecovery(path).empty() || !day->is_regular_file(inner)) continue;
+      found.push_back({path, ModificationTime(path)});
+    }
+  }
+  std::sort(found.begin(), found.end(),
+            [](const Found& a, const Found& b) { return a.modified > b.modified; });
+
+  for (const Found& f : found) {
+    const std::string archive = ArchivePathOfRecovery(f.path);
+    if (ModificationTime(archive) >= f.modified) {
+      RemoveFile(f.path);  // the day was saved after this change: it holds it already
+      continue;
+    }
+    const std::string aside = SetAsideName(f.path, f.modified);
+    CTournoi header;
+    {
+      CMatches m;
+      CJoueurs j;
+      const auto bytes = ReadWholeFile(f.path);
+      if (!bytes || !LoadDayArchive(*bytes, header, m, j)) {
+        // Cannot happen with whole-file writes; kept all the same, never deleted.
+        std::rename(f.path.c_str(), aside.c_str());
+        continue;
+      }
+    }
+    const std::time_t t = static_cast<std::time_t>(f.modified / 1000000000LL);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char when[32];
+    std::strftime(when, sizeof when, "%d/%m/%Y %H:%M", &local);
+    const std::string asideName = aside.substr(aside.find_last_of('/') + 1);
+    const std::string question = FormatText(LoadString(IDS_RECOVERY_OFFER).c_str(),
+                                            header.date.c_str(), when, asideName.c_str());
+    if (questions_.AskYesNo(question)) {
+      if (RestoreRecovery(f.path)) return true;
+    }
+    if (std::rename(f.path.c_str(), aside.c_str()) != 0) {
+      questions_.ReportError(f.path + "\n" + SystemReason(errno));
+    }
+  }
+  return false;
 }
 
 bool CTressilDoc::OnNewDocument() {
@@ -235,6 +358,9 @@ void CTressilDoc::DeleteContents() {
   joueurs.DeleteAll();
   tournoi.Clear();
   bEchecSauvegarde = false;
+  // The work of the day that goes keeps its recovery file, if it still has one: it was
+  // neither saved nor dropped by the desk.
+  recoveryPath_.clear();
 }
 
 void CTressilDoc::Serialize(CArchive& ar) { SerializeDay(ar, tournoi, matches, joueurs); }
@@ -285,6 +411,7 @@ bool CTressilDoc::OnSaveDocument(const std::string& path) {
     return false;
   }
   SetModifiedFlag(false);
+  DiscardRecovery();
   return true;
 }
 
@@ -297,6 +424,7 @@ bool CTressilDoc::SaveModified() {
       OnFileSave();
       return true;
     case Answer::No:
+      DiscardRecovery();
       return true;
   }
   return true;

@@ -7,10 +7,12 @@
 // setting through the settings store given: the workflows run the same with a screen and
 // without one. Nothing here throws; operations report success as booleans.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "document/Ports.h"
+#include "document/Recovery.h"
 #include "model/Joueurs.h"
 #include "model/Matches.h"
 #include "model/Tournoi.h"
@@ -87,7 +89,23 @@ class CTressilDoc {
   void SetPathName(const std::string& path) { pathName_ = path; }
   bool IsModified() const { return modified_; }
   // Refreshes nomJoueur1/nomJoueur2 of every match from the players, then sets the flag.
+  // Every change to the day comes through here: with recovery on, a change (true) also
+  // writes the day to its recovery file.
   void SetModifiedFlag(bool modified = true);
+
+  // Unsaved work kept on disk (Recovery.h). Off until asked for: the desk turns it on, tools
+  // and tests that only read days need not.
+  void EnableRecovery();
+  // RecoveryPathFor(GetArchivePath()).
+  std::string GetRecoveryPath() const;
+  // Waits until the recovery file holds the last change.
+  void FlushRecovery();
+  // Start-up: each recovery file under the planning folder that is newer than its day is
+  // offered (question IDS_RECOVERY_OFFER, newest first). Yes opens it as the modified day
+  // and stops; No keeps it aside under a dated name (SetAsideName). One older than its day
+  // (the day was saved after it) is removed. True when a day was restored; the caller then
+  // re-initialises the view.
+  bool OfferRecovery();
 
   // Contents deleted, not modified, titled "Planning vide".
   bool OnNewDocument();
@@ -155,6 +173,10 @@ class CTressilDoc {
 
  private:
   bool ReplaceWithDay(CTournoi& t, CMatches& m, CJoueurs& j);
+  void WriteRecovery();
+  // The day's work is saved, or the desk chose to drop it: its recovery file goes.
+  void DiscardRecovery();
+  bool RestoreRecovery(const std::string& recoveryPath);
   CSettingsStore& settings_;
   DocumentPaths paths_;
   IMessagePort& messages_;
@@ -162,6 +184,8 @@ class CTressilDoc {
   std::string title_;
   std::string pathName_;
   bool modified_ = false;
+  std::unique_ptr<CRecoveryWriter> recovery_;
+  std::string recoveryPath_;  // written for the open day, not yet discarded
 };
 
 }  // namespace tressil

@@ -132,6 +132,9 @@ const std::unordered_map<int, const char*>& Table() {
     {262, "Impression impossible\tLes pages demandées ne sont pas dans la feuille de pointage"},
     {270, "Fichier des post-it illisible\tLe fichier %s est gardé tel quel jusqu'à ce que la liste soit enregistrée depuis la fenêtre Post-It"},
     {280, "Le prochain match de %s\t\t%s - %s est déjà commencé : il n'a pas été modifié"},
+    {296, "Tressil ne s'est pas fermé normalement : le planning du %s a des modifications "
+          "non enregistrées (la dernière le %s).\nVoulez-vous les reprendre ?\n\n"
+          "Non : elles sont gardées à part dans le fichier %s."},
     {32771, "Modifier les options de Tressil\nOptions"},
     {32772, "Pointer l'arrivée du joueur sélectionné\nJoueur arrivé"},
     {32773, "Effacer la liste des messages\nEffacer les messages"},

@@ -96,6 +96,7 @@ enum StringId : int {
   IDS_POSTIT_FILE_UNREADABLE = 270,
   // The match sheet could not carry its winner into a next match already started.
   IDS_NEXT_MATCH_STARTED = 280,
+  IDS_RECOVERY_OFFER = 296,
   IDS_APP_NAME = 57344,
   IDS_READY = 57345,  // the status bar's idle text
   IDS_OPEN_FAILED = 61697,

@@ -199,10 +199,14 @@ bool CTressilApp::InitInstance() {
   }
   frame_->setAcceptDrops(true);
 
+  // From here on every change to the open day is also kept in its recovery file.
+  frame_->Document().EnableRecovery();
   if (options_.demo) {
     ImportDemoDay();
   } else {
     ReopenLastPlanning();
+    // Work a crash left unsaved comes back only when the desk says so.
+    if (frame_->Document().OfferRecovery()) frame_->InitialUpdate();
   }
 
   ready_ = true;

@@ -1,0 +1,62 @@
+#pragma once
+// Unsaved desk work kept on disk: after every change the open day is written, in its .tsl
+// form, to a recovery file beside its archive, so that a crash, a power cut or a kill costs
+// nothing. A normal save, or "Non" to the save question, removes it; the next start offers
+// to restore one left behind.
+//
+// The day is turned into bytes on the caller's thread (a snapshot, a millisecond or two for
+// a big day); the file is written by a worker, so the desk never waits for the disk.
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace tressil {
+
+// "DAY.tsl" -> "DAY.tsl.recup". Not a .tsl name, so no list of archived days shows it.
+std::string RecoveryPathFor(const std::string& archivePath);
+// The archive a recovery file belongs to ("" when the name is not a recovery file's).
+std::string ArchivePathOfRecovery(const std::string& recoveryPath);
+// The name a refused recovery file is kept under: "DAY.tsl.recup-2026-12-16_14h05m12" from
+// the time it was last written (a free name: "-2", "-3" ... added when needed).
+std::string SetAsideName(const std::string& recoveryPath, long long modifiedNs);
+
+// Writes and removes recovery files on a worker thread, in the order asked; of several
+// writes of one file still waiting, only the last is done.
+class CRecoveryWriter {
+ public:
+  CRecoveryWriter() = default;
+  CRecoveryWriter(const CRecoveryWriter&) = delete;
+  CRecoveryWriter& operator=(const CRecoveryWriter&) = delete;
+  // Finishes what was asked, then stops.
+  ~CRecoveryWriter();
+
+  // Writes the bytes to path whole (its folder created when missing).
+  void Write(const std::string& path, std::string bytes);
+  // Removes the file once the writes asked before are done (or dropped).
+  void Remove(const std::string& path);
+  // Waits until everything asked so far is done.
+  void Flush();
+  // Writes that failed so far (a full disk, a read-only folder).
+  int Failures() const;
+
+ private:
+  struct Job {
+    std::string path;
+    std::string bytes;
+    bool remove = false;
+  };
+  void Run();
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<Job> jobs_;
+  bool busy_ = false;
+  bool stop_ = false;
+  int failures_ = 0;
+  std::thread thread_;
+};
+
+}  // namespace tressil

@@ -1,0 +1,248 @@
+// Unsaved desk work kept beside the archive: what a killed program leaves, what the next
+// start offers, and what a save or "Non" removes.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DocTestUtil.h"
+#include "TestUtil.h"
+#include "document/Desk.h"
+#include "document/Settings.h"
+#include "document/TressilDoc.h"
+#include "model/FileUtil.h"
+#include "text/Strings.h"
+
+using namespace tressil;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kDay = std::string(TRESSIL_FIXTURES) + "/document/day.pgx";
+
+std::string Snapshot(CTressilDoc& doc) {
+  return StoreDayArchive(doc.tournoi, doc.matches, doc.joueurs);
+}
+
+// The desk's work of a morning: arrivals, a launch, a result, a payment; each change goes
+// through the document like every desk action.
+void DeskAction(CTressilDoc& doc, int step) {
+  CMatch& m = doc.matches[static_cast<size_t>(step) % doc.matches.size()];
+  switch (step % 4) {
+    case 0: m.heureArrivee1 = "09:" + std::to_string(10 + step % 50); break;
+    case 1: m.heureLancement = "10:" + std::to_string(10 + step % 50); m.courtLancement = "Central"; break;
+    case 2: m.boite.score = "6/" + std::to_string(step % 5) + " 6/1"; m.boite.vainqueur = m.iJoueur1; break;
+    case 3:
+      if (!doc.joueurs.empty()) doc.joueurs[0].montantEspece = static_cast<float>(step);
+      PlayerSheetValidated(doc);
+      return;
+  }
+  doc.SetModifiedFlag(true);
+}
+
+std::vector<std::string> Strays(const std::string& folder) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (e.path().filename().string().ends_with(".tmp")) out.push_back(e.path());
+  return out;
+}
+
+class RecoveryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    paths.planningFolder = tmp.File("Planning");
+    paths.tempFolder = tmp.File("tmp");
+    fs::create_directories(paths.tempFolder);
+  }
+  // A desk program: recovery on, the day imported and archived.
+  std::unique_ptr<CTressilDoc> StartDesk(CScreenRecorder& screen) {
+    auto doc = std::make_unique<CTressilDoc>(paths, screen, screen, settings);
+    doc->EnableRecovery();
+    return doc;
+  }
+
+  TempDir tmp;
+  DocumentPaths paths;
+  CSettingsStore settings;
+};
+
+}  // namespace
+
+TEST_F(RecoveryTest, KilledDeskComesBackWithEveryActionAtTheNextStart) {
+  int pipeFd[2];
+  ASSERT_EQ(::pipe(pipeFd), 0);
+  std::string archive;
+  {
+    CScreenRecorder screen;
+    auto doc = StartDesk(screen);
+    ASSERT_TRUE(doc->ImportChosenFile(kDay));
+    archive = doc->GetArchivePath();
+  }
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The desk at work, then killed without a chance to save.
+    ::close(pipeFd[0]);
+    CScreenRecorder screen;
+    auto doc = StartDesk(screen);
+    if (!doc->OpenPlanning(archive)) ::_exit(3);
+    for (int step = 0; step < 40; ++step) DeskAction(*doc, step);
+    doc->FlushRecovery();  // "within a few ms": the state once the disk has it
+    const std::string expected = Snapshot(*doc);
+    (void)!::write(pipeFd[1], expected.data(), expected.size());
+    ::close(pipeFd[1]);
+    for (;;) ::pause();
+  }
+  ::close(pipeFd[1]);
+  std::string expected;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(pipeFd[0], buf, sizeof buf)) > 0;) expected.append(buf, n);
+  ::close(pipeFd[0]);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_FALSE(expected.empty());
+
+  // The next start: the last day reopened, then the recovery offered.
+  CScreenRecorder screen;
+  auto doc = StartDesk(screen);
+  ASSERT_TRUE(doc->OpenPlanning(archive));
+  const std::string saved = Snapshot(*doc);
+  EXPECT_NE(saved, expected);  // the archive has none of the morning's work
+  screen.yesNoAnswers.push_back(true);
+  ASSERT_TRUE(doc->OfferRecovery());
+  ASSERT_EQ(screen.questions.size(), 1u);
+  EXPECT_NE(screen.questions[0].find("Samedi 12/07/2010"), std::string::npos) << screen.questions[0];
+  EXPECT_EQ(Snapshot(*doc), expected);
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(doc->GetPathName(), archive);
+  EXPECT_EQ(doc->GetTitle(), doc->tournoi.GetTitle());
+  EXPECT_EQ(ReadBytes(archive), saved);  // saved only when the desk says so
+
+  // Saving makes it the day and removes the recovery file.
+  ASSERT_TRUE(doc->OnFileSave());
+  doc->FlushRecovery();
+  EXPECT_FALSE(fs::exists(RecoveryPathFor(archive)));
+  CScreenRecorder again;
+  auto third = StartDesk(again);
+  EXPECT_FALSE(third->OfferRecovery());
+  EXPECT_TRUE(again.questions.empty());
+  ASSERT_TRUE(third->OpenPlanning(archive));
+  EXPECT_EQ(Snapshot(*third), expected);
+}
+
+TEST_F(RecoveryTest, KilledAtAnyMomentTheRecoveryFileIsWholeAndNoStrayOutlivesTheNextWrite) {
+  std::string archive;
+  {
+    CScreenRecorder screen;
+    auto doc = StartDesk(screen);
+    ASSERT_TRUE(doc->ImportChosenFile(kDay));
+    archive = doc->GetArchivePath();
+  }
+  std::mt19937 random(12345);
+  for (int round = 0; round < 6; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      CScreenRecorder screen;
+      auto doc = StartDesk(screen);
+      doc->OpenPlanning(archive);
+      for (int step = 0;; ++step) DeskAction(*doc, step);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 + random() % 40));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    const std::string recovery = RecoveryPathFor(archive);
+    if (fs::exists(recovery)) {
+      CTournoi t;
+      CMatches m;
+      CJoueurs j;
+      EXPECT_TRUE(LoadDayArchive(ReadBytes(recovery), t, m, j)) << "round " << round;
+    }
+  }
+  // The next desk's first change takes over whatever the kills left.
+  CScreenRecorder screen;
+  auto doc = StartDesk(screen);
+  screen.yesNoAnswers.push_back(true);
+  ASSERT_TRUE(doc->OfferRecovery());
+  DeskAction(*doc, 1);
+  doc->FlushRecovery();
+  EXPECT_EQ(Strays(paths.planningFolder), std::vector<std::string>{});
+}
+
+TEST_F(RecoveryTest, NoKeepsItAsideAndSaveOrNonRemoveIt) {
+  CScreenRecorder screen;
+  auto doc = StartDesk(screen);
+  ASSERT_TRUE(doc->ImportChosenFile(kDay));
+  const std::string archive = doc->GetArchivePath();
+  const std::string recovery = RecoveryPathFor(archive);
+  const std::string saved = Snapshot(*doc);
+  // An import is saved at once: nothing to recover.
+  doc->FlushRecovery();
+  EXPECT_FALSE(fs::exists(recovery));
+
+  DeskAction(*doc, 0);
+  doc->FlushRecovery();
+  ASSERT_TRUE(fs::exists(recovery));
+  const std::string worked = Snapshot(*doc);
+  EXPECT_EQ(ReadBytes(recovery), worked);
+
+  // Cancel at closing keeps it, "Non" removes it.
+  screen.yesNoCancelAnswers = {Answer::Cancel, Answer::No};
+  EXPECT_FALSE(doc->SaveModified());
+  doc->FlushRecovery();
+  EXPECT_TRUE(fs::exists(recovery));
+  EXPECT_TRUE(doc->SaveModified());
+  doc->FlushRecovery();
+  EXPECT_FALSE(fs::exists(recovery));
+
+  // Left by a crash, refused at the next start: kept under a dated name, never offered again.
+  DeskAction(*doc, 1);
+  doc->FlushRecovery();
+  const std::string left = ReadBytes(recovery);
+  doc.reset();
+  CScreenRecorder next;
+  auto second = StartDesk(next);
+  ASSERT_TRUE(second->OpenPlanning(archive));
+  next.yesNoAnswers.push_back(false);
+  EXPECT_FALSE(second->OfferRecovery());
+  EXPECT_EQ(next.questions.size(), 1u);
+  EXPECT_EQ(Snapshot(*second), saved);
+  EXPECT_FALSE(second->IsModified());
+  EXPECT_FALSE(fs::exists(recovery));
+  std::vector<std::string> aside;
+  for (const auto& e : fs::directory_iterator(fs::path(archive).parent_path()))
+    if (e.path().filename().string().starts_with(fs::path(recovery).filename().string() + "-20"))
+      aside.push_back(e.path());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadBytes(aside[0]), left);
+  EXPECT_NE(next.questions[0].find(fs::path(aside[0]).filename().string()), std::string::npos)
+      << next.questions[0];
+  EXPECT_FALSE(second->OfferRecovery());
+  EXPECT_EQ(next.questions.size(), 1u);
+
+  // One older than its day (the day was saved after it) is dropped without a question.
+  WriteBytes(recovery, left);
+  fs::last_write_time(recovery, fs::last_write_time(archive) - std::chrono::hours(1));
+  EXPECT_FALSE(second->OfferRecovery());
+  EXPECT_EQ(next.questions.size(), 1u);
+  EXPECT_FALSE(fs::exists(recovery));
+}
+
+TEST_F(RecoveryTest, OffUnlessAskedFor) {
+  CScreenRecorder screen;
+  CTressilDoc doc(paths, screen, screen, settings);
+  ASSERT_TRUE(doc.ImportChosenFile(kDay));
+  DeskAction(doc, 0);
+  doc.FlushRecovery();
+  EXPECT_FALSE(fs::exists(doc.GetRecoveryPath()));
+}
