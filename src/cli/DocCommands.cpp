@@ -83,7 +83,8 @@ int RunImport(const Args& args) {
   // archive that holds exactly this import and is not the current day: replacing it loses
   // nothing, so it needs no --force.
   const std::string planningFolder = dataDir + "/Planning";
-  if (settings.GetSetting("general", "docCourant", "") != GetArchivePath(planningFolder, header)) {
+  const std::string archivePath = GetArchivePath(planningFolder, header);
+  if (FileExists(archivePath) && settings.GetSetting("general", "docCourant", "") != archivePath) {
     const auto bytes = ReadWholeFile(file);
     if (bytes && ArchiveHoldsImport(*bytes, planningFolder)) force = true;
   }

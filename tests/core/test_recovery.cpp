@@ -32,20 +32,26 @@ std::string Snapshot(CTressilDoc& doc) {
   return StoreDayArchive(doc.tournoi, doc.matches, doc.joueurs);
 }
 
-// The desk's work of a morning: arrivals, a launch, a result, a payment; each change goes
-// through the document like every desk action.
+// The desk's work of a morning through the desk's own operations: arrivals, launches,
+// results, a payment.
 void DeskAction(CTressilDoc& doc, int step) {
   CMatch& m = doc.matches[static_cast<size_t>(step) % doc.matches.size()];
   switch (step % 4) {
-    case 0: m.heureArrivee1 = "09:" + std::to_string(10 + step % 50); break;
-    case 1: m.heureLancement = "10:" + std::to_string(10 + step % 50); m.courtLancement = "Central"; break;
-    case 2: m.boite.score = "6/" + std::to_string(step % 5) + " 6/1"; m.boite.vainqueur = m.iJoueur1; break;
+    case 0: ToggleArrival(doc, m, 1 + step % 2); break;
+    case 1: LaunchMatch(doc, m); break;
+    case 2: {
+      MatchSheetValues values = OpenMatchSheet(m);
+      values.score = "6/" + std::to_string(step % 5) + " 6/1";
+      values.winner = 1;
+      values.resultEdited = true;
+      ValidateMatchSheet(doc, m, values);
+      break;
+    }
     case 3:
       if (!doc.joueurs.empty()) doc.joueurs[0].montantEspece = static_cast<float>(step);
       PlayerSheetValidated(doc);
-      return;
+      break;
   }
-  doc.SetModifiedFlag(true);
 }
 
 std::vector<std::string> Strays(const std::string& folder) {
