@@ -33,7 +33,7 @@ const Command kCommands[] = {
 #ifdef TRESSIL_PRINT
     {"print", "print JOUR(.tsl|.pgx) --pdf SORTIE.pdf [--landscape] [--fax] [--pages N[-M]]\n"
               "                               la feuille de pointage en PDF ; écrit le nombre de pages",
-     tressil::cli::RunPrint, "--pdf= --landscape --fax --pages="},
+     tressil::cli::RunPrint, nullptr},  // checks its own options (status 1)
     {"printers", "printers                     les imprimantes (nom, port, \"fax\" sur la file de télécopie)",
      tressil::cli::RunPrinters, ""},
 #endif
