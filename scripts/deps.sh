@@ -10,6 +10,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   python3 python3-aiosmtpd
   fonts-liberation xvfb xauth
+  libxml2-utils desktop-file-utils appstream
 )
 # Installed without what Debian recommends alongside them: the printing tests need the PDF
 # tools and a CUPS scheduler they start themselves, not a desktop print stack.

@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""The Debian package as a user would get it: built by CPack, unpacked into a temporary root,
+tressil-cli and tressil run from there, the installed files where the desktop looks for them,
+the desktop entry and the metainfo through their validators when those are installed."""
+import glob
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+
+BUILD = sys.argv[1]
+DAY = sys.argv[2]
+
+
+def run(*args, **kw):
+    return subprocess.run(list(args), capture_output=True, timeout=240, **kw)
+
+
+class Package(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        out = os.path.join(cls.tmp.name, "dist")
+        r = run("cpack", "--config", os.path.join(BUILD, "CPackConfig.cmake"), "-G", "DEB", "-B", out)
+        assert r.returncode == 0, r.stdout.decode() + r.stderr.decode()
+        debs = glob.glob(os.path.join(out, "*.deb"))
+        assert len(debs) == 1, debs
+        cls.deb = debs[0]
+        cls.root = os.path.join(cls.tmp.name, "root")
+        r = run("dpkg-deb", "-x", cls.deb, cls.root)
+        assert r.returncode == 0, r.stderr.decode()
+        cls.usr = os.path.join(cls.root, "usr")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def test_control_fields(self):
+        fields = {}
+        for key in ("Package", "Version", "Architecture", "Depends"):
+            r = run("dpkg-deb", "-f", self.deb, key)
+            self.assertEqual(r.returncode, 0, key)
+            fields[key] = r.stdout.decode().strip()
+        self.assertEqual(fields["Package"], "tressil")
+        self.assertRegex(fields["Version"], r"^\d+\.\d+\.\d+")
+        self.assertIn("libqt6widgets6", fields["Depends"])
+        self.assertIn("qt6-qpa-plugins", fields["Depends"])
+
+    def test_files_where_the_program_and_the_desktop_look(self):
+        lib = os.path.join(self.usr, "lib", "tressil")
+        for rel in ("bin/tressil-cli", "lib/tressil/tressil", "lib/tressil/translations/LangEnglish.qm",
+                    "lib/tressil/tressil.qhc", "lib/tressil/tressil.qch",
+                    "lib/tressil/sounds/notify.wav", "share/applications/tressil.desktop",
+                    "share/mime/packages/tressil.xml", "share/doc/tressil/screenshot.png",
+                    "share/metainfo/org.tressil.Tressil.metainfo.xml"):
+            self.assertTrue(os.path.isfile(os.path.join(self.usr, rel)), rel)
+        link = os.path.join(self.usr, "bin", "tressil")
+        self.assertTrue(os.path.islink(link))
+        self.assertEqual(os.path.realpath(link), os.path.realpath(os.path.join(lib, "tressil")))
+        # Every icon the desktop entry and the file types name is in the hicolor theme.
+        names = set()
+        with open(os.path.join(self.usr, "share/applications/tressil.desktop")) as f:
+            names |= {l.split("=", 1)[1].strip() for l in f if l.startswith("Icon=")}
+        ns = {"m": "http://www.freedesktop.org/standards/shared-mime-info"}
+        mime = ET.parse(os.path.join(self.usr, "share/mime/packages/tressil.xml"))
+        names |= {i.get("name") for i in mime.getroot().findall("m:mime-type/m:icon", ns)}
+        self.assertEqual(names, {"tressil", "tressil-pgx"})
+        globs = {g.get("pattern") for g in mime.getroot().findall("m:mime-type/m:glob", ns)}
+        self.assertEqual(globs, {"*.tsl", "*.pgx"})
+        for name in names:
+            found = glob.glob(os.path.join(self.usr, "share/icons/hicolor/*/*", name + ".svg"))
+            self.assertEqual(len(found), 1, name)
+            ET.parse(found[0])  # a real SVG document
+        # Nothing of the build's tests came along.
+        everything = [os.path.relpath(os.path.join(d, f), self.usr)
+                      for d, _, fs in os.walk(self.usr) for f in fs]
+        self.assertFalse([p for p in everything if "test" in os.path.basename(p)], everything)
+
+    def test_runs_from_the_unpacked_root(self):
+        cli = os.path.join(self.usr, "bin", "tressil-cli")
+        r = run(cli, "--version")
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        self.assertRegex(r.stdout.decode(), r"^tressil-cli \d+\.\d+\.\d+\n$")
+        r = run(cli, "dump", DAY)
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        day = json.loads(r.stdout.decode("utf-8"))
+        self.assertEqual(len(day["matches"]["list"]), 4)
+        gui = os.path.join(self.usr, "bin", "tressil")
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        r = run(gui, "--version", env=env)
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        self.assertRegex(r.stdout.decode(), r"^tressil \d+\.\d+\.\d+\n$")
+
+    @unittest.skipUnless(shutil.which("desktop-file-validate"), "desktop-file-utils not installed")
+    def test_desktop_entry_validates(self):
+        r = run("desktop-file-validate", os.path.join(self.usr, "share/applications/tressil.desktop"))
+        self.assertEqual(r.returncode, 0, r.stdout.decode() + r.stderr.decode())
+        self.assertEqual(r.stdout.decode().strip(), "")
+
+    @unittest.skipUnless(shutil.which("appstreamcli"), "appstream not installed")
+    def test_metainfo_validates_with_its_screenshot(self):
+        path = os.path.join(self.usr, "share/metainfo/org.tressil.Tressil.metainfo.xml")
+        r = run("appstreamcli", "validate", "--no-net", path)
+        self.assertEqual(r.returncode, 0, r.stdout.decode() + r.stderr.decode())
+        root = ET.parse(path).getroot()
+        self.assertEqual(root.find("launchable").text, "tressil.desktop")
+        self.assertTrue(root.find("screenshots/screenshot/image").text.endswith("screenshot.png"))
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0], "-v"])
