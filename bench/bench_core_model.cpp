@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -66,6 +67,32 @@ void BM_ResolveOverlapsCrowdedCourt(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ResolveOverlapsCrowdedCourt)->Unit(benchmark::kMillisecond);
+
+// The whole import as the desk's machine runs it, next to a standard XML parser reading the
+// same file without building anything (the target: at most 1 x xmllint --stream --noout).
+void RunOrSkip(benchmark::State& state, const std::string& command) {
+  if (std::system((command + " >/dev/null 2>&1").c_str()) != 0)
+    state.SkipWithError(("failed: " + command).c_str());
+}
+
+void BM_CliImportBigDay(benchmark::State& state) {
+  const auto data = std::filesystem::temp_directory_path() / "tressil-bench-import";
+  std::filesystem::remove_all(data);
+  const std::string command = std::string("'") + TRESSIL_CLI + "' import '" + BigDayPath() +
+                              "' --force --data-dir '" + data.string() + "'";
+  for (auto _ : state) {
+    RunOrSkip(state, command);
+  }
+}
+BENCHMARK(BM_CliImportBigDay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_XmllintStreamBigDay(benchmark::State& state) {
+  const std::string command = "xmllint --stream --noout '" + BigDayPath() + "'";
+  for (auto _ : state) {
+    RunOrSkip(state, command);
+  }
+}
+BENCHMARK(BM_XmllintStreamBigDay)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 class SilentPorts : public IMessagePort, public IQuestionPort {
  public:

@@ -38,15 +38,15 @@ bool EndsWithTsl(const std::string& path) {
 
 bool LoadDay(const std::string& path, CTressilDoc& doc, ConsolePort& port) {
   if (!EndsWithTsl(path)) {
-    const auto bytes = ReadWholeFile(path);
+    auto bytes = ReadWholeFile(path);
     if (!bytes) {
       port.errors.push_back("Le fichier " + path + " ne peut pas être lu.");
       return false;
     }
-    if (CheckExchangeFile(*bytes) != ExchangeCheck::Unreadable) {
-      CXmlReader reader = CXmlReader::FromBytes(*bytes);
+    // Read once: the check and the day come from the same reader.
+    CXmlReader reader = CXmlReader::FromBytes(std::move(*bytes));
+    if (CheckExchangeReader(reader) != ExchangeCheck::Unreadable)
       return ReadExchangeDay(reader, doc.tournoi, doc.matches, doc.joueurs);
-    }
     if (!doc.OnOpenDocument(path)) {
       port.errors.clear();
       port.errors.push_back("Le fichier " + path +

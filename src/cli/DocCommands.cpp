@@ -70,10 +70,12 @@ int RunImport(const Args& args) {
   if (dataDir.empty()) dataDir = DefaultDataFolder();
   while (dataDir.size() > 1 && dataDir.back() == '/') dataDir.pop_back();
 
-  // The provenance test of the desk's import commands.
+  // The provenance test of the desk's import commands, on the one reading of the file.
+  auto bytes = ReadWholeFile(file);
+  CXmlReader reader = CXmlReader::FromBytes(bytes ? std::move(*bytes) : std::string());
   CTournoi header;
-  ReadPlanningHeader(file, header);
-  if (header.src != "Plandor") return Fail(file + " : " + LoadString(IDS_NOT_FROM_PLANDOR));
+  if (CheckExchangeReader(reader, &header) != ExchangeCheck::Ok)
+    return Fail(file + " : " + LoadString(IDS_NOT_FROM_PLANDOR));
 
   if (!MakeDirectories(dataDir)) return Fail("Le dossier " + dataDir + " ne peut pas être créé.");
   const std::string settingsPath = dataDir + "/" + FrenchString(IDS_APP_NAME) + ".xml";
@@ -85,12 +87,12 @@ int RunImport(const Args& args) {
   const std::string planningFolder = dataDir + "/Planning";
   const std::string archivePath = GetArchivePath(planningFolder, header);
   if (FileExists(archivePath) && settings.GetSetting("general", "docCourant", "") != archivePath) {
-    const auto bytes = ReadWholeFile(file);
-    if (bytes && ArchiveHoldsImport(*bytes, planningFolder)) force = true;
+    const auto again = ReadWholeFile(file);  // only for a day archived already
+    if (again && ArchiveHoldsImport(*again, planningFolder)) force = true;
   }
   ConsolePort port(force);
   CTressilDoc doc({planningFolder, TempFolder()}, port, port, settings);
-  if (!doc.ImportPlanning(file)) {
+  if (!doc.ImportPlanning(file, reader)) {
     if (port.asked && !force) {
       // The first line of question 135 says what is wrong; the option says what to do.
       std::string text = FormatText(LoadString(IDS_ARCHIVE_EXISTS).c_str(), header.date.c_str());

@@ -186,12 +186,21 @@ bool ReadExchangeDay(CXmlReader& reader, CTournoi& tournoi, CMatches& matches,
 
 ExchangeCheck CheckExchangeFile(const std::string& bytes) {
   CXmlReader reader = CXmlReader::FromBytes(bytes);
+  return CheckExchangeReader(reader);
+}
+
+ExchangeCheck CheckExchangeReader(CXmlReader& reader, CTournoi* header) {
   if (!reader.IsOpen()) return ExchangeCheck::Unreadable;
-  CXmlReader probe = CXmlReader::FromBytes(bytes);
-  if (!probe.FindElement("planning")) return ExchangeCheck::Unreadable;
-  CTournoi header;
-  header.ReadXml(reader);
-  return header.src == "Plandor" ? ExchangeCheck::Ok : ExchangeCheck::NotFromPlandor;
+  reader.Rewind();
+  const bool hasPlanning = reader.FindElement("planning");
+  reader.Rewind();
+  if (!hasPlanning) return ExchangeCheck::Unreadable;
+  CTournoi read;
+  read.ReadXml(reader);
+  reader.Rewind();
+  const bool plandor = read.src == "Plandor";
+  if (header) *header = std::move(read);
+  return plandor ? ExchangeCheck::Ok : ExchangeCheck::NotFromPlandor;
 }
 
 bool ArchiveHoldsImport(const std::string& exchangeBytes, const std::string& planningFolder) {
@@ -501,13 +510,13 @@ bool CTressilDoc::OnImportLocal() {
 }
 
 bool CTressilDoc::ImportChosenFile(const std::string& path) {
-  CTournoi header;
-  ReadPlanningHeader(path, header);
-  if (header.src != "Plandor") {
+  auto bytes = ReadWholeFile(path);
+  CXmlReader reader = CXmlReader::FromBytes(bytes ? std::move(*bytes) : std::string());
+  if (CheckExchangeReader(reader) != ExchangeCheck::Ok) {
     messages_.AddMessage(ICON_ERROR, LoadString(IDS_NOT_FROM_PLANDOR));
     return false;
   }
-  if (!ImportPlanning(path, true)) return false;
+  if (!ImportPlanning(path, reader, true)) return false;
   title_ = tournoi.GetTitle();
   return true;
 }
@@ -515,6 +524,10 @@ bool CTressilDoc::ImportChosenFile(const std::string& path) {
 bool CTressilDoc::ConfirmArchiveOverwrite(const std::string& path) {
   CTournoi header;
   if (!ReadPlanningHeader(path, header)) return true;
+  return ConfirmArchiveOverwrite(header);
+}
+
+bool CTressilDoc::ConfirmArchiveOverwrite(const CTournoi& header) {
   if (!CanRead(tressil::GetArchivePath(paths_.planningFolder, header))) return true;
   const std::string question = LoadString(IDS_ARCHIVE_EXISTS);
   return questions_.AskYesNo(FormatText(question.c_str(), header.date.c_str()));
@@ -523,8 +536,15 @@ bool CTressilDoc::ConfirmArchiveOverwrite(const std::string& path) {
 bool CTressilDoc::ImportPlanning(const std::string& path, bool replace) {
   if (path.empty()) return false;
   // The file is read once: what is checked is what gets imported.
-  const auto bytes = ReadWholeFile(path);
-  const ExchangeCheck check = bytes ? CheckExchangeFile(*bytes) : ExchangeCheck::Unreadable;
+  auto bytes = ReadWholeFile(path);
+  CXmlReader reader = CXmlReader::FromBytes(bytes ? std::move(*bytes) : std::string());
+  return ImportPlanning(path, reader, replace);
+}
+
+bool CTressilDoc::ImportPlanning(const std::string& path, CXmlReader& reader, bool replace) {
+  if (path.empty()) return false;
+  CTournoi header;
+  const ExchangeCheck check = CheckExchangeReader(reader, &header);
   if (check == ExchangeCheck::Unreadable) {
     messages_.AddMessage(ICON_ERROR,
                          FormatText(LoadString(IDS_IMPORT_UNREADABLE).c_str(), path.c_str()));
@@ -534,9 +554,10 @@ bool CTressilDoc::ImportPlanning(const std::string& path, bool replace) {
     messages_.AddMessage(ICON_ERROR, LoadString(IDS_NOT_FROM_PLANDOR));
     return false;
   }
-  if (!ConfirmArchiveOverwrite(path)) return false;
+  // The header read from the file decides, as ConfirmArchiveOverwrite(path) would.
+  if (!ConfirmArchiveOverwrite(header)) return false;
 
-  CXmlReader reader = CXmlReader::FromBytes(*bytes);
+  reader.Rewind();
   if (replace) {
     // Read apart and swapped in whole, so that nothing can leave half a day behind.
     CTournoi t;

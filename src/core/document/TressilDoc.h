@@ -56,6 +56,8 @@ bool ReadExchangeDay(CXmlReader& reader, CTournoi& tournoi, CMatches& matches,
 // comes from Plandor in a version we read.
 enum class ExchangeCheck { Ok, Unreadable, NotFromPlandor };
 ExchangeCheck CheckExchangeFile(const std::string& bytes);
+// The same on a reader, which is rewound after; `header` (when given) receives the header.
+ExchangeCheck CheckExchangeReader(CXmlReader& reader, CTournoi* header = nullptr);
 // The archive under planningFolder of the day of that exchange file holds exactly what
 // importing it would write (nothing was recorded at the desk since): replacing it loses
 // nothing.
@@ -150,6 +152,9 @@ class CTressilDoc {
   // saved, reported (134) and recorded as docCourant. A file that cannot be read as an
   // exchange file from Plandor keeps the current day and posts an error.
   bool ImportPlanning(const std::string& path, bool replace = true);
+  // The same on the file already read (the reader is rewound first): a caller that looked
+  // at the header itself does not read the file twice.
+  bool ImportPlanning(const std::string& path, CXmlReader& reader, bool replace = true);
   // False when the day of that file is archived and the user does not want it replaced.
   bool ConfirmArchiveOverwrite(const std::string& path);
   // Reads the file into the document (import form); in every case the document is then
@@ -173,6 +178,7 @@ class CTressilDoc {
 
  private:
   bool ReplaceWithDay(CTournoi& t, CMatches& m, CJoueurs& j);
+  bool ConfirmArchiveOverwrite(const CTournoi& header);
   void WriteRecovery();
   // The day's work is saved, or the desk chose to drop it: its recovery file goes.
   void DiscardRecovery();

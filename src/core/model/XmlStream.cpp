@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <limits>
 #include <string_view>
@@ -159,14 +160,38 @@ CXmlReader CXmlReader::FromBytes(std::string bytes) {
 }
 
 void CXmlReader::Load(std::string bytes) {
-  data_.clear();
-  data_.reserve(bytes.size());
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-    data_ += bytes[i];
+  // CR LF becomes LF in place: the runs between CRs move down whole, no second copy.
+  char* d = bytes.data();
+  const size_t n = bytes.size();
+  size_t w = 0;
+  size_t r = 0;
+  while (r < n) {
+    const void* cr = std::memchr(d + r, '\r', n - r);
+    const size_t next = cr ? static_cast<size_t>(static_cast<const char*>(cr) - d) : n;
+    if (w != r) std::memmove(d + w, d + r, next - r);
+    w += next - r;
+    r = next;
+    if (r < n) {
+      if (r + 1 < n && d[r + 1] == '\n') {
+        ++r;  // the LF follows on the next run
+      } else {
+        d[w++] = d[r++];  // a lone CR stays
+      }
+    }
   }
+  bytes.resize(w);
+  data_ = std::move(bytes);
+  cache_.clear();
+  limits_.clear();
   pos_ = 0;
   valid_ = FindElement("?xml");
+}
+
+void CXmlReader::Rewind() {
+  pos_ = 0;
+  limits_.clear();
+  attributes_.clear();
+  if (valid_) FindElement("?xml");
 }
 
 void CXmlReader::Close() {

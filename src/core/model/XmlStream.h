@@ -76,6 +76,8 @@ class CXmlReader {
   static CXmlReader FromBytes(std::string bytes);
 
   bool IsOpen() const { return valid_; }
+  // Back to just after the declaration, as after opening: one file read for several passes.
+  void Rewind();
   bool FindElement(const std::string& name);
   std::string GetAttribute(const std::string& name) const;
   std::int16_t GetAttributeInt16(const std::string& name) const;
