@@ -31,13 +31,6 @@ constexpr int IDI_POSTIT = 183;
 constexpr int IDI_CLOSE = 201;
 constexpr int IDI_ADD = 207;
 constexpr int IDI_DELETE = 209;
-constexpr int IDS_POSTIT_TEXT = 206;
-constexpr int IDS_POSTIT_TITLE = 207;
-constexpr int IDS_DELETE_TIP = 208;
-constexpr int IDS_ADD_TIP = 209;
-constexpr int IDS_EMPTY_LIST = 212;
-constexpr int IDS_ADD = 213;
-constexpr int IDS_NOT_ADDED = 238;
 
 // Draws the tab-separated fields of a line at the list's tab stops (8 and 25 dialog units,
 // a dialog unit being a quarter of the average character width).

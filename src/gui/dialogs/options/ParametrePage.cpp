@@ -24,10 +24,6 @@ namespace {
 constexpr int IDI_BROWSE = 194;
 constexpr int IDI_PLAY = 195;
 constexpr int IDI_DEFAULTS = 197;
-constexpr int IDS_DEFAULTS_TIP = 201;
-constexpr int IDS_BROWSE_TIP = 202;
-constexpr int IDS_PLAY_TIP = 203;
-constexpr int IDS_SOUNDS = 204;
 constexpr const char* kSection = "parametres";
 // The error sound of the messages list reads the same key with the same default, so
 // opening this page never changes which sound plays.
