@@ -79,10 +79,13 @@ class FrameDocumentTest : public QObject {
   void freshStartDisablesWhatNeedsADay() {
     Frame()->UpdateCommandUI();
     for (int id : {ID_FILE_SAVE, ID_EXPORT_FILE, ID_EXPORT_LOCAL, ID_CURRENT_PLANNING,
-                   ID_CLEAR_MESSAGES, ID_PLAYER_ARRIVED, ID_OPTIONS}) {
+                   ID_CLEAR_MESSAGES, ID_PLAYER_ARRIVED}) {
       QVERIFY2(!Frame()->Action(id)->isEnabled(), qPrintable(QString::number(id)));
     }
-    QVERIFY(Frame()->Action(ID_IMPORT_FILE)->isEnabled());
+    // Importing, the options and the post-its need no day.
+    for (int id : {ID_IMPORT_FILE, ID_OPTIONS, ID_POSTIT}) {
+      QVERIFY2(Frame()->Action(id)->isEnabled(), qPrintable(QString::number(id)));
+    }
     QCOMPARE(QString::fromStdString(Doc().GetTitle()), QString("Planning vide"));
   }
 
