@@ -17,25 +17,11 @@
 #include "document/TressilDoc.h"
 #include "view/TressilView.h"
 
+#include "RecordedQuestions.h"
+
 using namespace tressil;
 
 namespace {
-
-class RecordedQuestions : public IQuestionPort {
- public:
-  QStringList asked;
-  bool yesNo = true;
-  Answer yesNoCancel = Answer::No;
-  bool AskYesNo(const std::string& text) override {
-    asked << QString::fromStdString(text);
-    return yesNo;
-  }
-  Answer AskYesNoCancel(const std::string& text) override {
-    asked << QString::fromStdString(text);
-    return yesNoCancel;
-  }
-  void ReportError(const std::string& text) override { asked << QString::fromStdString(text); }
-};
 
 const QString kDemo = TRESSIL_RES "/demo/PLD-TSL.pgx";
 

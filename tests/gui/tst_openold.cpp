@@ -20,6 +20,8 @@
 #include "controls/HeaderBanner.h"
 #include "document/TressilDoc.h"
 
+#include "RecordedQuestions.h"
+
 using namespace tressil;
 
 namespace {
@@ -27,21 +29,6 @@ namespace {
 const QString kDay = TRESSIL_FIXTURES "/document/day.pgx";
 const QString kFolder = "T C  SAINT ELOI - Open D Ete";  // the fixture day's folder
 const QString kOther = "AS LYON - Hiver";
-
-class RecordedQuestions : public IQuestionPort {
- public:
-  QStringList asked;
-  Answer yesNoCancel = Answer::No;
-  bool AskYesNo(const std::string& text) override {
-    asked << QString::fromStdString(text);
-    return true;
-  }
-  Answer AskYesNoCancel(const std::string& text) override {
-    asked << QString::fromStdString(text);
-    return yesNoCancel;
-  }
-  void ReportError(const std::string& text) override { asked << QString::fromStdString(text); }
-};
 
 }  // namespace
 

@@ -22,27 +22,14 @@
 #include "document/TressilDoc.h"
 #include "platform/Volumes.h"
 
+#include "RecordedQuestions.h"
+
 using namespace tressil;
 
 namespace {
 
 const QString kDay = TRESSIL_FIXTURES "/document/day.pgx";
 const QString kNotPlandor = TRESSIL_FIXTURES "/document/not_plandor.pgx";
-
-class RecordedQuestions : public IQuestionPort {
- public:
-  QStringList asked;
-  Answer yesNoCancel = Answer::No;
-  bool AskYesNo(const std::string& text) override {
-    asked << QString::fromStdString(text);
-    return true;
-  }
-  Answer AskYesNoCancel(const std::string& text) override {
-    asked << QString::fromStdString(text);
-    return yesNoCancel;
-  }
-  void ReportError(const std::string& text) override { asked << QString::fromStdString(text); }
-};
 
 QByteArray ReadAll(const QString& path) {
   QFile f(path);

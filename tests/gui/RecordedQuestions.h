@@ -1,0 +1,27 @@
+#pragma once
+// Questions of the document answered as a test sets them, every text asked kept in order.
+#include <QString>
+#include <QStringList>
+#include <string>
+
+#include "document/Ports.h"
+
+namespace tressil {
+
+class RecordedQuestions : public IQuestionPort {
+ public:
+  QStringList asked;
+  bool yesNo = true;
+  Answer yesNoCancel = Answer::No;
+  bool AskYesNo(const std::string& text) override {
+    asked << QString::fromStdString(text);
+    return yesNo;
+  }
+  Answer AskYesNoCancel(const std::string& text) override {
+    asked << QString::fromStdString(text);
+    return yesNoCancel;
+  }
+  void ReportError(const std::string& text) override { asked << QString::fromStdString(text); }
+};
+
+}  // namespace tressil
