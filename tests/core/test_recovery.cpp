@@ -164,10 +164,16 @@ TEST_F(RecoveryTest, KilledAtAnyMomentTheRecoveryFileIsWholeAndNoStrayOutlivesTh
       doc->OpenPlanning(archive);
       for (int step = 0;; ++step) DeskAction(*doc, step);
     }
+    const std::string recovery = RecoveryPathFor(archive);
+    if (round == 0) {
+      // A slow start (sanitizers, a loaded machine) must not end every round before the first
+      // change: the first kill waits for a recovery file to exist.
+      for (int i = 0; i < 2000 && !fs::exists(recovery); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(5 + random() % 40));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-    const std::string recovery = RecoveryPathFor(archive);
     if (fs::exists(recovery)) {
       CTournoi t;
       CMatches m;
