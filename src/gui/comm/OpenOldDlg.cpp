@@ -76,25 +76,12 @@ COpenOldDlg::COpenOldDlg(CTressilDoc& doc, const QString& planningFolder, QWidge
   auto* dateLabel = new QLabel(tr("Date"), this);
   dateLabel->setBuddy(calendar_);
   auto* grid = new QGridLayout;
-  grid->setContentsMargins(12, 8, 12, 0);
   grid->addWidget(folderLabel, 0, 0, 1, 2);
   grid->addWidget(folders_, 1, 0, 1, 2);
   grid->addWidget(dateLabel, 2, 0, Qt::AlignTop);
   grid->addWidget(calendar_, 2, 1);
   grid->addWidget(noPlanning_, 3, 0, 1, 2);
-  auto* buttons = new QVBoxLayout;
-  buttons->setContentsMargins(0, 8, 12, 0);
-  buttons->addWidget(apply_);
-  buttons->addWidget(close_);
-  buttons->addStretch(1);
-  auto* body = new QHBoxLayout;
-  body->setContentsMargins(0, 0, 0, 12);
-  body->addLayout(grid, 1);
-  body->addLayout(buttons);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(banner_);
-  layout->addLayout(body, 1);
+  LayOutBannerDialog(this, banner_, grid, {apply_, close_});
 
   LoadFolderDates();
 }

@@ -65,26 +65,10 @@ CSendMailDlg::CSendMailDlg(MailJob& job, IMessagePort& messages, QWidget* owner,
   label->setBuddy(address_);
 
   auto* fields = new QVBoxLayout;
-  fields->setContentsMargins(12, 8, 12, 0);
   fields->addWidget(label);
   fields->addWidget(address_);
   fields->addWidget(log_, 1);
-
-  auto* buttons = new QVBoxLayout;
-  buttons->setContentsMargins(0, 8, 12, 0);
-  buttons->addWidget(send_);
-  buttons->addWidget(cancel_);
-  buttons->addStretch(1);
-
-  auto* body = new QHBoxLayout;
-  body->setContentsMargins(0, 0, 0, 12);
-  body->addLayout(fields, 1);
-  body->addLayout(buttons);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(banner_);
-  layout->addLayout(body, 1);
+  LayOutBannerDialog(this, banner_, fields, {send_, cancel_});
   resize(460, 300);
 }
 

@@ -70,24 +70,11 @@ CTransferDlg::CTransferDlg(const QString& title, bool check, const IVolumeSource
   auto* label = new QLabel(CTransferDlg::tr("Disque amovible"), this);
   label->setBuddy(list_);
   auto* fields = new QVBoxLayout;
-  fields->setContentsMargins(12, 8, 12, 0);
   fields->addWidget(label);
   fields->addWidget(list_);
   fields->addWidget(status_);
   fields->addStretch(1);
-  auto* buttons = new QVBoxLayout;
-  buttons->setContentsMargins(0, 8, 12, 0);
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel_);
-  buttons->addStretch(1);
-  auto* body = new QHBoxLayout;
-  body->setContentsMargins(0, 0, 0, 12);
-  body->addLayout(fields, 1);
-  body->addLayout(buttons);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(banner_);
-  layout->addLayout(body, 1);
+  LayOutBannerDialog(this, banner_, fields, {ok_, cancel_});
   resize(420, 200);
 
   StartCheck();

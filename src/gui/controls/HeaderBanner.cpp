@@ -1,6 +1,8 @@
 #include "HeaderBanner.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include "controls/Icons.h"
 #include "controls/QtStrings.h"
@@ -101,6 +103,23 @@ void CHeaderBanner::paintEvent(QPaintEvent*) {
   painter.setFont(font());
   painter.drawText(TextRect(r.width(), r.height() - 1), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                    text_);
+}
+
+void LayOutBannerDialog(QWidget* dialog, CHeaderBanner* banner, QLayout* fields,
+                        std::initializer_list<QWidget*> buttons) {
+  fields->setContentsMargins(12, 8, 12, 0);
+  auto* column = new QVBoxLayout;
+  column->setContentsMargins(0, 8, 12, 0);
+  for (QWidget* button : buttons) column->addWidget(button);
+  column->addStretch(1);
+  auto* body = new QHBoxLayout;
+  body->setContentsMargins(0, 0, 0, 12);
+  body->addLayout(fields, 1);
+  body->addLayout(column);
+  auto* layout = new QVBoxLayout(dialog);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(banner);
+  layout->addLayout(body, 1);
 }
 
 }  // namespace tressil

@@ -3,6 +3,9 @@
 // description.
 #include <QIcon>
 #include <QWidget>
+#include <initializer_list>
+
+class QLayout;
 
 namespace tressil {
 
@@ -49,5 +52,10 @@ class CHeaderBanner : public QWidget {
   QString title_;
   QString text_;
 };
+
+// The desk's small dialogs: the banner on top, below it the fields (their layout given, its
+// margins set here) beside a column of buttons.
+void LayOutBannerDialog(QWidget* dialog, CHeaderBanner* banner, QLayout* fields,
+                        std::initializer_list<QWidget*> buttons);
 
 }  // namespace tressil
