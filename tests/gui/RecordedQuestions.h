@@ -11,6 +11,7 @@ namespace tressil {
 class RecordedQuestions : public IQuestionPort {
  public:
   QStringList asked;
+  QStringList errors;  // the failures reported, also in `asked`
   bool yesNo = true;
   Answer yesNoCancel = Answer::No;
   bool AskYesNo(const std::string& text) override {
@@ -21,7 +22,10 @@ class RecordedQuestions : public IQuestionPort {
     asked << QString::fromStdString(text);
     return yesNoCancel;
   }
-  void ReportError(const std::string& text) override { asked << QString::fromStdString(text); }
+  void ReportError(const std::string& text) override {
+    asked << QString::fromStdString(text);
+    errors << QString::fromStdString(text);
+  }
 };
 
 }  // namespace tressil

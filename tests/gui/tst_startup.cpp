@@ -13,6 +13,8 @@
 #include "text/Strings.h"
 #include "model/XmlStream.h"
 
+#include "RecordedQuestions.h"
+
 using namespace tressil;
 
 class StartupTest : public QObject {
@@ -169,15 +171,9 @@ class StartupTest : public QObject {
     f.close();
     WriteSettings(tmp.path() + "/Tressil.xml",
                   "<general>\r\n<docCourant>" + bad.toUtf8() + "</docCourant>\r\n</general>\r\n");
-    class Recorder : public IQuestionPort {
-     public:
-      QStringList errors;
-      bool AskYesNo(const std::string&) override { return false; }
-      Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
-      void ReportError(const std::string& text) override {
-        errors << QString::fromStdString(text);
-      }
-    } recorder;
+    RecordedQuestions recorder;
+    recorder.yesNo = false;
+    recorder.yesNoCancel = Answer::Cancel;
     {
       auto o = Options(tmp.path());
       o.questions = &recorder;
@@ -208,15 +204,9 @@ class StartupTest : public QObject {
     f.write("not an archive at all");
     f.close();
     for (const QString& file : {damaged, tmp.path() + "/absent.tsl"}) {
-      class Recorder : public IQuestionPort {
-       public:
-        QStringList errors;
-        bool AskYesNo(const std::string&) override { return false; }
-        Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
-        void ReportError(const std::string& text) override {
-          errors << QString::fromStdString(text);
-        }
-      } recorder;
+      RecordedQuestions recorder;
+      recorder.yesNo = false;
+      recorder.yesNoCancel = Answer::Cancel;
       {
         auto o = Options(tmp.path());
         o.questions = &recorder;
