@@ -2,13 +2,29 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <iostream>
 
+#include "Commands.h"
 #include "document/TressilDoc.h"
 #include "model/FileUtil.h"
 #include "model/XmlStream.h"
 
 namespace tressil::cli {
+
+std::string DefaultDataFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::string(xdg) + "/Tressil";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.local/share/Tressil";
+}
+
+std::string TempFolder() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string t = tmp && *tmp ? tmp : "/tmp";
+  while (t.size() > 1 && t.back() == '/') t.pop_back();
+  return t;
+}
 
 std::string OneLine(std::string text) {
   for (char& c : text) {

@@ -23,20 +23,6 @@ DocumentPaths ScratchPaths() { return {TempFolder() + "/tressil-cli", TempFolder
 
 }  // namespace
 
-std::string DefaultDataFolder() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) return std::string(xdg) + "/Tressil";
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.local/share/Tressil";
-}
-
-std::string TempFolder() {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string t = tmp && *tmp ? tmp : "/tmp";
-  while (t.size() > 1 && t.back() == '/') t.pop_back();
-  return t;
-}
-
 int RunDump(const Args& args) {
   if (args.size() != 1) return Fail("usage : tressil-cli dump FICHIER");
   ConsolePort port;

@@ -52,7 +52,8 @@ class Package(unittest.TestCase):
 
     def test_files_where_the_program_and_the_desktop_look(self):
         lib = os.path.join(self.usr, "lib", "tressil")
-        for rel in ("bin/tressil-cli", "lib/tressil/tressil", "lib/tressil/translations/LangEnglish.qm",
+        for rel in ("bin/tressil-cli", "lib/tressil/tressil", "lib/tressil/tressil-cli-print",
+                    "lib/tressil/translations/LangEnglish.qm",
                     "lib/tressil/tressil.qhc", "lib/tressil/tressil.qch",
                     "lib/tressil/sounds/notify.wav", "share/applications/tressil.desktop",
                     "share/mime/packages/tressil.xml", "share/doc/tressil/screenshot.png",
@@ -89,6 +90,13 @@ class Package(unittest.TestCase):
         self.assertEqual(r.returncode, 0, r.stderr.decode())
         day = json.loads(r.stdout.decode("utf-8"))
         self.assertEqual(len(day["matches"]["list"]), 4)
+        # print is handed to the program's own helper, found from the installed tressil-cli.
+        pdf = os.path.join(self.tmp.name, "sheet.pdf")
+        r = run(cli, "print", DAY, "--pdf", pdf)
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        self.assertEqual(r.stdout.decode().strip(), "1")
+        with open(pdf, "rb") as f:
+            self.assertEqual(f.read(5), b"%PDF-")
         gui = os.path.join(self.usr, "bin", "tressil")
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
         r = run(gui, "--version", env=env)
