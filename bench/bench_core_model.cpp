@@ -2,6 +2,7 @@
 // keeping the desk's unsaved work on disk after a change.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -93,6 +94,31 @@ void BM_XmllintStreamBigDay(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_XmllintStreamBigDay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The two in turn, so that both see the same machine load; "ratio" is the import's time over
+// xmllint's, both summed over the iterations.
+void BM_CliImportOverXmllint(benchmark::State& state) {
+  const auto data = std::filesystem::temp_directory_path() / "tressil-bench-import";
+  std::filesystem::remove_all(data);
+  const std::string import = std::string("'") + TRESSIL_CLI + "' import '" + BigDayPath() +
+                             "' --force --data-dir '" + data.string() + "'";
+  const std::string xmllint = "xmllint --stream --noout '" + BigDayPath() + "'";
+  using Clock = std::chrono::steady_clock;
+  Clock::duration importTime{}, xmllintTime{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    RunOrSkip(state, import);
+    auto t1 = Clock::now();
+    RunOrSkip(state, xmllint);
+    auto t2 = Clock::now();
+    importTime += t1 - t0;
+    xmllintTime += t2 - t1;
+  }
+  if (xmllintTime.count() > 0)
+    state.counters["ratio"] = std::chrono::duration<double>(importTime).count() /
+                              std::chrono::duration<double>(xmllintTime).count();
+}
+BENCHMARK(BM_CliImportOverXmllint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
 
 class SilentPorts : public IMessagePort, public IQuestionPort {
  public:

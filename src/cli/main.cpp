@@ -1,4 +1,10 @@
 // tressil-cli: the planning core on the command line.
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -95,9 +101,30 @@ std::string UnknownOption(const Command& c, const tressil::cli::Args& args) {
   return {};
 }
 
+// A command reads a whole day into memory and builds it: megabytes of fresh memory, first
+// touched a page at a time. The heap grows in large steps instead, in huge pages where the
+// system offers them (a big day then costs a few dozen page faults, not thousands), and
+// nothing is given back before the process ends.
+void PrepareHeap() {
+  constexpr std::size_t kStep = 64u << 20;
+  constexpr std::uintptr_t kHugePage = 2u << 20;
+  if (!mallopt(M_MMAP_THRESHOLD, kStep) || !mallopt(M_TOP_PAD, kStep) ||
+      !mallopt(M_TRIM_THRESHOLD, 2 * kStep))
+    return;
+  // Grows the heap by a whole step now, so that the range below can be marked.
+  const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  void* volatile probe = std::malloc(1u << 20);  // volatile: the pair must not be elided
+  std::free(probe);
+  const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  const std::uintptr_t from = (before + kHugePage - 1) & ~(kHugePage - 1);
+  if (after > from + kHugePage)
+    madvise(reinterpret_cast<void*>(from), after - from, MADV_HUGEPAGE);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  PrepareHeap();
   if (argc < 2) {
     PrintUsage(std::cerr);
     return 1;

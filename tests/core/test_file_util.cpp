@@ -164,3 +164,34 @@ TEST(AtomicWrite, TwoWritersOfOneFileTakeTurns) {
   other.join();
   EXPECT_EQ(FolderContents(tmp.File("")), std::vector<std::string>{"Tressil.xml"});
 }
+
+TEST(WholeFileRead, EveryByteWhateverSizeTheSystemAnnounces) {
+  TempDir dir;
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"one", "x"},
+      {"crlf", "a\r\nb\r\n"},
+      {"big", std::string(3 * 65536 + 17, 'z') + '\0' + "fin"},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(dir.File(c.name), c.bytes);
+    const auto read = ReadWholeFile(dir.File(c.name));
+    ASSERT_TRUE(read) << c.name;
+    EXPECT_EQ(*read, c.bytes) << c.name;
+  }
+  // /proc files announce a size of 0 and still hold text.
+  const auto status = ReadWholeFile("/proc/self/status");
+  ASSERT_TRUE(status);
+  EXPECT_NE(status->find("Pid:"), std::string::npos);
+
+  std::string reason;
+  EXPECT_FALSE(ReadWholeFile(dir.File("big"), 65536, &reason));
+  EXPECT_EQ(reason, SystemReason(EFBIG));
+  EXPECT_FALSE(ReadWholeFile(dir.File("missing"), 1 << 20, &reason));
+  EXPECT_EQ(reason, SystemReason(ENOENT));
+  EXPECT_FALSE(ReadWholeFile(dir.Path().string(), 1 << 20, &reason));
+  EXPECT_EQ(reason, SystemReason(EISDIR));
+}

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <random>
+
 #include "TestUtil.h"
 #include "model/XmlStream.h"
 
@@ -199,4 +201,35 @@ TEST(XmlReader, RepeatedMissesOnLargeFileStayFast) {
   std::string body = "<r>\r\n" + std::string(20 << 20, ' ') + "\r\n</r>\r\n";
   auto r = Reader(body);
   for (int i = 0; i < 32767; ++i) ASSERT_FALSE(r.FindElement("joueur"));
+}
+
+TEST(XmlReader, SearchesFindWhatAPlainTextSearchFinds) {
+  // Tags whose names begin alike, near and far: every FindElement must stop on the first
+  // "<name" from the reading position, as a plain search of the text does.
+  const char* names[] = {"a", "ab", "b", "abc", "c"};
+  std::mt19937 random(7);
+  std::string body;
+  for (int i = 0; i < 400; ++i) {
+    const char* n = names[random() % 5];
+    body += "<" + std::string(n) + " i=\"" + std::to_string(i) + "\">";
+    if (random() % 3 == 0) body += "</" + std::string(n) + ">";
+    if (random() % 2 == 0) body += "\r\n";
+  }
+  auto r = Reader(body);
+  const std::string text = std::string(kDecl) + "\n" + [&] {
+    std::string t = body;
+    for (size_t p; (p = t.find("\r\n")) != std::string::npos;) t.erase(p, 1);
+    return t;
+  }();
+  size_t pos = text.find('>') + 1;
+  for (int step = 0; step < 600; ++step) {
+    const std::string name = names[random() % 5];
+    const size_t at = text.find("<" + name, pos);
+    ASSERT_EQ(r.FindElement(name), at != std::string::npos) << step << " " << name;
+    if (at == std::string::npos) continue;
+    const size_t quote = text.find('"', at);
+    EXPECT_EQ(r.GetAttribute("i"), text.substr(quote + 1, text.find('"', quote + 1) - quote - 1))
+        << step << " " << name;
+    pos = text.find('>', at) + 1;
+  }
 }

@@ -92,7 +92,12 @@ void CArchive::WriteFloat(float v) {
 }
 
 void CArchive::WriteString(std::string_view utf8) {
-  const std::string bytes = Utf8ToCp1252(utf8);
+  std::string converted;
+  std::string_view bytes = utf8;
+  if (!IsAscii(utf8)) {
+    converted = Utf8ToCp1252(utf8);
+    bytes = converted;
+  }
   const std::size_t n = bytes.size();
   if (n < 0xFF) {
     WriteByte(static_cast<std::uint8_t>(n));

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -47,6 +48,7 @@ class CArchive {
   void Fail(const std::string& reason);
 
   const std::string& Bytes() const { return data_; }
+  std::string TakeBytes() { return std::move(data_); }
   std::size_t Position() const { return pos_; }
   std::size_t Remaining() const { return data_.size() - pos_; }
   bool AtEnd() const { return pos_ == data_.size(); }

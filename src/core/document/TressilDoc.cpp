@@ -168,7 +168,7 @@ bool LoadDayArchive(const std::string& bytes, CTournoi& tournoi, CMatches& match
 std::string StoreDayArchive(CTournoi& tournoi, CMatches& matches, CJoueurs& joueurs) {
   CArchive ar;
   SerializeDay(ar, tournoi, matches, joueurs);
-  return ar.IsOk() ? ar.Bytes() : std::string();
+  return ar.IsOk() ? ar.TakeBytes() : std::string();
 }
 
 bool ReadExchangeDay(CXmlReader& reader, CTournoi& tournoi, CMatches& matches,
@@ -577,6 +577,7 @@ bool CTressilDoc::ImportPlanning(const std::string& path, CXmlReader& reader, bo
   } else {
     ReadExchangeDay(reader, tournoi, matches, joueurs);
   }
+  reader.Close();  // the file's bytes are not needed for the archive written next
   title_ = tournoi.GetTitle();
   SetModifiedFlag(false);
 

@@ -153,7 +153,8 @@ class CTressilDoc {
   // exchange file from Plandor keeps the current day and posts an error.
   bool ImportPlanning(const std::string& path, bool replace = true);
   // The same on the file already read (the reader is rewound first): a caller that looked
-  // at the header itself does not read the file twice.
+  // at the header itself does not read the file twice. The reader is closed once the day is
+  // read from it.
   bool ImportPlanning(const std::string& path, CXmlReader& reader, bool replace = true);
   // False when the day of that file is archived and the user does not want it replaced.
   bool ConfirmArchiveOverwrite(const std::string& path);

@@ -21,7 +21,16 @@ int ToCp1252(char32_t cp) {
   return -1;
 }
 
+// Length of the run of ASCII bytes at the start of text, which both encodings share.
+size_t AsciiRun(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
+
 }  // namespace
+
+bool IsAscii(std::string_view text) { return AsciiRun(text) == text.size(); }
 
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -42,9 +51,13 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
+  size_t i = AsciiRun(bytes);
+  if (i == bytes.size()) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (unsigned char c : bytes) {
+  out.append(bytes.data(), i);
+  for (; i < bytes.size(); ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
     if (c < 0x80) {
       out += static_cast<char>(c);
     } else if (c < 0xA0) {
@@ -58,10 +71,12 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ToCp1252(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  size_t i = 0;
+  size_t i = AsciiRun(text);
   const size_t n = text.size();
+  if (i == n) return std::string(text);
+  std::string out;
+  out.reserve(n);
+  out.append(text.data(), i);
   while (i < n) {
     auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {

@@ -14,6 +14,9 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // is taken as a Windows-1252 byte as it stands.
 std::string Utf8ToCp1252(std::string_view text);
 
+// Whether the text is plain ASCII, the same bytes in both encodings.
+bool IsAscii(std::string_view text);
+
 // Appends one code point in UTF-8.
 void AppendUtf8(std::string& out, char32_t cp);
 

@@ -25,20 +25,24 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::uint64_t 
   if (::fstat(fd, &st) != 0) return fail(errno, fd);
   if (S_ISDIR(st.st_mode)) return fail(EISDIR, fd);
   if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return fail(EFBIG, fd);
-  std::string data;
-  data.reserve(static_cast<size_t>(st.st_size));
-  char buf[65536];
+  // Read straight into place; one byte to spare, so that the end of a file of the size
+  // announced needs no growing. A file that grows meanwhile (or announces 0, as /proc does)
+  // is read on in steps.
+  std::string data(static_cast<size_t>(st.st_size) + 1, '\0');
+  size_t got = 0;
   for (;;) {
-    ssize_t r = ::read(fd, buf, sizeof buf);
+    if (got == data.size()) data.resize(got + 65536);
+    const ssize_t r = ::read(fd, data.data() + got, data.size() - got);
     if (r < 0) {
       if (errno == EINTR) continue;
       return fail(errno, fd);
     }
     if (r == 0) break;
-    data.append(buf, static_cast<size_t>(r));
-    if (data.size() > maxBytes) return fail(EFBIG, fd);
+    got += static_cast<size_t>(r);
+    if (got > maxBytes) return fail(EFBIG, fd);
   }
   ::close(fd);
+  data.resize(got);
   return data;
 }
 

@@ -195,19 +195,38 @@ void CXmlReader::Rewind() {
 }
 
 void CXmlReader::Close() {
-  data_.clear();
+  std::string().swap(data_);  // the memory itself, for what the caller builds next
   cache_.clear();
   limits_.clear();
   pos_ = 0;
 }
 
 size_t CXmlReader::Find(const std::string& needle, size_t from) {
+  // Fields are mostly read in the order they are written: the wanted tag is then among the
+  // next few, and the first '<' that starts it is the first occurrence.
+  if (!needle.empty() && needle[0] == '<') {
+    const char* const end = data_.data() + data_.size();
+    const char* p = data_.data() + std::min(from, data_.size());
+    for (int tags = 0; tags < 4 && p < end; ++tags) {
+      p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+      if (!p) break;
+      if (static_cast<size_t>(end - p) >= needle.size() &&
+          std::memcmp(p, needle.data(), needle.size()) == 0)
+        return static_cast<size_t>(p - data_.data());
+      ++p;
+    }
+  }
   auto it = cache_.find(needle);
   if (it != cache_.end() && from >= it->second.searchedFrom &&
       (it->second.foundAt == std::string::npos || it->second.foundAt >= from)) {
     return it->second.foundAt;
   }
-  size_t at = from >= data_.size() ? std::string::npos : data_.find(needle, from);
+  size_t at = std::string::npos;
+  if (from < data_.size()) {
+    // memmem skips ahead on the whole needle, where find stops at every '<'.
+    const void* hit = ::memmem(data_.data() + from, data_.size() - from, needle.data(), needle.size());
+    if (hit) at = static_cast<size_t>(static_cast<const char*>(hit) - data_.data());
+  }
   cache_[needle] = FindCache{from, at};
   return at;
 }
@@ -292,7 +311,8 @@ std::int32_t CXmlReader::GetAttributeInt32(const std::string& name) const {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(ParseInt(v) & 0xFFFFFFFF));
 }
 
-std::string CXmlReader::DecodeEntities(const std::string& text) {
+std::string CXmlReader::DecodeEntities(std::string_view text) {
+  if (text.find('&') == std::string_view::npos) return std::string(text);
   std::string out;
   out.reserve(text.size());
   size_t i = 0;
@@ -302,7 +322,7 @@ std::string CXmlReader::DecodeEntities(const std::string& text) {
       continue;
     }
     size_t semi = text.find(';', i + 1);
-    if (semi == std::string::npos) {
+    if (semi == std::string_view::npos) {
       out += text.substr(i);
       break;
     }
@@ -328,7 +348,9 @@ std::string CXmlReader::ReadText() {
   size_t end = pos_ >= data_.size() ? data_.size() : data_.find("</", pos_);
   if (end == std::string::npos) end = data_.size();
   pos_ = end;
-  return Cp1252ToUtf8(DecodeEntities(data_.substr(start, end - start)));
+  const std::string_view raw(data_.data() + start, end - start);
+  if (raw.find('&') == std::string_view::npos) return Cp1252ToUtf8(raw);
+  return Cp1252ToUtf8(DecodeEntities(raw));
 }
 
 std::string CXmlReader::GetElement(const std::string& name) {

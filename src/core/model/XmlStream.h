@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tressil {
@@ -105,7 +106,7 @@ class CXmlReader {
   // stop at the first other character), saturating instead of overflowing.
   static std::int64_t ParseInt(const std::string& text);
   static float ParseFloat(const std::string& text);
-  static std::string DecodeEntities(const std::string& text);
+  static std::string DecodeEntities(std::string_view text);
 
  private:
   CXmlReader() = default;
