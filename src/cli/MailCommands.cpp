@@ -21,7 +21,6 @@ namespace {
 const char* const kUsage =
     "usage : tressil-cli send FICHIER.tsl --to ADRESSE [--server HOTE[:PORT]] "
     "[--from ADRESSE] [--data-dir DOSSIER]";
-const char* const kSection = "messagerie";
 
 // Lines of the messages list: information on stdout, warnings and errors on stderr.
 class ConsoleMessages : public IMessagePort {
@@ -100,19 +99,16 @@ int RunSend(const Args& args) {
     return Fail("Le dossier " + doc.Paths().planningFolder + " ne peut pas être créé.");
 
   // Options given on the command line stand in for the stored ones during this send only.
-  const std::string storedServer = settings.GetSetting(kSection, "serveur", DefaultMailServer());
-  const std::string storedSender = settings.GetSetting(kSection, "expediteur", DefaultMailSender());
-  if (hasServer) settings.SetSetting(kSection, "serveur", server);
-  if (hasFrom) settings.SetSetting(kSection, "expediteur", from);
+  MailSettings mail = MailSettings::Load();
+  if (hasServer) mail.serveur = server;
+  if (hasFrom) mail.expediteur = from;
 
   MailJob job;
   const PlanningMailInfo planning{doc.tournoi.GetFileDate(), doc.tournoi.GetTitle(),
                                   doc.tournoi.GetLabel()};
   const MailPreparation prepared =
-      PrepareMailJob(job, planning, doc.Paths().planningFolder, messages,
+      PrepareMailJob(job, mail, planning, doc.Paths().planningFolder, messages,
                      [&doc](const std::string& path) { return doc.WritePlanning(path); });
-  settings.SetSetting(kSection, "serveur", storedServer);
-  settings.SetSetting(kSection, "expediteur", storedSender);
   if (prepared == MailPreparation::SettingsMissing)
     return Fail("--server et --from, ou les réglages de " + settingsPath + ", sont nécessaires.");
   if (prepared != MailPreparation::Ready) return 1;

@@ -174,8 +174,7 @@ void MailSettings::Save() const {
 std::string MailSettings::Server() const { return serveur.empty() ? DefaultMailServer() : serveur; }
 std::string MailSettings::Sender() const { return expediteur.empty() ? DefaultMailSender() : expediteur; }
 
-void ReadMailSettings(MailJob& job) {
-  const MailSettings settings = MailSettings::Load();
+void ApplyMailSettings(MailJob& job, const MailSettings& settings) {
   job.SetServer(settings.Server());
   job.SetSender(settings.Sender());
   job.SetRecipient(settings.destinataire);
@@ -191,7 +190,16 @@ MailPreparation PrepareMailJob(MailJob& job, const PlanningMailInfo& planning,
                                const std::string& planningFolder, IMessagePort& messages,
                                const std::function<bool(const std::string& path)>&
                                    writeExchangeFile) {
-  ReadMailSettings(job);
+  return PrepareMailJob(job, MailSettings::Load(), planning, planningFolder, messages,
+                        writeExchangeFile);
+}
+
+MailPreparation PrepareMailJob(MailJob& job, const MailSettings& settings,
+                               const PlanningMailInfo& planning,
+                               const std::string& planningFolder, IMessagePort& messages,
+                               const std::function<bool(const std::string& path)>&
+                                   writeExchangeFile) {
+  ApplyMailSettings(job, settings);
   if (job.Server().empty() || job.Sender().empty()) {
     messages.AddMessage(ICON_WARNING, LoadString(IDS_MAIL_SETTINGS_MISSING));
     return MailPreparation::SettingsMissing;

@@ -72,7 +72,7 @@ std::string DefaultMailServer();
 std::string DefaultMailSender();
 
 // The mail settings, section "messagerie": one home for their keys and defaults, used by
-// the mail command and the options sheet.
+// the mail command, tressil-cli send and the options sheet.
 struct MailSettings {
   std::string serveur;       // as stored
   std::string expediteur;
@@ -87,9 +87,9 @@ struct MailSettings {
   std::string Sender() const;
 };
 
-// Reads the mail settings into the job: the server and sender a mail uses, and the
+// Puts the mail settings into the job: the server and sender a mail uses, and the
 // recipient.
-void ReadMailSettings(MailJob& job);
+void ApplyMailSettings(MailJob& job, const MailSettings& settings);
 
 // planningFolder + "/TSL " + fileDate + ".pgx"
 std::string AttachmentPathFor(const std::string& planningFolder, const std::string& fileDate);
@@ -109,6 +109,12 @@ enum class MailPreparation {
 
 // The command's steps before the dialog shows: mail settings, the exchange file written
 // by writeExchangeFile at the attachment path, subject and second body line.
+MailPreparation PrepareMailJob(MailJob& job, const MailSettings& settings,
+                               const PlanningMailInfo& planning,
+                               const std::string& planningFolder, IMessagePort& messages,
+                               const std::function<bool(const std::string& path)>&
+                                   writeExchangeFile);
+// The same with the stored settings.
 MailPreparation PrepareMailJob(MailJob& job, const PlanningMailInfo& planning,
                                const std::string& planningFolder, IMessagePort& messages,
                                const std::function<bool(const std::string& path)>&
