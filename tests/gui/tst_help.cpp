@@ -39,6 +39,8 @@ class HelpTest : public QObject {
     QTest::newRow("1210 mail") << 1210 << QString::fromUtf8("Envoyer le planning par courrier électronique");
     QTest::newRow("1220 post-its") << 1220 << QString("Les post-it");
     QTest::newRow("1225 options") << 1225 << QString("Les options");
+    QTest::newRow("1215 removable disk") << 1215 << QString("Le transfert par disque amovible");
+    QTest::newRow("1230 old days") << 1230 << QString("Ouvrir un ancien planning");
   }
 
   void everyContextNumberHasItsPage() {
@@ -78,7 +80,7 @@ class HelpTest : public QObject {
       }
     };
     walk(QModelIndex());
-    for (int context : {1005, 1100, 1105, 1110, 1115, 1200, 1205, 1210, 1220, 1225})
+    for (int context : {1005, 1100, 1105, 1110, 1115, 1200, 1205, 1210, 1215, 1220, 1225, 1230})
       QVERIFY2(pages.contains(help.TopicUrl(context).fileName()), qPrintable(QString::number(context)));
   }
 

@@ -18,6 +18,7 @@
 #include "comm/OpenOldDlg.h"
 #include "controls/GraphicButton.h"
 #include "controls/HeaderBanner.h"
+#include "controls/HelpRequest.h"
 #include "document/TressilDoc.h"
 
 #include "RecordedQuestions.h"
@@ -113,6 +114,12 @@ class OpenOldTest : public QObject {
     QCOMPARE(dialog->FolderList()->itemText(0), kOther);
     QCOMPARE(dialog->FolderList()->currentText(), kFolder);
     QCOMPARE(dialog->Calendar()->selectedDate(), QDate(2010, 7, 12));
+    // F1 from the list reaches the dialog's help page.
+    QList<int> asked;
+    SetHelpHandler([&](int context) { asked << context; });
+    QTest::keyClick(dialog->FolderList(), Qt::Key_F1);
+    SetHelpHandler(nullptr);
+    QCOMPARE(asked, QList<int>({1230}));
 
     ChooseFolder(dialog, kOther);
     QCOMPARE(dialog->Days().size(), size_t(2));  // the malformed names are skipped

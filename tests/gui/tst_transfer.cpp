@@ -18,6 +18,7 @@
 #include "comm/TransferDlg.h"
 #include "controls/GraphicButton.h"
 #include "controls/HeaderBanner.h"
+#include "controls/HelpRequest.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
 #include "platform/Volumes.h"
@@ -190,6 +191,12 @@ class TransferTest : public QObject {
     QTRY_VERIFY(!dialog.IsChecking());
     QVERIFY(dialog.OkButton()->isEnabled());
     QCOMPARE(dialog.StatusLine()->text(), QString("Planning du Samedi 12/07/2010"));
+    // F1 from the list reaches the dialog's help page.
+    QList<int> asked;
+    SetHelpHandler([&](int context) { asked << context; });
+    QTest::keyClick(dialog.VolumeList(), Qt::Key_F1);
+    SetHelpHandler(nullptr);
+    QCOMPARE(asked, QList<int>({1215}));
 
     // The keyboard moves to the volume with another program's file: checked again.
     dialog.VolumeList()->setFocus();

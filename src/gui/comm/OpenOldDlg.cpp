@@ -5,12 +5,14 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
 #include "controls/GraphicButton.h"
 #include "controls/HeaderBanner.h"
+#include "controls/HelpRequest.h"
 #include "controls/QtStrings.h"
 #include "document/TressilDoc.h"
 
@@ -121,6 +123,15 @@ void COpenOldDlg::OnApply() {
 void COpenOldDlg::reject() {
   QDialog::reject();
   deleteLater();
+}
+
+void COpenOldDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    RequestHelp(kHelpContext);
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 }  // namespace tressil

@@ -21,6 +21,9 @@ class CTressilDoc;
 class COpenOldDlg : public QDialog {
   Q_OBJECT
  public:
+  // F1: the help page of the old days.
+  static constexpr int kHelpContext = 1230;
+
   // doc: the day shown in the main window; planningFolder: the archive's root.
   COpenOldDlg(CTressilDoc& doc, const QString& planningFolder, QWidget* owner);
 
@@ -39,6 +42,9 @@ class COpenOldDlg : public QDialog {
   void OnApply();
   // "&Fermer", the close box and Escape: the window goes.
   void reject() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  Q_SIGNALS:
   // A day was opened in place of the current one.

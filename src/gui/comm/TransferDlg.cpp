@@ -4,12 +4,14 @@
 #include <QCoreApplication>
 #include <QFileIconProvider>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QThreadPool>
 #include <QVBoxLayout>
 
 #include "controls/GraphicButton.h"
 #include "controls/HeaderBanner.h"
+#include "controls/HelpRequest.h"
 #include "controls/QtStrings.h"
 #include "document/RemovableDisk.h"
 #include "document/Settings.h"
@@ -132,6 +134,15 @@ void CTransferDlg::accept() {
   SetSettingInt("general", "disque", list_->currentIndex());
   result_ = list_->currentData().toString();
   QDialog::accept();
+}
+
+void CTransferDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    RequestHelp(kHelpContext);
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -27,6 +27,9 @@ class CTressilDoc;
 class CTransferDlg : public QDialog {
   Q_OBJECT
  public:
+  // F1: the help page of the removable disk.
+  static constexpr int kHelpContext = 1215;
+
   // title names the transfer ("Importer un nouveau planning"); check: true for an import.
   CTransferDlg(const QString& title, bool check, const IVolumeSource& volumes,
                QWidget* parent = nullptr);
@@ -46,6 +49,9 @@ class CTransferDlg : public QDialog {
 
   // OK: stores the choice as "disque" and ends with the volume's root.
   void accept() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  Q_SIGNALS:
   // The check of the selected volume has answered.
