@@ -32,6 +32,7 @@
 #include "comm/PrintCommand.h"
 #include "comm/SendMailDlg.h"
 #include "comm/TransferDlg.h"
+#include "controls/HelpRequest.h"
 #include "controls/Icons.h"
 #include "controls/QtStrings.h"
 #include "dialogs/NotificationDlg.h"
@@ -555,7 +556,7 @@ int CMainFrame::CurrentHelpContext() const {
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+    if (IsHelpKey(key)) {
       auto* menu = qobject_cast<QMenu*>(watched);
       if (menu && popupPositions_.count(menu)) {
         if (showHelp) showHelp(HELP_MENU_BASE + 5 * popupPositions_.at(menu));
@@ -577,7 +578,7 @@ bool CMainFrame::event(QEvent* event) {
 }
 
 void CMainFrame::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+  if (IsHelpKey(event)) {
     if (showHelp) showHelp(CurrentHelpContext());
     return;
   }

@@ -126,12 +126,7 @@ void COpenOldDlg::reject() {
 }
 
 void COpenOldDlg::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    RequestHelp(kHelpContext);
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!HandleHelpKey(event, kHelpContext)) QDialog::keyPressEvent(event);
 }
 
 }  // namespace tressil

@@ -151,12 +151,7 @@ void CSendMailDlg::closeEvent(QCloseEvent* event) {
 }
 
 void CSendMailDlg::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    RequestHelp(kHelpContext);
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!HandleHelpKey(event, kHelpContext)) QDialog::keyPressEvent(event);
 }
 
 void CSendMailDlg::ShowLog(const QString& log) {

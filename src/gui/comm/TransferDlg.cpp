@@ -137,12 +137,7 @@ void CTransferDlg::accept() {
 }
 
 void CTransferDlg::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    RequestHelp(kHelpContext);
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!HandleHelpKey(event, kHelpContext)) QDialog::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -246,12 +246,7 @@ void CPostItDlg::closeEvent(QCloseEvent* event) {
 }
 
 void CPostItDlg::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    RequestHelp(kHelpContext);
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!HandleHelpKey(event, kHelpContext)) QDialog::keyPressEvent(event);
 }
 
 }  // namespace tressil

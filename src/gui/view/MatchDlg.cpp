@@ -451,7 +451,7 @@ void CMatchDlg::accept() {
 }
 
 void CMatchDlg::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+  if (IsHelpKey(event)) {
     if (!RequestHelp(kHelpContext)) {
       if (CHelpWindow* help = CHelpWindow::Shared()) help->ShowTopic(kHelpContext);
     }
