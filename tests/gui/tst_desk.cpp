@@ -19,6 +19,7 @@
 #include "rules/PostItStep.h"
 #include "text/Strings.h"
 #include "view/TressilView.h"
+#include "TestApp.h"
 
 using namespace tressil;
 using namespace tressil::test;
@@ -133,12 +134,8 @@ class DeskTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    CTressilApp::Options o;
-    o.dataDir = tmp_.path();
-    o.showWindow = false;
-    app_ = std::make_unique<CTressilApp>(o);
-    QVERIFY(app_->InitInstance());
+    app_ = StartApp(HiddenAppOptions(tmp_.path()));
+    QVERIFY(app_);
     SetClock(&clock_);
     Frame()->resize(900, 700);
     Frame()->show();

@@ -18,6 +18,7 @@
 #include "view/TressilView.h"
 
 #include "RecordedQuestions.h"
+#include "TestApp.h"
 
 using namespace tressil;
 
@@ -47,12 +48,8 @@ class FrameDocumentTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    QStandardPaths::setTestModeEnabled(true);
-    CTressilApp::Options o;
-    o.dataDir = tmp_.path() + "/" + QString::number(QRandomGenerator::global()->generate());
-    o.showWindow = false;
-    app_ = std::make_unique<CTressilApp>(o);
-    QVERIFY(app_->InitInstance());
+    app_ = StartApp(HiddenAppOptions(tmp_.path() + "/" + QString::number(QRandomGenerator::global()->generate())));
+    QVERIFY(app_);
     Frame()->SetQuestionPort(&questions_);
     questions_.asked.clear();
   }

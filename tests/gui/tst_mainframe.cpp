@@ -10,6 +10,7 @@
 #include "app/Commands.h"
 #include "app/MainFrame.h"
 #include "app/TressilApp.h"
+#include "TestApp.h"
 
 using namespace tressil;
 
@@ -36,12 +37,8 @@ class MainFrameTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    CTressilApp::Options o;
-    o.dataDir = tmp_.path();
-    o.showWindow = false;
-    app_ = std::make_unique<CTressilApp>(o);
-    QVERIFY(app_->InitInstance());
+    app_ = StartApp(HiddenAppOptions(tmp_.path()));
+    QVERIFY(app_);
   }
   void cleanupTestCase() {
     app_->ExitInstance();

@@ -22,6 +22,7 @@
 #include "document/TressilDoc.h"
 
 #include "RecordedQuestions.h"
+#include "TestApp.h"
 
 using namespace tressil;
 
@@ -54,12 +55,10 @@ class OpenOldTest : public QObject {
       f.write("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<options version=\"1\">\r\n"
               "<aspect>\r\n<langue>LangEnglish.qm</langue>\r\n</aspect>\r\n</options>\r\n");
     }
-    CTressilApp::Options o;
-    o.dataDir = data;
+    CTressilApp::Options o = HiddenAppOptions(data);
     o.translationsDir = TRESSIL_BINARY_DIR "/src/translations";
-    o.showWindow = false;
-    app_ = std::make_unique<CTressilApp>(o);
-    QVERIFY(app_->InitInstance());
+    app_ = StartApp(o);
+    QVERIFY(app_);
     QCOMPARE(app_->LanguagePackLoaded(), english);
     Frame()->SetQuestionPort(&questions_);
     // The fixture day imported, so that its archive file exists.

@@ -33,6 +33,7 @@
 #include "text/Strings.h"
 #include "view/DrawingValues.h"
 #include "view/TressilView.h"
+#include "TestApp.h"
 
 using namespace tressil;
 
@@ -127,12 +128,10 @@ class OptionsTest : public QObject {
       QVERIFY(f.open(QIODevice::WriteOnly));
     }
     QVERIFY(QDir(packs_.path()).mkdir("LangDir.qm"));
-    CTressilApp::Options o;
-    o.dataDir = tmp_.path();
+    CTressilApp::Options o = HiddenAppOptions(tmp_.path());
     o.translationsDir = packs_.path();
-    o.showWindow = false;
-    app_ = std::make_unique<CTressilApp>(o);
-    QVERIFY(app_->InitInstance());
+    app_ = StartApp(o);
+    QVERIFY(app_);
   }
   void cleanupTestCase() { app_.reset(); }
   void init() {

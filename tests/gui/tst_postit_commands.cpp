@@ -17,6 +17,7 @@
 #include "dialogs/PostItDlg.h"
 #include "rules/PostIts.h"
 #include "view/TressilView.h"
+#include "TestApp.h"
 
 using namespace tressil;
 
@@ -69,12 +70,8 @@ class PostItCommandsTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    CTressilApp::Options o;
-    o.dataDir = tmp_.path();
-    o.showWindow = false;
-    app_ = std::make_unique<CTressilApp>(o);
-    QVERIFY(app_->InitInstance());
+    app_ = StartApp(HiddenAppOptions(tmp_.path()));
+    QVERIFY(app_);
     QCOMPARE(Frame()->PostItPath(), tmp_.filePath("PostIt.xml"));
   }
   void cleanupTestCase() { app_.reset(); }

@@ -18,6 +18,7 @@
 #include "comm/PrintCommand.h"
 #include "document/TressilDoc.h"
 #include "PlanningFixture.h"
+#include "TestApp.h"
 
 using namespace tressil;
 
@@ -55,14 +56,13 @@ class TestPrint : public QObject {
     std::unique_ptr<CTressilApp> app;
     explicit Desk(std::vector<PrinterEntry> printers) {
       source.list = std::move(printers);
-      CTressilApp::Options o;
-      o.dataDir = dir.path();
-      o.showWindow = false;
+      CTressilApp::Options o = HiddenAppOptions(dir.path());
       o.printers = &source;
-      app = std::make_unique<CTressilApp>(o);
-      app->InitInstance();
+      app = StartApp(o);
     }
-    ~Desk() { app->ExitInstance(); }
+    ~Desk() {
+      if (app) app->ExitInstance();
+    }
     CMainFrame& Frame() { return *app->MainFrame(); }
     bool Enabled(int id) {
       Frame().UpdateCommandUI();

@@ -28,6 +28,7 @@
 #include "document/Settings.h"
 #include "text/Strings.h"
 #include "document/TressilDoc.h"
+#include "TestApp.h"
 
 using namespace tressil;
 
@@ -172,13 +173,9 @@ class SendMailTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
     SetSoundPlayer(&sound_);
-    CTressilApp::Options o;
-    o.dataDir = tmp_.path();
-    o.showWindow = false;
-    app_ = std::make_unique<CTressilApp>(o);
-    QVERIFY(app_->InitInstance());
+    app_ = StartApp(HiddenAppOptions(tmp_.path()));
+    QVERIFY(app_);
     QVERIFY(app_->IsReady());
   }
 

@@ -14,6 +14,7 @@
 #include "model/XmlStream.h"
 
 #include "RecordedQuestions.h"
+#include "TestApp.h"
 
 using namespace tressil;
 
@@ -21,10 +22,8 @@ class StartupTest : public QObject {
   Q_OBJECT
 
   static CTressilApp::Options Options(const QString& dataDir) {
-    CTressilApp::Options o;
-    o.dataDir = dataDir;
+    CTressilApp::Options o = HiddenAppOptions(dataDir);
     o.translationsDir = TRESSIL_BINARY_DIR "/src/translations";
-    o.showWindow = false;
     return o;
   }
 

@@ -24,6 +24,7 @@
 #include "platform/Volumes.h"
 
 #include "RecordedQuestions.h"
+#include "TestApp.h"
 
 using namespace tressil;
 
@@ -77,12 +78,8 @@ class TransferTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    QStandardPaths::setTestModeEnabled(true);
-    CTressilApp::Options o;
-    o.dataDir = tmp_.path() + "/" + QString::number(QRandomGenerator::global()->generate());
-    o.showWindow = false;
-    app_ = std::make_unique<CTressilApp>(o);
-    QVERIFY(app_->InitInstance());
+    app_ = StartApp(HiddenAppOptions(tmp_.path() + "/" + QString::number(QRandomGenerator::global()->generate())));
+    QVERIFY(app_);
     Frame()->SetQuestionPort(&questions_);
     questions_.asked.clear();
     volumes_ = {MakeVolume("STICK_A", kDay), MakeVolume("STICK_B", kNotPlandor),
