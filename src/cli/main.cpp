@@ -103,8 +103,8 @@ std::string UnknownOption(const Command& c, const tressil::cli::Args& args) {
 
 // A command reads a whole day into memory and builds it: megabytes of fresh memory, first
 // touched a page at a time. The heap grows in large steps instead, in huge pages where the
-// system offers them (a big day then costs a few dozen page faults, not thousands), and
-// nothing is given back before the process ends.
+// system offers them (importing a big day then takes hundreds of page faults, not
+// thousands), and nothing is given back before the process ends.
 void PrepareHeap() {
   constexpr std::size_t kStep = 64u << 20;
   constexpr std::uintptr_t kHugePage = 2u << 20;

@@ -224,7 +224,8 @@ size_t CXmlReader::Find(const std::string& needle, size_t from) {
   size_t at = std::string::npos;
   if (from < data_.size()) {
     // memmem skips ahead on the whole needle, where find stops at every '<'.
-    const void* hit = ::memmem(data_.data() + from, data_.size() - from, needle.data(), needle.size());
+    const void* hit =
+        ::memmem(data_.data() + from, data_.size() - from, needle.data(), needle.size());
     if (hit) at = static_cast<size_t>(static_cast<const char*>(hit) - data_.data());
   }
   cache_[needle] = FindCache{from, at};
