@@ -19,7 +19,7 @@
 #include "rules/PostItStep.h"
 #include "text/Strings.h"
 #include "view/TressilView.h"
-#include "TestApp.h"
+#include "GuiTestUtil.h"
 
 using namespace tressil;
 using namespace tressil::test;

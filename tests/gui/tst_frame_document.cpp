@@ -18,7 +18,7 @@
 #include "view/TressilView.h"
 
 #include "RecordedQuestions.h"
-#include "TestApp.h"
+#include "GuiTestUtil.h"
 
 using namespace tressil;
 
@@ -36,11 +36,7 @@ class FrameDocumentTest : public QObject {
 
   CMainFrame* Frame() { return app_->MainFrame(); }
   CTressilDoc& Doc() { return Frame()->Document(); }
-  void Trigger(int id) {
-    Frame()->UpdateCommandUI();
-    QVERIFY2(Frame()->Action(id)->isEnabled(), qPrintable(QString::number(id)));
-    Frame()->Action(id)->trigger();
-  }
+  void Trigger(int id) { TriggerEnabled(Frame(), id); }
   void ImportDemo() {
     Frame()->chooseImportFile = [] { return kDemo; };
     Trigger(ID_IMPORT_FILE);

@@ -10,7 +10,7 @@
 #include "app/Commands.h"
 #include "app/MainFrame.h"
 #include "app/TressilApp.h"
-#include "TestApp.h"
+#include "GuiTestUtil.h"
 
 using namespace tressil;
 

@@ -22,7 +22,7 @@
 #include "document/TressilDoc.h"
 
 #include "RecordedQuestions.h"
-#include "TestApp.h"
+#include "GuiTestUtil.h"
 
 using namespace tressil;
 

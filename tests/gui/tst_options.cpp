@@ -33,7 +33,7 @@
 #include "text/Strings.h"
 #include "view/DrawingValues.h"
 #include "view/TressilView.h"
-#include "TestApp.h"
+#include "GuiTestUtil.h"
 
 using namespace tressil;
 
@@ -44,21 +44,6 @@ namespace {
 QString Str(int id) { return QString::fromStdString(LoadString(id)); }
 
 using Snapshot = std::map<std::string, std::map<std::string, std::string>>;
-
-// Runs action on the modal widget of that type as soon as it shows.
-template <typename Widget>
-void OnModal(std::function<void(Widget*)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (auto* w = qobject_cast<Widget*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      action(w);
-    }
-  });
-  timer->start();
-}
 
 // Every key the sheet reads, so that reading stores nothing new.
 void StoreAllSettings() {

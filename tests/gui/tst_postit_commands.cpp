@@ -17,25 +17,11 @@
 #include "dialogs/PostItDlg.h"
 #include "rules/PostIts.h"
 #include "view/TressilView.h"
-#include "TestApp.h"
+#include "GuiTestUtil.h"
 
 using namespace tressil;
 
 namespace {
-
-template <typename Widget>
-void OnModal(std::function<void(Widget*)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (auto* w = qobject_cast<Widget*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      action(w);
-    }
-  });
-  timer->start();
-}
 
 LocalTime At(int hour, int minute) {
   LocalTime t;

@@ -18,7 +18,7 @@
 #include "comm/PrintCommand.h"
 #include "document/TressilDoc.h"
 #include "PlanningFixture.h"
-#include "TestApp.h"
+#include "GuiTestUtil.h"
 
 using namespace tressil;
 

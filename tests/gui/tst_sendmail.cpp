@@ -28,7 +28,7 @@
 #include "document/Settings.h"
 #include "text/Strings.h"
 #include "document/TressilDoc.h"
-#include "TestApp.h"
+#include "GuiTestUtil.h"
 
 using namespace tressil;
 
@@ -125,21 +125,6 @@ class SoundRecorder : public ISoundPlayer {
   void PlayWave(const QUrl&) override { ++plays; }
   void Beep() override { ++plays; }
 };
-
-// Runs action on the modal dialog of that type as soon as it shows.
-template <typename Dialog>
-void OnModal(std::function<void(Dialog*)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      action(d);
-    }
-  });
-  timer->start();
-}
 
 }  // namespace
 

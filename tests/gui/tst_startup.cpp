@@ -14,7 +14,7 @@
 #include "model/XmlStream.h"
 
 #include "RecordedQuestions.h"
-#include "TestApp.h"
+#include "GuiTestUtil.h"
 
 using namespace tressil;
 
@@ -25,6 +25,14 @@ class StartupTest : public QObject {
     CTressilApp::Options o = HiddenAppOptions(dataDir);
     o.translationsDir = TRESSIL_BINARY_DIR "/src/translations";
     return o;
+  }
+
+  // A value of the settings file of dataDir.
+  static QString StoredSetting(const QString& dataDir, const std::string& section,
+                               const std::string& key) {
+    CSettingsStore s;
+    s.LoadSettings((dataDir + "/Tressil.xml").toStdString());
+    return QString::fromStdString(s.Snapshot()[section][key]);
   }
 
   static void WriteSettings(const QString& path, const QByteArray& body) {
@@ -75,9 +83,7 @@ class StartupTest : public QObject {
                QString::fromUtf8("Planning correctement importé"));
       app.ExitInstance();
     }
-    CSettingsStore s;
-    s.LoadSettings((tmp.path() + "/Tressil.xml").toStdString());
-    QCOMPARE(QString::fromStdString(s.Snapshot()["aspect"]["langue"]), QString());
+    QCOMPARE(StoredSetting(tmp.path(), "aspect", "langue"), QString());
   }
 
   void languagePackPathOutsideTheFolderIsRefused() {
@@ -110,9 +116,7 @@ class StartupTest : public QObject {
     // The pack is gone with the application: French again.
     QCOMPARE(QString::fromStdString(LoadString(IDS_IMPORT_OK)),
              QString::fromUtf8("Planning correctement importé"));
-    CSettingsStore s;
-    s.LoadSettings((tmp.path() + "/Tressil.xml").toStdString());
-    QCOMPARE(QString::fromStdString(s.Snapshot()["aspect"]["langue"]), QString("LangEnglish.qm"));
+    QCOMPARE(StoredSetting(tmp.path(), "aspect", "langue"), QString("LangEnglish.qm"));
   }
 
   void deletedCurrentDayStartsEmptyAndKeepsTheKey() {
@@ -125,9 +129,7 @@ class StartupTest : public QObject {
       QVERIFY(app.InitInstance());
       app.ExitInstance();
     }
-    CSettingsStore s;
-    s.LoadSettings((tmp.path() + "/Tressil.xml").toStdString());
-    QCOMPARE(QString::fromStdString(s.Snapshot()["general"]["docCourant"]), gone);
+    QCOMPARE(StoredSetting(tmp.path(), "general", "docCourant"), gone);
   }
 
   void lastDayReopenedAndCommandLineFileWins() {
@@ -182,9 +184,7 @@ class StartupTest : public QObject {
       QCOMPARE(recorder.errors.size(), 1);  // the document says why it cannot open it
       app.ExitInstance();
     }
-    CSettingsStore s;
-    s.LoadSettings((tmp.path() + "/Tressil.xml").toStdString());
-    QCOMPARE(QString::fromStdString(s.Snapshot()["general"]["docCourant"]), QString());
+    QCOMPARE(StoredSetting(tmp.path(), "general", "docCourant"), QString());
   }
 
   void commandLineFileThatCannotBeOpenedIsReportedAndKeepsTheCurrentDay() {
@@ -217,9 +217,7 @@ class StartupTest : public QObject {
         QVERIFY2(recorder.errors[0].contains(file), qPrintable(recorder.errors[0]));
         app.ExitInstance();
       }
-      CSettingsStore s;
-      s.LoadSettings((tmp.path() + "/Tressil.xml").toStdString());
-      QCOMPARE(QString::fromStdString(s.Snapshot()["general"]["docCourant"]), archive);
+      QCOMPARE(StoredSetting(tmp.path(), "general", "docCourant"), archive);
     }
   }
 

@@ -24,7 +24,7 @@
 #include "platform/Volumes.h"
 
 #include "RecordedQuestions.h"
-#include "TestApp.h"
+#include "GuiTestUtil.h"
 
 using namespace tressil;
 
@@ -59,11 +59,7 @@ class TransferTest : public QObject {
     if (!source.isEmpty()) QFile::copy(source, root + "/Tressil/Planning/PLD-TSL.pgx");
     return root;
   }
-  void Trigger(int id) {
-    Frame()->UpdateCommandUI();
-    QVERIFY2(Frame()->Action(id)->isEnabled(), qPrintable(QString::number(id)));
-    Frame()->Action(id)->trigger();
-  }
+  void Trigger(int id) { TriggerEnabled(Frame(), id); }
   void ImportDay() {
     Frame()->chooseImportFile = [] { return kDay; };
     Trigger(ID_IMPORT_FILE);
