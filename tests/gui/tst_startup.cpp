@@ -27,6 +27,18 @@ class StartupTest : public QObject {
     return o;
   }
 
+  // A program run on dataDir that imports the demo day and exits; the day's archive, "" when
+  // the import failed.
+  static QString ImportDemoDay(const QString& dataDir) {
+    CTressilApp app(Options(dataDir));
+    if (!app.InitInstance()) return {};
+    const bool imported =
+        app.MainFrame()->Document().ImportPlanning(TRESSIL_RES "/demo/PLD-TSL.pgx");
+    const QString archive = QString::fromStdString(app.MainFrame()->Document().GetArchivePath());
+    app.ExitInstance();
+    return imported ? archive : QString();
+  }
+
   // A value of the settings file of dataDir.
   static QString StoredSetting(const QString& dataDir, const std::string& section,
                                const std::string& key) {
@@ -134,14 +146,8 @@ class StartupTest : public QObject {
 
   void lastDayReopenedAndCommandLineFileWins() {
     QTemporaryDir tmp;
-    QString archive;
-    {
-      CTressilApp app(Options(tmp.path()));
-      QVERIFY(app.InitInstance());
-      QVERIFY(app.MainFrame()->Document().ImportPlanning(TRESSIL_RES "/demo/PLD-TSL.pgx"));
-      archive = QString::fromStdString(app.MainFrame()->Document().GetArchivePath());
-      app.ExitInstance();
-    }
+    const QString archive = ImportDemoDay(tmp.path());
+    QVERIFY(!archive.isEmpty());
     struct Case {
       const char* autoLoad;
       bool onCommandLine;
@@ -189,14 +195,8 @@ class StartupTest : public QObject {
 
   void commandLineFileThatCannotBeOpenedIsReportedAndKeepsTheCurrentDay() {
     QTemporaryDir tmp;
-    QString archive;
-    {
-      CTressilApp app(Options(tmp.path()));
-      QVERIFY(app.InitInstance());
-      QVERIFY(app.MainFrame()->Document().ImportPlanning(TRESSIL_RES "/demo/PLD-TSL.pgx"));
-      archive = QString::fromStdString(app.MainFrame()->Document().GetArchivePath());
-      app.ExitInstance();
-    }
+    const QString archive = ImportDemoDay(tmp.path());
+    QVERIFY(!archive.isEmpty());
     const QString damaged = tmp.path() + "/damaged.tsl";
     QFile f(damaged);
     QVERIFY(f.open(QIODevice::WriteOnly));
