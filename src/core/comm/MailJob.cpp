@@ -174,12 +174,6 @@ void MailSettings::Save() const {
 std::string MailSettings::Server() const { return serveur.empty() ? DefaultMailServer() : serveur; }
 std::string MailSettings::Sender() const { return expediteur.empty() ? DefaultMailSender() : expediteur; }
 
-void ApplyMailSettings(MailJob& job, const MailSettings& settings) {
-  job.SetServer(settings.Server());
-  job.SetSender(settings.Sender());
-  job.SetRecipient(settings.destinataire);
-}
-
 std::string AttachmentPathFor(const std::string& planningFolder, const std::string& fileDate) {
   std::string path = planningFolder;
   if (!path.empty() && path.back() == '/') path.pop_back();
@@ -199,7 +193,9 @@ MailPreparation PrepareMailJob(MailJob& job, const MailSettings& settings,
                                const std::string& planningFolder, IMessagePort& messages,
                                const std::function<bool(const std::string& path)>&
                                    writeExchangeFile) {
-  ApplyMailSettings(job, settings);
+  job.SetServer(settings.Server());
+  job.SetSender(settings.Sender());
+  job.SetRecipient(settings.destinataire);
   if (job.Server().empty() || job.Sender().empty()) {
     messages.AddMessage(ICON_WARNING, LoadString(IDS_MAIL_SETTINGS_MISSING));
     return MailPreparation::SettingsMissing;

@@ -87,10 +87,6 @@ struct MailSettings {
   std::string Sender() const;
 };
 
-// Puts the mail settings into the job: the server and sender a mail uses, and the
-// recipient.
-void ApplyMailSettings(MailJob& job, const MailSettings& settings);
-
 // planningFolder + "/TSL " + fileDate + ".pgx"
 std::string AttachmentPathFor(const std::string& planningFolder, const std::string& fileDate);
 
@@ -107,7 +103,8 @@ enum class MailPreparation {
   AttachmentNotWritten  // warning posted: nothing more to do
 };
 
-// The command's steps before the dialog shows: mail settings, the exchange file written
+// The command's steps before the dialog shows: the mail settings (the server and sender a
+// mail uses, the recipient) into the job, the exchange file written
 // by writeExchangeFile at the attachment path, subject and second body line.
 MailPreparation PrepareMailJob(MailJob& job, const MailSettings& settings,
                                const PlanningMailInfo& planning,
