@@ -11,11 +11,13 @@ namespace tressil {
 
 namespace {
 
-// Every desk action ends the same way: names refreshed, flag set, the match's place in
-// the waiting list brought up to date.
-void Changed(CTressilDoc& doc, CMatch& match) {
-  doc.SetModifiedFlag(true);
+// Every desk action ends the same way: the match's place in the waiting list brought up to
+// date, then names refreshed and the day marked modified, so that what the change listeners
+// see (recovery file, history, board) is the whole action.
+void Changed(CTressilDoc& doc, CMatch& match, CMatch* next = nullptr) {
   doc.matches.attente.Update(&match);
+  if (next) doc.matches.attente.Update(next);
+  doc.SetModifiedFlag(true);
 }
 
 std::string& ArrivalOf(CMatch& match, int slot) {
@@ -243,8 +245,7 @@ void ValidateMatchSheet(CTressilDoc& doc, CMatch& match, const MatchSheetValues&
   }
 
   match.boite.note = values.note;
-  Changed(doc, match);
-  if (next) doc.matches.attente.Update(next);
+  Changed(doc, match, next);
 }
 
 CMatch* FindNextMatch(CTressilDoc& doc, const CMatch& match) {

@@ -235,7 +235,13 @@ CTressilDoc::CTressilDoc(DocumentPaths paths, IMessagePort& messages, IQuestionP
 void CTressilDoc::SetModifiedFlag(bool modified) {
   matches.RefreshPlayerNames(joueurs);
   modified_ = modified;
-  if (modified) WriteRecovery();
+  if (!modified) return;
+  WriteRecovery();
+  for (const auto& listener : changeListeners_) listener(*this);
+}
+
+void CTressilDoc::AddChangeListener(ChangeListener listener) {
+  changeListeners_.push_back(std::move(listener));
 }
 
 // ---- recovery of unsaved work ---------------------------------------------------------

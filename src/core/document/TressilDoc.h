@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "document/Ports.h"
 #include "document/Recovery.h"
@@ -91,9 +92,13 @@ class CTressilDoc {
   void SetPathName(const std::string& path) { pathName_ = path; }
   bool IsModified() const { return modified_; }
   // Refreshes nomJoueur1/nomJoueur2 of every match from the players, then sets the flag.
-  // Every change to the day comes through here: with recovery on, a change (true) also
-  // writes the day to its recovery file.
+  // Every change to the day comes through here, once the whole change is made: with
+  // recovery on, a change (true) also writes the day to its recovery file, then the change
+  // listeners are told.
   void SetModifiedFlag(bool modified = true);
+  // Called after every change to the day (SetModifiedFlag(true)), in the order added.
+  using ChangeListener = std::function<void(const CTressilDoc&)>;
+  void AddChangeListener(ChangeListener listener);
 
   // Unsaved work kept on disk (Recovery.h). Off until asked for: the desk turns it on, tools
   // and tests that only read days need not.
@@ -191,6 +196,7 @@ class CTressilDoc {
   std::string title_;
   std::string pathName_;
   bool modified_ = false;
+  std::vector<ChangeListener> changeListeners_;
   std::unique_ptr<CRecoveryWriter> recovery_;
   std::string recoveryPath_;  // written for the open day, not yet discarded
 };
