@@ -244,6 +244,14 @@ void CTressilDoc::AddChangeListener(ChangeListener listener) {
   changeListeners_.push_back(std::move(listener));
 }
 
+void CTressilDoc::AddReplaceListener(ChangeListener listener) {
+  replaceListeners_.push_back(std::move(listener));
+}
+
+void CTressilDoc::NotifyReplaced() {
+  for (const auto& listener : replaceListeners_) listener(*this);
+}
+
 // ---- recovery of unsaved work ---------------------------------------------------------
 
 void CTressilDoc::EnableRecovery() {
@@ -363,6 +371,7 @@ bool CTressilDoc::OfferRecovery() {
 bool CTressilDoc::OnNewDocument() {
   DeleteContents();
   SetModifiedFlag(false);
+  NotifyReplaced();
   pathName_.clear();
   title_ = EmptyDocumentTitle();
   return true;
@@ -407,6 +416,7 @@ bool CTressilDoc::OnOpenDocument(const std::string& path) {
   }
   ReplaceWithDay(t, m, j);
   SetModifiedFlag(false);
+  NotifyReplaced();
   title_ = tournoi.GetTitle();
   pathName_ = path;
   return true;
@@ -586,6 +596,7 @@ bool CTressilDoc::ImportPlanning(const std::string& path, CXmlReader& reader, bo
   reader.Close();  // the file's bytes are not needed for the archive written next
   title_ = tournoi.GetTitle();
   SetModifiedFlag(false);
+  NotifyReplaced();
 
   OnFileSave();
   messages_.ClearMessages();
@@ -602,6 +613,7 @@ bool CTressilDoc::ReadPlanning(const std::string& path) {
     title_ = tournoi.GetTitle();
   }
   SetModifiedFlag(false);
+  NotifyReplaced();
   return ok;
 }
 

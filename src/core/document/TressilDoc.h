@@ -99,6 +99,8 @@ class CTressilDoc {
   // Called after every change to the day (SetModifiedFlag(true)), in the order added.
   using ChangeListener = std::function<void(const CTressilDoc&)>;
   void AddChangeListener(ChangeListener listener);
+  // Called after the day is replaced whole and not modified (new, open, import).
+  void AddReplaceListener(ChangeListener listener);
 
   // Unsaved work kept on disk (Recovery.h). Off until asked for: the desk turns it on, tools
   // and tests that only read days need not.
@@ -186,6 +188,7 @@ class CTressilDoc {
   bool ReplaceWithDay(CTournoi& t, CMatches& m, CJoueurs& j);
   bool ConfirmArchiveOverwrite(const CTournoi& header);
   void WriteRecovery();
+  void NotifyReplaced();
   // The day's work is saved, or the desk chose to drop it: its recovery file goes.
   void DiscardRecovery();
   bool RestoreRecovery(const std::string& recoveryPath);
@@ -197,6 +200,7 @@ class CTressilDoc {
   std::string pathName_;
   bool modified_ = false;
   std::vector<ChangeListener> changeListeners_;
+  std::vector<ChangeListener> replaceListeners_;
   std::unique_ptr<CRecoveryWriter> recovery_;
   std::string recoveryPath_;  // written for the open day, not yet discarded
 };

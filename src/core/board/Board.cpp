@@ -1,0 +1,607 @@
+#include "board/Board.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "document/TressilDoc.h"
+#include "model/Joueurs.h"
+#include "model/Matches.h"
+#include "model/Tournoi.h"
+
+namespace tressil {
+namespace {
+
+constexpr std::size_t kNextPerCourt = 3;
+
+// Length of the valid UTF-8 sequence at text[i], 0 when the byte starts none.
+std::size_t Utf8Length(const std::string& text, std::size_t i) {
+  const auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char c = b(i);
+  std::size_t n = 0;
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) n = 2;
+  else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    if (c == 0xE0) lo = 0xA0;
+    if (c == 0xED) hi = 0x9F;  // no surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    if (c == 0xF0) lo = 0x90;
+    if (c == 0xF4) hi = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + n > text.size()) return 0;
+  if (b(i + 1) < lo || b(i + 1) > hi) return 0;
+  for (std::size_t k = 2; k < n; ++k)
+    if (b(i + k) < 0x80 || b(i + k) > 0xBF) return 0;
+  return n;
+}
+
+constexpr const char* kReplacement = "\xEF\xBF\xBD";
+
+// --- The day as the board sees it -----------------------------------------------------------
+
+struct Side {
+  const std::string* name;
+  const std::string* club;
+};
+
+struct Day {
+  const CTournoi& tournoi;
+  const CMatches& matches;
+  std::unordered_map<std::int16_t, const CJoueur*> byId;
+  std::vector<std::string> courts;
+  std::vector<std::vector<std::size_t>> playing;  // per court
+  std::vector<std::vector<std::size_t>> next;     // per court
+  std::vector<std::size_t> results;
+  struct Player {
+    std::int16_t id;
+    const std::string* name;
+    const std::string* club;
+    std::vector<std::size_t> matches;
+  };
+  std::vector<Player> players;
+};
+
+const std::string kEmpty;
+
+const CJoueur* Find(const Day& day, std::int16_t id) {
+  if (id == -1) return nullptr;
+  auto it = day.byId.find(id);
+  return it == day.byId.end() ? nullptr : it->second;
+}
+
+// A team without a club of its own plays for its first member's.
+const std::string& ClubOf(const Day& day, std::int16_t id) {
+  const CJoueur* j = Find(day, id);
+  if (!j) return kEmpty;
+  if (j->club.empty() && j->bEquipe && j->nEquipier > 0) {
+    if (const CJoueur* member = Find(day, j->iEquipier[0])) return member->club;
+  }
+  return j->club;
+}
+
+Side SideOf(const Day& day, const CMatch& m, int slot) {
+  const std::int16_t id = slot == 1 ? m.iJoueur1 : m.iJoueur2;
+  if (id == -1) return {&kEmpty, &kEmpty};
+  return {slot == 1 ? &m.nomJoueur1 : &m.nomJoueur2, &ClubOf(day, id)};
+}
+
+// 1 or 2 for the side that won, 0 when the winner is neither.
+int WinnerSide(const CMatch& m) {
+  const std::int16_t w = m.boite.vainqueur;
+  if (w == -1) return 0;
+  if (w == m.iJoueur1) return 1;
+  if (w == m.iJoueur2) return 2;
+  return 0;
+}
+
+const std::string& CourtPlayed(const CMatch& m) {
+  return m.courtLancement.empty() ? m.boite.court : m.courtLancement;
+}
+
+bool IsResult(const CMatch& m) {
+  return !m.bReporte && (!m.boite.score.empty() || m.boite.vainqueur != -1);
+}
+
+// Waiting for its planned court: not launched, not closed (postponed is closed).
+bool IsComing(const CMatch& m) { return m.heureLancement.empty() && !m.IsClosed(); }
+
+// Lower-case ASCII, other bytes as they stand: the players' order.
+bool NameLess(const std::string& a, const std::string& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]);
+    unsigned char y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+    if (x != y) return x < y;
+  }
+  return a.size() < b.size();
+}
+
+// The time a result was reached, for the newest-first order.
+const std::string& ResultTime(const CMatch& m) {
+  if (!m.heureFin.empty()) return m.heureFin;
+  if (!m.heureLancement.empty()) return m.heureLancement;
+  return m.boite.heure;
+}
+
+Day Collect(const CTournoi& tournoi, const CMatches& matches, const CJoueurs& joueurs) {
+  Day day{tournoi, matches, {}, tournoi.courts, {}, {}, {}, {}};
+  day.byId.reserve(joueurs.size());
+  for (const auto& j : joueurs) day.byId.emplace(j->id, j.get());  // the first one wins
+
+  std::unordered_map<std::string, std::size_t> courtIndex;
+  for (std::size_t i = 0; i < day.courts.size(); ++i) courtIndex.emplace(day.courts[i], i);
+  // A court the day does not list (typed at launch) follows the listed ones.
+  auto courtOf = [&](const std::string& name) {
+    auto [it, added] = courtIndex.emplace(name, day.courts.size());
+    if (added) day.courts.push_back(name);
+    return it->second;
+  };
+
+  std::unordered_map<std::int16_t, std::size_t> playerIndex;
+  auto addPlayer = [&](std::int16_t id, std::size_t match, const std::string& name) {
+    if (id == -1 || name.empty()) return;
+    auto [it, added] = playerIndex.emplace(id, day.players.size());
+    if (added) day.players.push_back({id, &name, &ClubOf(day, id), {}});
+    day.players[it->second].matches.push_back(match);
+  };
+
+  std::vector<std::pair<std::size_t, std::size_t>> playing;  // court, match
+  std::vector<std::pair<std::size_t, std::size_t>> coming;
+  for (std::size_t i = 0; i < matches.size(); ++i) {
+    const CMatch& m = matches[i];
+    if (m.IsInProgress()) {
+      if (!CourtPlayed(m).empty()) playing.emplace_back(courtOf(CourtPlayed(m)), i);
+    } else if (IsComing(m)) {
+      if (!m.boite.court.empty()) coming.emplace_back(courtOf(m.boite.court), i);
+    } else if (IsResult(m)) {
+      day.results.push_back(i);
+    }
+    addPlayer(m.iJoueur1, i, m.nomJoueur1);
+    addPlayer(m.iJoueur2, i, m.nomJoueur2);
+  }
+
+  day.playing.resize(day.courts.size());
+  day.next.resize(day.courts.size());
+  for (auto [court, i] : playing) day.playing[court].push_back(i);
+  auto byStart = [&](std::size_t a, std::size_t b) {
+    const auto ta = matches[a].GetStartTime(), tb = matches[b].GetStartTime();
+    return ta != tb ? ta < tb : a < b;
+  };
+  for (auto [court, i] : coming) day.next[court].push_back(i);
+  for (auto& list : day.next) {
+    if (list.size() > kNextPerCourt) {
+      std::partial_sort(list.begin(), list.begin() + kNextPerCourt, list.end(), byStart);
+      list.resize(kNextPerCourt);
+    } else {
+      std::sort(list.begin(), list.end(), byStart);
+    }
+  }
+  std::sort(day.results.begin(), day.results.end(), [&](std::size_t a, std::size_t b) {
+    const std::string& ta = ResultTime(matches[a]);
+    const std::string& tb = ResultTime(matches[b]);
+    return ta != tb ? ta > tb : a > b;
+  });
+  for (auto& p : day.players) std::sort(p.matches.begin(), p.matches.end(), byStart);
+  std::sort(day.players.begin(), day.players.end(), [](const Day::Player& a, const Day::Player& b) {
+    return NameLess(*a.name, *b.name) || (!NameLess(*b.name, *a.name) && a.id < b.id);
+  });
+  return day;
+}
+
+// What a player does next: the match in progress, else the first coming one, else a
+// postponed one, else nothing (done).
+struct Next {
+  const char* state;  // "en_cours", "a_venir", "reporte", "termine"
+  std::size_t match = 0;
+};
+
+Next NextOf(const Day& day, const Day::Player& p) {
+  const CMatch* postponed = nullptr;
+  std::size_t postponedAt = 0;
+  for (std::size_t i : p.matches)
+    if (day.matches[i].IsInProgress()) return {"en_cours", i};
+  for (std::size_t i : p.matches)
+    if (IsComing(day.matches[i])) return {"a_venir", i};
+  for (std::size_t i : p.matches) {
+    if (day.matches[i].bReporte && !postponed) {
+      postponed = &day.matches[i];
+      postponedAt = i;
+    }
+  }
+  if (postponed) return {"reporte", postponedAt};
+  return {"termine", 0};
+}
+
+// --- JSON -----------------------------------------------------------------------------------
+
+void Key(std::string& out, const char* key) {
+  out += '"';
+  out += key;
+  out += "\":";
+}
+
+void Str(std::string& out, const char* key, const std::string& value) {
+  Key(out, key);
+  AppendJsonString(out, value);
+}
+
+void Num(std::string& out, const char* key, std::uint64_t value) {
+  Key(out, key);
+  out += std::to_string(value);
+}
+
+enum class MatchForm { Playing, Coming, Result };
+
+void MatchJson(std::string& out, const Day& day, std::size_t i, MatchForm form) {
+  const CMatch& m = day.matches[i];
+  out += '{';
+  Num(out, "id", i);
+  out += ',';
+  Str(out, "categorie", m.labelEprDesc.empty() ? m.labelEpr : m.labelEprDesc);
+  out += ',';
+  Str(out, "tableau", m.labelTab);
+  out += ",\"cotes\":[";
+  for (int slot = 1; slot <= 2; ++slot) {
+    const Side s = SideOf(day, m, slot);
+    if (slot == 2) out += ',';
+    out += '{';
+    Str(out, "nom", *s.name);
+    out += ',';
+    Str(out, "club", *s.club);
+    out += '}';
+  }
+  out += ']';
+  switch (form) {
+    case MatchForm::Playing:
+      out += ',';
+      Str(out, "court", CourtPlayed(m));
+      out += ',';
+      Str(out, "depuis", m.heureLancement);
+      break;
+    case MatchForm::Coming:
+      out += ',';
+      Str(out, "court", m.boite.court);
+      out += ',';
+      Str(out, "pasAvant", m.boite.heure);
+      break;
+    case MatchForm::Result:
+      out += ',';
+      Str(out, "court", CourtPlayed(m));
+      out += ',';
+      Str(out, "fin", m.heureFin);
+      out += ',';
+      Num(out, "vainqueur", static_cast<std::uint64_t>(WinnerSide(m)));
+      out += ',';
+      Str(out, "score", m.boite.score);
+      break;
+  }
+  out += '}';
+}
+
+std::string Json(const Day& day, std::uint64_t version, const LocalTime& now) {
+  std::string out;
+  out.reserve(256 + day.matches.size() * 400);
+  out += "{\"v\":1,";
+  Num(out, "version", version);
+  out += ',';
+  Str(out, "tournoi", day.tournoi.nom);
+  out += ',';
+  Str(out, "club", day.tournoi.clubNom);
+  out += ',';
+  Str(out, "date", day.tournoi.date);
+  out += ',';
+  Str(out, "genere", FormatHHMM(now));
+  out += ",\"courts\":[";
+  for (std::size_t c = 0; c < day.courts.size(); ++c) {
+    if (c) out += ',';
+    out += '{';
+    Str(out, "nom", day.courts[c]);
+    out += ",\"enCours\":[";
+    for (std::size_t k = 0; k < day.playing[c].size(); ++k) {
+      if (k) out += ',';
+      MatchJson(out, day, day.playing[c][k], MatchForm::Playing);
+    }
+    out += "],\"suivants\":[";
+    for (std::size_t k = 0; k < day.next[c].size(); ++k) {
+      if (k) out += ',';
+      MatchJson(out, day, day.next[c][k], MatchForm::Coming);
+    }
+    out += "]}";
+  }
+  out += "],\"resultats\":[";
+  for (std::size_t k = 0; k < day.results.size(); ++k) {
+    if (k) out += ',';
+    MatchJson(out, day, day.results[k], MatchForm::Result);
+  }
+  out += "],\"joueurs\":[";
+  for (std::size_t k = 0; k < day.players.size(); ++k) {
+    const auto& p = day.players[k];
+    if (k) out += ',';
+    out += '{';
+    Str(out, "nom", *p.name);
+    out += ',';
+    Str(out, "club", *p.club);
+    const Next next = NextOf(day, p);
+    out += ",\"prochain\":{";
+    Str(out, "etat", next.state);
+    if (std::strcmp(next.state, "termine") != 0) {
+      const CMatch& m = day.matches[next.match];
+      out += ',';
+      Num(out, "match", next.match);
+      if (std::strcmp(next.state, "en_cours") == 0) {
+        out += ',';
+        Str(out, "court", CourtPlayed(m));
+        out += ',';
+        Str(out, "depuis", m.heureLancement);
+      } else if (std::strcmp(next.state, "a_venir") == 0) {
+        out += ',';
+        Str(out, "court", m.boite.court);
+        out += ',';
+        Str(out, "pasAvant", m.boite.heure);
+      }
+    }
+    out += "},\"resultats\":[";
+    bool first = true;
+    for (std::size_t i : p.matches) {
+      if (!IsResult(day.matches[i])) continue;
+      if (!first) out += ',';
+      first = false;
+      out += std::to_string(i);
+    }
+    out += "]}";
+  }
+  out += "]}";
+  return out;
+}
+
+// --- HTML -------------------------------------------------------------------------------------
+// The same board as the page's script draws it (res/board/board.js), for a browser without
+// script and for the first paint.
+
+void Tag(std::string& out, const char* open, const std::string& text, const char* close) {
+  out += open;
+  out += EscapeHtml(text);
+  out += close;
+}
+
+std::string Category(const CMatch& m) {
+  std::string c = m.labelEprDesc.empty() ? m.labelEpr : m.labelEprDesc;
+  if (!m.labelTab.empty()) c += c.empty() ? m.labelTab : " \xE2\x80\x94 " + m.labelTab;
+  return c;
+}
+
+void SidesHtml(std::string& out, const Day& day, const CMatch& m, int winner) {
+  out += "<ul class=\"sides\">";
+  for (int slot = 1; slot <= 2; ++slot) {
+    const Side s = SideOf(day, m, slot);
+    out += winner == slot ? "<li class=\"side winner\">" : "<li class=\"side\">";
+    Tag(out, "<span class=\"name\">", s.name->empty() ? "\xC3\xA0 d\xC3\xA9terminer" : *s.name,
+        "</span>");
+    if (!s.club->empty()) Tag(out, " <span class=\"club\">", *s.club, "</span>");
+    out += "</li>";
+  }
+  out += "</ul>";
+}
+
+void MatchHtml(std::string& out, const Day& day, std::size_t i, MatchForm form) {
+  const CMatch& m = day.matches[i];
+  out += "<li class=\"match\" data-id=\"" + std::to_string(i) + "\">";
+  if (form == MatchForm::Coming) {
+    Tag(out, "<p class=\"when\">",
+        m.boite.heure.empty() ? std::string("horaire \xC3\xA0 venir") : "pas avant " + m.boite.heure,
+        "</p>");
+  }
+  if (form == MatchForm::Result && !CourtPlayed(m).empty())
+    Tag(out, "<p class=\"when\">", CourtPlayed(m), "</p>");
+  Tag(out, "<p class=\"cat\">", Category(m), "</p>");
+  SidesHtml(out, day, m, form == MatchForm::Result ? WinnerSide(m) : 0);
+  if (form == MatchForm::Result) Tag(out, "<p class=\"score\">", m.boite.score, "</p>");
+  out += "</li>";
+}
+
+std::string Html(const Day& day, const LocalTime& now) {
+  std::string out;
+  out.reserve(256 + day.matches.size() * 400);
+  out += "<header class=\"top\">";
+  Tag(out, "<h1>", day.tournoi.nom.empty() ? std::string("Tableau des courts") : day.tournoi.nom,
+      "</h1>");
+  std::string meta = day.tournoi.clubNom;
+  if (!day.tournoi.date.empty()) meta += (meta.empty() ? "" : " \xC2\xB7 ") + day.tournoi.date;
+  meta += (meta.empty() ? "" : " \xC2\xB7 ") + std::string("mis \xC3\xA0 jour \xC3\xA0 ") +
+          FormatHHMM(now);
+  Tag(out, "<p class=\"meta\">", meta, "</p>");
+  out += "</header>";
+  out += "<section id=\"courts\" aria-labelledby=\"t-courts\"><h2 id=\"t-courts\">Sur les "
+         "courts</h2><div class=\"courts\">";
+  for (std::size_t c = 0; c < day.courts.size(); ++c) {
+    out += "<article class=\"court\">";
+    Tag(out, "<h3>", day.courts[c], "</h3>");
+    if (day.playing[c].empty()) {
+      out += "<p class=\"free\">Libre</p>";
+    } else {
+      out += "<ul class=\"now\">";
+      for (std::size_t i : day.playing[c]) {
+        const CMatch& m = day.matches[i];
+        out += "<li class=\"match\" data-id=\"" + std::to_string(i) + "\">";
+        Tag(out, "<p class=\"when\">En cours depuis ", m.heureLancement, "</p>");
+        Tag(out, "<p class=\"cat\">", Category(m), "</p>");
+        SidesHtml(out, day, m, 0);
+        out += "</li>";
+      }
+      out += "</ul>";
+    }
+    if (!day.next[c].empty()) {
+      out += "<h4>Ensuite</h4><ol class=\"next\">";
+      for (std::size_t i : day.next[c]) MatchHtml(out, day, i, MatchForm::Coming);
+      out += "</ol>";
+    }
+    out += "</article>";
+  }
+  if (day.courts.empty()) out += "<p class=\"empty\">Aucun court.</p>";
+  out += "</div></section>";
+
+  out += "<section id=\"resultats\" aria-labelledby=\"t-resultats\"><h2 "
+         "id=\"t-resultats\">R\xC3\xA9sultats</h2>";
+  if (day.results.empty()) {
+    out += "<p class=\"empty\">Aucun r\xC3\xA9sultat pour l'instant.</p>";
+  } else {
+    out += "<ol class=\"results\">";
+    for (std::size_t i : day.results) MatchHtml(out, day, i, MatchForm::Result);
+    out += "</ol>";
+  }
+  out += "</section>";
+
+  out += "<section id=\"joueurs\" aria-labelledby=\"t-joueurs\"><h2 id=\"t-joueurs\">O\xC3\xB9 "
+         "je joue ?</h2><ul class=\"players\">";
+  for (const auto& p : day.players) {
+    out += "<li class=\"player\">";
+    Tag(out, "<span class=\"name\">", *p.name, "</span>");
+    if (!p.club->empty()) Tag(out, " <span class=\"club\">", *p.club, "</span>");
+    const Next next = NextOf(day, p);
+    const CMatch& m = day.matches[next.match];
+    std::string line;
+    if (std::strcmp(next.state, "en_cours") == 0)
+      line = "En cours sur " + CourtPlayed(m) + " depuis " + m.heureLancement;
+    else if (std::strcmp(next.state, "a_venir") == 0)
+      line = (m.boite.heure.empty() ? std::string("Horaire \xC3\xA0 venir")
+                                    : "Pas avant " + m.boite.heure) +
+             (m.boite.court.empty() ? std::string() : ", " + m.boite.court);
+    else if (std::strcmp(next.state, "reporte") == 0)
+      line = "Match report\xC3\xA9";
+    else
+      line = "Termin\xC3\xA9";
+    Tag(out, "<p class=\"next\">", line, "</p>");
+    out += "</li>";
+  }
+  out += "</ul></section>";
+  return out;
+}
+
+}  // namespace
+
+void AppendJsonString(std::string& out, const std::string& text) {
+  static const char* kHex = "0123456789abcdef";
+  out += '"';
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      const std::size_t n = Utf8Length(text, i);
+      if (n == 0) {
+        out += kReplacement;
+        ++i;
+      } else {
+        out.append(text, i, n);
+        i += n;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      // Kept out of the text so the JSON can sit in an HTML page or an event unchanged.
+      case '<': out += "\\u003c"; break;
+      default:
+        if (c < 0x20 || c == 0x7F) {
+          out += "\\u00";
+          out += kHex[c >> 4];
+          out += kHex[c & 15];
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+    ++i;
+  }
+  out += '"';
+}
+
+std::string EscapeHtml(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      const std::size_t n = Utf8Length(text, i);
+      if (n == 0) {
+        out += kReplacement;
+        ++i;
+      } else {
+        out.append(text, i, n);
+        i += n;
+      }
+      continue;
+    }
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default:
+        // Control characters have no place in a name; a blank stands in.
+        out += (c < 0x20 || c == 0x7F) ? ' ' : static_cast<char>(c);
+    }
+    ++i;
+  }
+  return out;
+}
+
+std::string BuildBoardJson(const CTournoi& tournoi, const CMatches& matches,
+                           const CJoueurs& joueurs, std::uint64_t version, const LocalTime& now) {
+  return Json(Collect(tournoi, matches, joueurs), version, now);
+}
+
+std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTournoi& tournoi,
+                                                        const CMatches& matches,
+                                                        const CJoueurs& joueurs,
+                                                        std::uint64_t version,
+                                                        const LocalTime& now) {
+  const Day day = Collect(tournoi, matches, joueurs);
+  auto snapshot = std::make_shared<BoardSnapshot>();
+  snapshot->version = version;
+  snapshot->json = Json(day, version, now);
+  snapshot->html = Html(day, now);
+  return snapshot;
+}
+
+std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTressilDoc& doc,
+                                                        std::uint64_t version,
+                                                        const LocalTime& now) {
+  return BuildBoardSnapshot(doc.tournoi, doc.matches, doc.joueurs, version, now);
+}
+
+std::shared_ptr<const BoardSnapshot> CBoardPublisher::Publish(const CTressilDoc& doc) {
+  return Publish(doc.tournoi, doc.matches, doc.joueurs);
+}
+
+std::shared_ptr<const BoardSnapshot> CBoardPublisher::Publish(const CTournoi& tournoi,
+                                                              const CMatches& matches,
+                                                              const CJoueurs& joueurs) {
+  std::uint64_t version;
+  {
+    std::lock_guard lock(mutex_);
+    version = ++version_;
+  }
+  auto snapshot = BuildBoardSnapshot(tournoi, matches, joueurs, version, Clock().Now());
+  std::lock_guard lock(mutex_);
+  if (!latest_ || latest_->version < snapshot->version) latest_ = snapshot;
+  return latest_;
+}
+
+std::shared_ptr<const BoardSnapshot> CBoardPublisher::Latest() const {
+  std::lock_guard lock(mutex_);
+  return latest_;
+}
+
+}  // namespace tressil

@@ -1,0 +1,156 @@
+// The court board's snapshot: what each court shows, the results, the players' next
+// matches, and that no private field ever reaches it.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "BoardTestDay.h"
+#include "board/Board.h"
+
+using nlohmann::json;
+using tressil::BuildBoardSnapshot;
+
+namespace {
+
+json Parse(const tressil::BoardSnapshot& s) { return json::parse(s.json); }
+
+const json& PlayerNamed(const json& board, const std::string& name) {
+  for (const auto& p : board["joueurs"])
+    if (p["nom"] == name) return p;
+  static const json none;
+  ADD_FAILURE() << "no player " << name;
+  return none;
+}
+
+}  // namespace
+
+TEST_F(BoardDayTest, CourtsResultsAndPlayersOfTheDay) {
+  BuildDay();
+  const auto snapshot = BuildBoardSnapshot(*doc, 7, Now());
+  const json b = Parse(*snapshot);
+
+  struct Case {
+    const char* what;
+    const char* pointer;
+    json expected;
+  };
+  const Case cases[] = {
+      {"format", "/v", 1},
+      {"version given", "/version", 7},
+      {"tournament", "/tournoi", "Open d'\xC3\xA9t\xC3\xA9"},
+      {"club", "/club", "TC Saint-R\xC3\xA9my"},
+      {"built at", "/genere", "10:01"},
+      {"courts in the day's order", "/courts/2/nom", "Court 3"},
+      {"in progress on the court it was launched on", "/courts/1/enCours/0/id", kAway},
+      {"launched at", "/courts/1/enCours/0/depuis", "10:01"},
+      {"full display name", "/courts/1/enCours/0/cotes/0/nom", "JOUEUR1 Jean"},
+      {"club of a side", "/courts/1/enCours/0/cotes/1/club", "Club 2"},
+      {"not on its planned court", "/courts/0/enCours", json::array()},
+      {"next on court 1: earliest first", "/courts/0/suivants/0/id", kNext10},
+      {"then", "/courts/0/suivants/1/id", kNext11},
+      {"then the third", "/courts/0/suivants/2/id", kNext12},
+      {"not before its planned time", "/courts/0/suivants/0/pasAvant", "10:00"},
+      {"postponed is not next", "/courts/2/suivants", json::array()},
+      {"newest result first (09:50)", "/resultats/0/score", "6/2 1/0 AB"},
+      {"then 09:30", "/resultats/1/score", "6/3 6/4"},
+      {"then the VD at 09:20", "/resultats/2/score", "6/4 6/4 VD"},
+      {"WO last (09:10)", "/resultats/3/score", "WO"},
+      {"winner side", "/resultats/3/vainqueur", 2},
+      {"category", "/resultats/0/categorie", "Simple Messieurs"},
+      {"draw", "/resultats/0/tableau", "Tableau final"},
+      {"team by its members", "/courts/1/suivants/0/cotes/0/nom", "JOUEUR21 / JOUEUR22"},
+      {"team club from its first member", "/courts/1/suivants/0/cotes/0/club", "Club 21"},
+      {"named team", "/courts/1/suivants/0/cotes/1/nom", "LES AS"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const json::json_pointer p(c.pointer);
+    ASSERT_TRUE(b.contains(p)) << c.pointer;
+    EXPECT_EQ(b[p], c.expected) << c.pointer;
+  }
+  EXPECT_EQ(b["courts"].size(), 3u);
+  EXPECT_EQ(b["courts"][0]["suivants"].size(), 3u) << "at most three per court";
+  EXPECT_EQ(b["resultats"].size(), 4u);
+
+  struct PlayerCase {
+    const char* name;
+    const char* state;
+    const char* court;
+    std::vector<std::size_t> results;
+  };
+  const PlayerCase players[] = {
+      {"JOUEUR1 Jean", "en_cours", "Court 2", {kVd}},
+      {"JOUEUR3 Jean", "a_venir", "Court 1", {kVd}},
+      {"JOUEUR13 Jean", "reporte", nullptr, {}},
+      {"JOUEUR15 Jean", "termine", nullptr, {kPlain}},
+      {"LES AS", "a_venir", "Court 2", {}},
+  };
+  for (const auto& c : players) {
+    SCOPED_TRACE(c.name);
+    const json& p = PlayerNamed(b, c.name);
+    EXPECT_EQ(p["prochain"]["etat"], c.state);
+    if (c.court) {
+      EXPECT_EQ(p["prochain"]["court"], c.court);
+    }
+    EXPECT_EQ(p["resultats"], json(c.results));
+  }
+  EXPECT_EQ(PlayerNamed(b, "JOUEUR3 Jean")["prochain"]["pasAvant"], "14:00");
+  EXPECT_FALSE(PlayerNamed(b, "JOUEUR13 Jean")["prochain"].contains("pasAvant"))
+      << "a postponed match shows as postponed, nothing more";
+
+  // The page as served holds the same board.
+  for (const char* text : {"Sur les courts", "En cours depuis 10:01", "pas avant 10:00",
+                           "6/2 1/0 AB", "JOUEUR21 / JOUEUR22", "Match report\xC3\xA9"})
+    EXPECT_NE(snapshot->html.find(text), std::string::npos) << text;
+}
+
+TEST_F(BoardDayTest, NoPrivateFieldReachesTheBoard) {
+  BuildDay();
+  const auto snapshot = BuildBoardSnapshot(*doc, 1, Now());
+  ASSERT_GT(privateTexts.size(), 100u);
+  for (const std::string& text : privateTexts) {
+    EXPECT_EQ(snapshot->json.find(text), std::string::npos) << text;
+    EXPECT_EQ(snapshot->html.find(text), std::string::npos) << text;
+  }
+  for (const char* amount : {"987", "321", "654", "12.5", "1950"}) {
+    EXPECT_EQ(snapshot->json.find(amount), std::string::npos) << amount;
+    EXPECT_EQ(snapshot->html.find(amount), std::string::npos) << amount;
+  }
+}
+
+TEST_F(BoardDayTest, EmptyDayListsFreeCourts) {
+  const json b = Parse(*BuildBoardSnapshot(*doc, 1, Now()));
+  ASSERT_EQ(b["courts"].size(), 3u);
+  for (const auto& c : b["courts"]) {
+    EXPECT_TRUE(c["enCours"].empty());
+    EXPECT_TRUE(c["suivants"].empty());
+  }
+  EXPECT_TRUE(b["resultats"].empty());
+  EXPECT_TRUE(b["joueurs"].empty());
+}
+
+TEST_F(BoardDayTest, NamesAreTextInJsonAndHtml) {
+  AddPlayer(1, "<img src=x onerror=alert(1)>").club = "\"Club\" & \xFF co";
+  AddPlayer(2, "B\\");
+  AddMatch("10:00", "Court 1", 1, 2);
+  doc->SetModifiedFlag(true);
+  const auto s = BuildBoardSnapshot(*doc, 1, Now());
+  const json b = Parse(*s);  // invalid UTF-8 replaced, so it parses
+  EXPECT_EQ(b["courts"][0]["suivants"][0]["cotes"][0]["nom"], "<img src=x onerror=alert(1)> Jean");
+  EXPECT_EQ(b["courts"][0]["suivants"][0]["cotes"][0]["club"], "\"Club\" & \xEF\xBF\xBD co");
+  EXPECT_EQ(s->html.find("<img"), std::string::npos);
+  EXPECT_NE(s->html.find("&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
+  EXPECT_EQ(s->json.find('<'), std::string::npos) << "JSON safe to embed";
+}
+
+TEST_F(BoardDayTest, PublisherNumbersEachChange) {
+  BuildDay();
+  tressil::CBoardPublisher publisher;
+  doc->AddChangeListener([&](const tressil::CTressilDoc& d) { publisher.Publish(d); });
+  const auto before = publisher.Publish(*doc);
+  ASSERT_TRUE(tressil::CancelLaunch(*doc, doc->matches[kAway]));
+  const auto after = publisher.Latest();
+  ASSERT_TRUE(after);
+  EXPECT_GT(after->version, before->version);
+  EXPECT_EQ(json::parse(after->json)["courts"][1]["enCours"], json::array());
+}
