@@ -1,0 +1,15 @@
+# cmake -DOUTPUT=file.cpp -DNAMES="kA;kB" -DFILES="a;b" -P EmbedFiles.cmake
+# Writes each file as a NUL-terminated char array of that name in namespace tressil.
+set(out "// Generated from ${FILES}; do not edit.\nnamespace tressil {\n")
+list(LENGTH NAMES count)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  list(GET NAMES ${i} name)
+  list(GET FILES ${i} file)
+  file(READ ${file} hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
+  string(APPEND out "extern const char ${name}[];\nconst char ${name}[] = {${bytes}'\\0'};\n")
+endforeach()
+string(APPEND out "}  // namespace tressil\n")
+file(WRITE ${OUTPUT}.tmp "${out}")
+file(COPY_FILE ${OUTPUT}.tmp ${OUTPUT} ONLY_IF_DIFFERENT)

@@ -1,0 +1,261 @@
+// The court board, redrawn from /board.json as the desk publishes it (event stream, or
+// polling when streams fail). Every text goes through textContent: names come from users.
+(function () {
+  "use strict";
+
+  var main = document.getElementById("board");
+  var status = document.getElementById("etat");
+  var display = document.body.classList.contains("ecran") ||
+      new URLSearchParams(location.search).get("ecran") === "1";
+  if (display) document.body.className = "ecran";
+
+  var version = -1;
+  var seen = null;        // match id -> what was shown of it, to highlight changes
+  var board = null;
+  var search = null;      // the search field, kept across redraws
+  var pollTimer = 0;
+  var pageTimer = 0;
+  var page = 0;
+
+  function el(tag, cls, text) {
+    var e = document.createElement(tag);
+    if (cls) e.className = cls;
+    if (text !== undefined && text !== null) e.textContent = text;
+    return e;
+  }
+
+  function category(m) {
+    return m.tableau ? (m.categorie ? m.categorie + " \u2014 " + m.tableau : m.tableau) : m.categorie;
+  }
+
+  function sides(m, winner) {
+    var ul = el("ul", "sides");
+    m.cotes.forEach(function (s, i) {
+      var li = el("li", winner === i + 1 ? "side winner" : "side");
+      li.appendChild(el("span", "name", s.nom || "\u00e0 d\u00e9terminer"));
+      if (s.club) {
+        li.appendChild(document.createTextNode(" "));
+        li.appendChild(el("span", "club", s.club));
+      }
+      ul.appendChild(li);
+    });
+    return ul;
+  }
+
+  // One match; `form` is "now", "next" or "result".
+  function match(m, form, changed) {
+    var li = el("li", "match");
+    li.dataset.id = String(m.id);
+    if (form === "now") li.appendChild(el("p", "when", "En cours depuis " + m.depuis));
+    if (form === "next") li.appendChild(el("p", "when", m.pasAvant ? "pas avant " + m.pasAvant : "horaire \u00e0 venir"));
+    if (form === "result" && m.court) li.appendChild(el("p", "when", m.court));
+    li.appendChild(el("p", "cat", category(m)));
+    li.appendChild(sides(m, form === "result" ? m.vainqueur : 0));
+    if (form === "result") li.appendChild(el("p", "score", m.score));
+    var key = JSON.stringify(m);
+    if (seen && seen[form + m.id] !== key) li.classList.add("changed");
+    changed[form + m.id] = key;
+    return li;
+  }
+
+  function nextLine(p) {
+    var n = p.prochain;
+    if (n.etat === "en_cours") return "En cours sur " + n.court + " depuis " + n.depuis;
+    if (n.etat === "a_venir")
+      return (n.pasAvant ? "Pas avant " + n.pasAvant : "Horaire \u00e0 venir") + (n.court ? ", " + n.court : "");
+    if (n.etat === "reporte") return "Match report\u00e9";
+    return "Termin\u00e9";
+  }
+
+  function fold(text) {
+    return text.normalize("NFD").replace(/[\u0300-\u036f]/g, "").toLowerCase();
+  }
+
+  function section(id, title) {
+    var s = el("section");
+    s.id = id;
+    var h = el("h2", null, title);
+    h.id = "t-" + id;
+    s.setAttribute("aria-labelledby", h.id);
+    s.appendChild(h);
+    return s;
+  }
+
+  function drawPlayers(list) {
+    list.replaceChildren();
+    if (!board) return;
+    var q = fold(search.value.trim());
+    if (!q) {
+      list.appendChild(el("li", "empty", "Tapez une partie de votre nom."));
+      return;
+    }
+    var results = {};
+    board.resultats.forEach(function (r) { results[r.id] = r; });
+    var found = board.joueurs.filter(function (p) { return fold(p.nom).indexOf(q) >= 0; });
+    if (!found.length) list.appendChild(el("li", "empty", "Aucun joueur trouv\u00e9."));
+    found.slice(0, 50).forEach(function (p) {
+      var li = el("li", "player");
+      li.appendChild(el("span", "name", p.nom));
+      if (p.club) {
+        li.appendChild(document.createTextNode(" "));
+        li.appendChild(el("span", "club", p.club));
+      }
+      li.appendChild(el("p", "next", nextLine(p)));
+      p.resultats.forEach(function (id) {
+        var r = results[id];
+        if (!r) return;
+        var mine = r.cotes[0].nom === p.nom ? 1 : 2;
+        var other = r.cotes[mine === 1 ? 1 : 0].nom || "?";
+        var verdict = r.vainqueur === mine ? "Gagn\u00e9" : r.vainqueur ? "Perdu" : "Jou\u00e9";
+        li.appendChild(el("p", "result", verdict + " contre " + other + (r.score ? " : " + r.score : "")));
+      });
+      list.appendChild(li);
+    });
+    if (found.length > 50) list.appendChild(el("li", "empty", "\u2026 pr\u00e9cisez le nom."));
+  }
+
+  function render(b) {
+    if (!b || b.v !== 1 || b.version === version) return;
+    version = b.version;
+    board = b;
+    var changed = {};
+    var frag = document.createDocumentFragment();
+
+    var top = el("header", "top");
+    top.appendChild(el("h1", null, b.tournoi || "Tableau des courts"));
+    var meta = [b.club, b.date].filter(Boolean);
+    meta.push("mis \u00e0 jour \u00e0 " + b.genere);
+    top.appendChild(el("p", "meta", meta.join(" \u00b7 ")));
+    frag.appendChild(top);
+
+    var courts = section("courts", "Sur les courts");
+    var grid = el("div", "courts");
+    b.courts.forEach(function (c) {
+      var card = el("article", "court");
+      card.appendChild(el("h3", null, c.nom));
+      if (!c.enCours.length) {
+        card.appendChild(el("p", "free", "Libre"));
+      } else {
+        var now = el("ul", "now");
+        c.enCours.forEach(function (m) { now.appendChild(match(m, "now", changed)); });
+        card.appendChild(now);
+      }
+      if (c.suivants.length) {
+        card.appendChild(el("h4", null, "Ensuite"));
+        var next = el("ol", "next");
+        c.suivants.forEach(function (m) { next.appendChild(match(m, "next", changed)); });
+        card.appendChild(next);
+      }
+      grid.appendChild(card);
+    });
+    if (!b.courts.length) grid.appendChild(el("p", "empty", "Aucun court."));
+    courts.appendChild(grid);
+    frag.appendChild(courts);
+
+    var res = section("resultats", "R\u00e9sultats");
+    if (!b.resultats.length) {
+      res.appendChild(el("p", "empty", "Aucun r\u00e9sultat pour l'instant."));
+    } else {
+      var ol = el("ol", "results");
+      b.resultats.forEach(function (m) { ol.appendChild(match(m, "result", changed)); });
+      res.appendChild(ol);
+    }
+    frag.appendChild(res);
+
+    var players = section("joueurs", "O\u00f9 je joue ?");
+    var box = el("div", "search");
+    var label = el("label", null, "Votre nom");
+    label.htmlFor = "cherche";
+    if (!search) {
+      search = el("input");
+      search.id = "cherche";
+      search.type = "search";
+      search.autocomplete = "off";
+      search.addEventListener("input", function () {
+        drawPlayers(document.getElementById("liste-joueurs"));
+      });
+    }
+    box.appendChild(label);
+    box.appendChild(search);
+    players.appendChild(box);
+    var list = el("ul", "players");
+    list.id = "liste-joueurs";
+    players.appendChild(list);
+    frag.appendChild(players);
+
+    var hadFocus = document.activeElement === search;
+    main.replaceChildren(frag);
+    if (hadFocus) search.focus();
+    drawPlayers(list);
+    seen = changed;
+    if (display) paginate();
+  }
+
+  // The screen form shows the courts a screenful at a time, turning every 15 s.
+  var pages = [];
+  function paginate() {
+    var cards = Array.prototype.slice.call(main.querySelectorAll(".court"));
+    cards.forEach(function (c) { c.hidden = false; });
+    pages = [];
+    if (!cards.length) return;
+    var grid = cards[0].parentNode;
+    var room = window.innerHeight - grid.getBoundingClientRect().top - 16;
+    var rows = [];
+    cards.forEach(function (c) {
+      var r = c.getBoundingClientRect();
+      var row = rows.length && Math.abs(rows[rows.length - 1].top - r.top) < 2 ? rows[rows.length - 1] : null;
+      if (!row) { row = { top: r.top, bottom: r.bottom, cards: [] }; rows.push(row); }
+      row.bottom = Math.max(row.bottom, r.bottom);
+      row.cards.push(c);
+    });
+    var current = null;
+    rows.forEach(function (row) {
+      if (!current || row.bottom - current.top > room) {
+        current = { top: row.top, cards: [] };
+        pages.push(current);
+      }
+      current.cards = current.cards.concat(row.cards);
+    });
+    if (page >= pages.length) page = 0;
+    showPage();
+  }
+  function showPage() {
+    if (pages.length < 2) return;
+    pages.forEach(function (p, i) { p.cards.forEach(function (c) { c.hidden = i !== page; }); });
+  }
+  if (display) {
+    pageTimer = window.setInterval(function () {
+      if (pages.length < 2) return;
+      page = (page + 1) % pages.length;
+      showPage();
+    }, 15000);
+    window.addEventListener("resize", function () { paginate(); });
+  }
+
+  function poll() {
+    fetch("/board.json", { cache: "no-cache" })
+      .then(function (r) { return r.ok ? r.json() : null; })
+      .then(function (b) { status.textContent = ""; render(b); })
+      .catch(function () { status.textContent = "Connexion perdue, nouvel essai dans 10 s."; });
+  }
+  function startPolling() {
+    if (!pollTimer) pollTimer = window.setInterval(poll, 10000);
+  }
+  function stopPolling() {
+    if (pollTimer) window.clearInterval(pollTimer);
+    pollTimer = 0;
+  }
+
+  poll();
+  if (window.EventSource) {
+    var events = new EventSource("/events");
+    events.addEventListener("board", function (e) {
+      stopPolling();
+      status.textContent = "";
+      try { render(JSON.parse(e.data)); } catch (err) { /* the next event or poll redraws */ }
+    });
+    events.addEventListener("error", startPolling);
+  } else {
+    startPolling();
+  }
+})();

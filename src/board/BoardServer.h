@@ -1,0 +1,73 @@
+#pragma once
+// The court board served over HTTP on the club's network: the page, the snapshot and an
+// event stream of new snapshots. The server runs on libmicrohttpd's threads and only ever
+// reads the latest published snapshot; publishing never waits on the network.
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+
+struct MHD_Daemon;
+struct MHD_Connection;
+
+namespace tressil {
+
+struct BoardServerLimits {
+  unsigned maxConnections = 512;
+  unsigned maxPerAddress = 32;
+  unsigned idleSeconds = 10;         // a request not complete by then is dropped
+  std::size_t maxHeaderBytes = 8192;  // request line and headers
+  unsigned keepAliveSeconds = 15;     // comment line on a quiet event stream
+};
+
+class CBoardServer {
+ public:
+  CBoardServer();
+  ~CBoardServer();
+  CBoardServer(const CBoardServer&) = delete;
+  CBoardServer& operator=(const CBoardServer&) = delete;
+
+  // Listens on address:port ("0.0.0.0" every interface, "127.0.0.1" this machine only;
+  // port 0 picks a free one). "" when serving, else the reason with the system's words.
+  std::string Start(int port, const std::string& address,
+                    const BoardServerLimits& limits = BoardServerLimits());
+  // Closes the listening socket and every connection, event streams included.
+  void Stop();
+  bool IsRunning() const { return daemon_ != nullptr; }
+  int Port() const { return port_; }
+  const std::string& Address() const { return address_; }
+
+  // Makes `snapshot` the one served from now on and wakes the event streams. Cheap: never
+  // blocks on a client.
+  void Publish(std::shared_ptr<const BoardSnapshot> snapshot);
+  std::shared_ptr<const BoardSnapshot> Latest() const;
+
+  // Internal: the libmicrohttpd callbacks.
+  struct Stream;
+  int Answer(MHD_Connection* connection, const char* url, const char* method);
+  long ReadStream(Stream& stream, char* buffer, std::size_t max);
+
+ private:
+  MHD_Daemon* daemon_ = nullptr;
+  int port_ = 0;
+  std::string address_;
+  BoardServerLimits limits_;
+  std::string etagPrefix_;  // differs between runs, so a cached answer is never taken across
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::shared_ptr<const BoardSnapshot> latest_;
+  bool stopping_ = false;
+};
+
+// The page as served: the built-in HTML, CSS and script with the board of `snapshot`
+// already in place; `display` for the clubhouse screen form.
+std::string BoardPage(const BoardSnapshot* snapshot, bool display);
+
+// Every non-loopback IPv4 address of this machine, the LAN ones first; empty when none.
+std::vector<std::string> LocalAddresses();
+
+}  // namespace tressil

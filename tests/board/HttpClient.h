@@ -1,0 +1,135 @@
+#pragma once
+// A plain HTTP/1.1 client on raw sockets, for the board's server tests: it connects from a
+// chosen loopback address, can stop halfway through a request, and reads with deadlines.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <map>
+#include <string>
+
+class HttpConnection {
+ public:
+  // Connects to 127.0.0.1:port from `from` (any 127.x.y.z); IsOpen() tells whether it did.
+  HttpConnection(int port, const char* from = "127.0.0.1") {
+    fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &local.sin_addr);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(static_cast<uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        connect(fd_, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+      Close();
+    }
+  }
+  ~HttpConnection() { Close(); }
+  HttpConnection(const HttpConnection&) = delete;
+  HttpConnection& operator=(const HttpConnection&) = delete;
+  HttpConnection(HttpConnection&& o) noexcept : fd_(o.fd_), buffer_(std::move(o.buffer_)) {
+    o.fd_ = -1;
+  }
+
+  bool IsOpen() const { return fd_ >= 0; }
+  void Close() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+  }
+  bool Send(const std::string& bytes) {
+    std::size_t done = 0;
+    while (fd_ >= 0 && done < bytes.size()) {
+      const ssize_t n = send(fd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+      if (n <= 0) return false;
+      done += static_cast<std::size_t>(n);
+    }
+    return done == bytes.size();
+  }
+  // Reads what arrives until the deadline; false once the server closed (or reset) the
+  // connection.
+  bool ReadFor(std::chrono::milliseconds wait) {
+    const auto end = std::chrono::steady_clock::now() + wait;
+    while (fd_ >= 0) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          end - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return true;
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return true;
+      char chunk[65536];
+      const ssize_t n = recv(fd_, chunk, sizeof chunk, 0);
+      if (n <= 0) {
+        closedByServer_ = true;
+        return false;
+      }
+      buffer_.append(chunk, static_cast<std::size_t>(n));
+    }
+    return false;
+  }
+  // Reads until `text` has arrived (true) or the deadline passed or the server closed.
+  bool ReadUntil(const std::string& text, std::chrono::milliseconds wait) {
+    const auto end = std::chrono::steady_clock::now() + wait;
+    while (buffer_.find(text) == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          end - std::chrono::steady_clock::now());
+      if (left.count() <= 0 || fd_ < 0) return false;
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+      char chunk[65536];
+      const ssize_t n = recv(fd_, chunk, sizeof chunk, 0);
+      if (n <= 0) {
+        closedByServer_ = true;
+        return buffer_.find(text) != std::string::npos;
+      }
+      buffer_.append(chunk, static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+  bool ClosedByServer() const { return closedByServer_; }
+  std::string& Buffer() { return buffer_; }
+
+ private:
+  int fd_ = -1;
+  bool closedByServer_ = false;
+  std::string buffer_;
+};
+
+struct HttpResponse {
+  int status = 0;  // 0: no answer
+  std::map<std::string, std::string> headers;  // names lower-cased
+  std::string body;
+};
+
+// One request on a connection of its own ("Connection: close"), read to the end.
+inline HttpResponse Fetch(int port, const std::string& method, const std::string& path,
+                          const std::string& extraHeaders = {}, const char* from = "127.0.0.1") {
+  HttpConnection c(port, from);
+  HttpResponse r;
+  if (!c.IsOpen()) return r;
+  c.Send(method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
+         extraHeaders + "\r\n");
+  c.ReadFor(std::chrono::milliseconds(5000));  // the server closes once it has answered
+  const std::string& raw = c.Buffer();
+  const auto headEnd = raw.find("\r\n\r\n");
+  if (headEnd == std::string::npos || raw.compare(0, 9, "HTTP/1.1 ") != 0) return r;
+  r.status = std::stoi(raw.substr(9, 3));
+  std::size_t line = raw.find("\r\n") + 2;
+  while (line < headEnd) {
+    const auto eol = raw.find("\r\n", line);
+    const auto colon = raw.find(':', line);
+    if (colon < eol) {
+      std::string name = raw.substr(line, colon - line);
+      for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      std::string value = raw.substr(colon + 1, eol - colon - 1);
+      while (!value.empty() && value.front() == ' ') value.erase(0, 1);
+      r.headers[name] = value;
+    }
+    line = eol + 2;
+  }
+  r.body = raw.substr(headEnd + 4);
+  return r;
+}

@@ -1,0 +1,201 @@
+// The board's server through real HTTP connections on loopback: routes, caching, limits,
+// slow clients, and the event stream carrying a change made at the desk.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BoardTestDay.h"
+#include "HttpClient.h"
+#include "board/Board.h"
+#include "board/BoardServer.h"
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+
+class BoardServerTest : public BoardDayTest {
+ protected:
+  void SetUp() override {
+    BoardDayTest::SetUp();
+    BuildDay();
+    doc->AddChangeListener([this](const tressil::CTressilDoc& d) {
+      server.Publish(publisher.Publish(d));
+    });
+    server.Publish(publisher.Publish(*doc));
+    ASSERT_EQ(server.Start(0, "127.0.0.1"), "");
+    port = server.Port();
+    ASSERT_GT(port, 0);
+  }
+  void TearDown() override {
+    server.Stop();
+    BoardDayTest::TearDown();
+  }
+
+  tressil::CBoardPublisher publisher;
+  tressil::CBoardServer server;
+  int port = 0;
+};
+
+TEST_F(BoardServerTest, Routes) {
+  const HttpResponse page = Fetch(port, "GET", "/");
+  EXPECT_EQ(page.status, 200);
+  EXPECT_EQ(page.headers.at("content-type"), "text/html; charset=utf-8");
+  // The board is in the page as served, for a browser without script.
+  EXPECT_NE(page.body.find("En cours depuis 10:01"), std::string::npos);
+  EXPECT_NE(page.body.find("<noscript><meta http-equiv=\"refresh\" content=\"30\">"),
+            std::string::npos);
+  EXPECT_NE(page.body.find("<body class=\"mobile\">"), std::string::npos);
+  EXPECT_NE(Fetch(port, "GET", "/?ecran=1").body.find("<body class=\"ecran\">"),
+            std::string::npos);
+  EXPECT_EQ(page.body.find("@@"), std::string::npos) << "every marker filled";
+
+  const HttpResponse head = Fetch(port, "HEAD", "/");
+  EXPECT_EQ(head.status, 200);
+  EXPECT_TRUE(head.body.empty());
+
+  const HttpResponse board = Fetch(port, "GET", "/board.json");
+  ASSERT_EQ(board.status, 200);
+  EXPECT_EQ(json::parse(board.body)["version"], publisher.Latest()->version);
+  const std::string etag = board.headers.at("etag");
+  ASSERT_FALSE(etag.empty());
+  const HttpResponse same = Fetch(port, "GET", "/board.json", "If-None-Match: " + etag + "\r\n");
+  EXPECT_EQ(same.status, 304);
+  EXPECT_TRUE(same.body.empty());
+
+  // A change at the desk gives a new tag.
+  ASSERT_TRUE(tressil::CancelLaunch(*doc, doc->matches[kAway]));
+  const HttpResponse changed =
+      Fetch(port, "GET", "/board.json", "If-None-Match: " + etag + "\r\n");
+  EXPECT_EQ(changed.status, 200);
+  EXPECT_NE(changed.headers.at("etag"), etag);
+
+  struct Case {
+    const char* method;
+    const char* path;
+    int status;
+  };
+  for (const Case& c : {Case{"GET", "/nope", 404}, Case{"GET", "/board.json/x", 404},
+                        Case{"GET", "/../etc/passwd", 404}, Case{"POST", "/", 405},
+                        Case{"PUT", "/board.json", 405}, Case{"DELETE", "/events", 405}}) {
+    SCOPED_TRACE(std::string(c.method) + " " + c.path);
+    const HttpResponse r = Fetch(port, c.method, c.path, "Content-Length: 0\r\n");
+    EXPECT_EQ(r.status, c.status);
+    if (c.status == 405) {
+      EXPECT_EQ(r.headers.count("allow") ? r.headers.at("allow") : "", "GET, HEAD");
+    }
+  }
+}
+
+TEST_F(BoardServerTest, HeadersOverEightKilobytesRefused) {
+  const std::string justUnder = "X-Pad: " + std::string(7000, 'a') + "\r\n";
+  EXPECT_EQ(Fetch(port, "GET", "/board.json", justUnder).status, 200);
+  for (std::size_t size : {9000u, 20000u, 200000u}) {
+    SCOPED_TRACE(size);
+    const HttpResponse r =
+        Fetch(port, "GET", "/board.json", "X-Pad: " + std::string(size, 'a') + "\r\n");
+    EXPECT_GE(r.status, 400);
+    EXPECT_LT(r.status, 500);
+  }
+  EXPECT_EQ(Fetch(port, "GET", "/board.json").status, 200) << "the server goes on";
+}
+
+TEST_F(BoardServerTest, ConnectionLimitsPerAddressAndInAll) {
+  // 32 connections from one address, each with half a request.
+  std::vector<HttpConnection> held;
+  for (int i = 0; i < 32; ++i) {
+    held.emplace_back(port, "127.0.0.1");
+    ASSERT_TRUE(held.back().IsOpen());
+    ASSERT_TRUE(held.back().Send("GET / HTTP/1.1\r\n"));
+  }
+  HttpConnection extra(port, "127.0.0.1");
+  ASSERT_TRUE(extra.IsOpen());  // the kernel accepts; the server closes it at once
+  extra.Send("GET /board.json HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_FALSE(extra.ReadFor(2s)) << "the 33rd connection of one address is refused";
+  EXPECT_EQ(extra.Buffer().find("200 OK"), std::string::npos);
+  EXPECT_EQ(Fetch(port, "GET", "/board.json", {}, "127.0.0.2").status, 200)
+      << "another address is served meanwhile";
+  // The held ones are unharmed: each completes its request.
+  held[0].Send("Host: x\r\nConnection: close\r\n\r\n");
+  EXPECT_TRUE(held[0].ReadUntil("200 OK", 2s));
+
+  // 512 in all: 16 addresses of 32 each (held[0] has just been answered and closed).
+  held[0].Close();
+  for (int a = 3; held.size() < 513; ++a) {
+    const std::string from = "127.0.1." + std::to_string(a);
+    for (int i = 0; i < 32 && held.size() < 513; ++i) {
+      held.emplace_back(port, from.c_str());
+      ASSERT_TRUE(held.back().Send("GET / HTTP/1.1\r\n"));
+    }
+  }
+  // The server has taken them all in before the next one comes.
+  EXPECT_TRUE(held.back().Send("Host: x\r\n"));
+  std::this_thread::sleep_for(500ms);
+  HttpConnection over(port, "127.0.2.1");
+  over.Send("GET /board.json HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_FALSE(over.ReadFor(2s)) << "the 513th connection is refused";
+  EXPECT_EQ(over.Buffer().find("200 OK"), std::string::npos);
+  held.back().Send("Connection: close\r\n\r\n");
+  EXPECT_TRUE(held.back().ReadUntil("200 OK", 2s)) << "the others are unharmed";
+}
+
+TEST_F(BoardServerTest, SilentClientDroppedAfterTenSecondsOthersServedAtOnce) {
+  HttpConnection silent(port);
+  ASSERT_TRUE(silent.Send("GET /board.json HTTP/1.1\r\nHost: 127.0"));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Fetch(port, "GET", "/board.json").status, 200);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "answered at once";
+  // A reader that never reads: its own thread waits, nobody else does.
+  HttpConnection stalled(port);
+  stalled.Send("GET /events HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_EQ(Fetch(port, "GET", "/").status, 200);
+
+  EXPECT_FALSE(silent.ReadFor(13s)) << "dropped";
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(elapsed, 9s);
+  EXPECT_LT(elapsed, 13s);
+  EXPECT_EQ(silent.Buffer().find("200"), std::string::npos);
+}
+
+TEST_F(BoardServerTest, EventStreamCarriesADeskChangeWithinOneSecond) {
+  HttpConnection events(port);
+  ASSERT_TRUE(events.Send("GET /events HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_TRUE(events.ReadUntil("\n\n", 2s));
+  ASSERT_TRUE(events.ReadUntil("event: board\n", 2s)) << "the board as it is, at once";
+  ASSERT_TRUE(events.ReadUntil("}\n\n", 2s));
+  EXPECT_NE(events.Buffer().find("text/event-stream"), std::string::npos);
+  events.Buffer().clear();
+
+  const auto start = std::chrono::steady_clock::now();
+  SetTime("10:20");
+  ASSERT_TRUE(tressil::LaunchMatch(*doc, doc->matches[kNext10], "Court 3"));
+  ASSERT_TRUE(events.ReadUntil("}\n\n", 1s));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+  const std::string& text = events.Buffer();
+  const auto data = text.find("data: ");
+  ASSERT_NE(data, std::string::npos);
+  const json b = json::parse(text.substr(data + 6, text.find("\n\n", data) - data - 6));
+  EXPECT_EQ(b["courts"][2]["enCours"][0]["id"], kNext10);
+  EXPECT_EQ(b["courts"][2]["enCours"][0]["depuis"], "10:20");
+
+  // Stopping ends the stream at once.
+  const auto stop = std::chrono::steady_clock::now();
+  server.Stop();
+  EXPECT_FALSE(events.ReadFor(3s));
+  EXPECT_LT(std::chrono::steady_clock::now() - stop, 2s);
+}
+
+TEST_F(BoardServerTest, PortTakenIsToldWithTheSystemsReason) {
+  tressil::CBoardServer second;
+  const std::string error = second.Start(port, "127.0.0.1");
+  EXPECT_NE(error.find(std::to_string(port)), std::string::npos) << error;
+  EXPECT_NE(error.find(std::strerror(EADDRINUSE)), std::string::npos) << error;
+  EXPECT_FALSE(second.IsRunning());
+  EXPECT_NE(second.Start(80000, "127.0.0.1"), "");
+  EXPECT_NE(second.Start(0, "not an address"), "");
+  EXPECT_EQ(Fetch(port, "GET", "/board.json").status, 200) << "the first goes on";
+}
