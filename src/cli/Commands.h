@@ -17,6 +17,8 @@ int RunPrint(const Args& args);
 int RunPrinters(const Args& args);
 int RunDesk(const Args& args);
 int RunCheck(const Args& args);
+// The court board of a stored day: its JSON, or served on the network.
+int RunBoard(const Args& args);
 
 // The data folder: --data-dir when given, else $XDG_DATA_HOME/Tressil, else
 // ~/.local/share/Tressil (where the desk program keeps its settings and archive).

@@ -59,6 +59,13 @@ const Command kCommands[] = {
     {"check", "check JOUR.tsl --at \"JJ/MM/AAAA HH:MM\" [--verif N]\n"
               "                               les alertes de la vérification à cette heure",
      tressil::cli::RunCheck},
+    {"board", "board JOUR.tsl [--json] [--serve PORT] [--bind ADRESSE]\n"
+              "                               le tableau des courts du jour : --json l'écrit en JSON ;\n"
+              "                               --serve le sert (page, /board.json, /events) sur PORT\n"
+              "                               (0 : un port libre), en lecture seule, relu quand le\n"
+              "                               fichier change (vu chaque seconde) ; --bind ADRESSE\n"
+              "                               (défaut 0.0.0.0, 127.0.0.1 : cette machine seule)",
+     tressil::cli::RunBoard, "--json --serve= --bind="},
 };
 
 // Exit statuses: 0 done (and --help, --version), 1 the command failed, 2 the command line

@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""The court board in a real browser: Debian's chromium, headless, driven by selenium. The
+demo day is served by `tressil-cli board --serve` on loopback and changed with
+`tressil-cli desk`; the open page must show each change within 2 s without reloading, and
+fit a 360 px wide phone. A screenshot is kept beside the test.
+
+usage: board_browser.py TRESSIL_CLI DEMO.pgx SCREENSHOT_DIR"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+CLI, DEMO, OUT = sys.argv[1:4]
+CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
+DRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
+
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.by import By
+except ImportError:  # pragma: no cover
+    webdriver = None
+
+
+def run(*args):
+    r = subprocess.run([CLI, *args], capture_output=True, timeout=60)
+    if r.returncode != 0:
+        raise AssertionError(f"{args}: {r.stderr.decode()}")
+    return r.stdout.decode("utf-8")
+
+
+@unittest.skipIf(webdriver is None or not os.path.exists(CHROMIUM) or not os.path.exists(DRIVER),
+                 "chromium, chromium-driver or python3-selenium missing (scripts/deps.sh)")
+class BoardInBrowser(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="tressil-board-")
+        cls.day = run("import", DEMO, "--data-dir", os.path.join(cls.tmp, "data")).strip()
+        cls.server = subprocess.Popen(
+            [CLI, "board", cls.day, "--serve", "0", "--bind", "127.0.0.1"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        line = cls.server.stderr.readline().decode("utf-8")
+        m = re.search(r"http://127\.0\.0\.1:(\d+)/", line)
+        if not m:
+            cls.server.kill()
+            raise AssertionError("no address: " + line)
+        cls.url = m.group(0)
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                  "--no-first-run", "--disable-extensions", "--window-size=360,740"):
+            options.add_argument(a)
+        cls.driver = webdriver.Chrome(service=Service(DRIVER), options=options)
+        cls.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 360, "height": 740, "deviceScaleFactor": 1, "mobile": True})
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.terminate()
+        try:
+            cls.server.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            cls.server.kill()
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    def wait_for(self, script, seconds, what):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if self.driver.execute_script(script):
+                return time.monotonic()
+            time.sleep(0.05)
+        self.fail(f"not seen within {seconds} s: {what}")
+
+    def test_demo_day_live_on_a_phone(self):
+        d = self.driver
+        day = json.loads(run("dump", self.day))
+        board = json.loads(run("board", self.day, "--json"))
+        d.get(self.url)
+        # The courts and the players of the demo day, drawn by the script (the search field
+        # is its own).
+        self.wait_for("return !!document.getElementById('cherche') && "
+                      "document.querySelectorAll('#courts .court').length == %d"
+                      % len(board["courts"]), 5, "the demo's courts")
+        titles = [e.text for e in d.find_elements(By.CSS_SELECTOR, "#courts .court h3")]
+        self.assertEqual(titles, [c["nom"] for c in board["courts"]])
+        player = board["joueurs"][0]
+        box = d.find_element(By.ID, "cherche")
+        box.send_keys(player["nom"].split()[0][1:5].lower())
+        names = [e.text for e in d.find_elements(By.CSS_SELECTOR, "#liste-joueurs .player .name")]
+        self.assertIn(player["nom"], names)
+
+        # Phone width: nothing scrolls sideways, type at least 16 px.
+        self.assertEqual(d.execute_script("return window.innerWidth"), 360)
+        self.assertLessEqual(
+            d.execute_script("return document.documentElement.scrollWidth"), 360)
+        smallest = d.execute_script(
+            "return Math.min(...[...document.querySelectorAll('#board *')]"
+            ".filter(e => e.childNodes.length && [...e.childNodes].some(n => n.nodeType == 3"
+            " && n.textContent.trim()))"
+            ".map(e => parseFloat(getComputedStyle(e).fontSize)))")
+        self.assertGreaterEqual(smallest, 16)
+
+        # A match to play: both sides known, not started.
+        matches = day["matches"]["list"]
+        index = next(i for i, m in enumerate(matches)
+                     if m["iJoueur1"] != -1 and m["iJoueur2"] != -1 and not m["heureLancement"]
+                     and m["boite"]["vainqueur"] == -1 and not m["boite"]["score"]
+                     and not m["bReporte"])
+        d.execute_script("window.notReloaded = true")
+        at = day["tournoi"]["date"].split()[-1] + " 10:30"
+        run("desk", self.day, "--at", at, "arrive", str(index), "1")
+        run("desk", self.day, "--at", at, "arrive", str(index), "2")
+        run("desk", self.day, "--at", at, "launch", str(index))
+        start = time.monotonic()
+        seen = self.wait_for(
+            "return !!document.querySelector('#courts .now .match[data-id=\"%d\"]')" % index, 2,
+            "the launch")
+        self.assertLess(seen - start, 2)
+        self.assertIn("En cours depuis 10:30", d.find_element(
+            By.CSS_SELECTOR, '#courts .now .match[data-id="%d"]' % index).text)
+
+        run("desk", self.day, "--at", at, "result", str(index), "--winner", "1",
+            "--score", "6463")
+        start = time.monotonic()
+        seen = self.wait_for(
+            "return !!document.querySelector('#resultats .match[data-id=\"%d\"]')" % index, 2,
+            "the result")
+        self.assertLess(seen - start, 2)
+        result = d.find_element(By.CSS_SELECTOR, '#resultats .match[data-id="%d"]' % index)
+        self.assertIn("6/4 6/3", result.text)
+        self.assertIn("changed", result.get_attribute("class"))
+        self.assertTrue(d.execute_script("return window.notReloaded === true"),
+                        "updated in place, not reloaded")
+        self.assertLessEqual(
+            d.execute_script("return document.documentElement.scrollWidth"), 360)
+        d.save_screenshot(os.path.join(OUT, "board_phone.png"))
+
+        # The screen form: no scroll bars at 1920 x 1080.
+        d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 1920, "height": 1080, "deviceScaleFactor": 1, "mobile": False})
+        d.get(self.url + "?ecran=1")
+        self.wait_for("return document.body.className == 'ecran' && "
+                      "document.querySelectorAll('#courts .court').length > 0", 5, "screen form")
+        self.assertLessEqual(d.execute_script("return document.documentElement.scrollHeight"),
+                             1080)
+        self.assertLessEqual(d.execute_script("return document.documentElement.scrollWidth"),
+                             1920)
+        d.save_screenshot(os.path.join(OUT, "board_screen.png"))
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
