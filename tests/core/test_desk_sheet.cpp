@@ -144,28 +144,42 @@ TEST_F(SheetTest, TheSheetWritesItsControlsAndUpdatesTheWaitingList) {
 }
 
 TEST_F(SheetTest, TheWinnerIsCarriedIntoTheNextMatch) {
+  // Match 10-11 into a next match whose players arrived at 13:00 (slot 1) and 13:10
+  // (slot 2) and were both told by answering machine (2); the sheet says "told" (1).
+  // 98 and 99 play elsewhere.
   struct Case {
     const char* name;
     std::int16_t next1, next2;  // the next match's players before
     int winner;
     bool vd;
     std::int16_t after1, after2;
+    const char* arrivee1;
+    const char* arrivee2;
+    std::int16_t prevenu1, prevenu2;
   };
   const Case cases[] = {
-      {"first slot", -1, -1, 1, false, 10, -1},
-      {"vd carries the loser", -1, -1, 1, true, 11, -1},
-      {"vd, winner 2", -1, -1, 2, true, 10, -1},
-      {"second slot when the first is taken", 99, -1, 2, false, 99, 11},
-      {"both taken: left alone", 99, 98, 1, false, 99, 98},
-      {"the other player replaced", 11, 99, 1, false, 10, 99},
-      {"no winner takes them out", 10, 99, 0, false, -1, 99},
-      {"already in: keeps his slot", -1, 10, 1, false, -1, 10},
+      {"empty: slot 1", -1, -1, 1, false, 10, -1, "", "", 1, 2},
+      {"vd carries the loser", -1, -1, 1, true, 11, -1, "", "", 1, 2},
+      {"vd, winner 2", -1, -1, 2, true, 10, -1, "", "", 1, 2},
+      {"carried in slot 1 stays", 10, 99, 1, false, 10, 99, "13:00", "13:10", 1, 2},
+      {"carried in slot 2 moves to the free slot 1 with his arrival", -1, 10, 1, false, 10, -1,
+       "13:10", "", 1, 2},
+      {"carried in slot 2 behind another stays", 99, 10, 1, false, 99, 10, "13:00", "13:10", 2,
+       1},
+      {"loser in slot 1 replaced", 11, 99, 1, false, 10, 99, "", "13:10", 1, 2},
+      {"loser in slot 2 taken out, carried in slot 1", -1, 11, 1, false, 10, -1, "", "", 1, 2},
+      {"loser in slot 2 behind another replaced", 99, 11, 1, false, 99, 10, "13:00", "", 2, 1},
+      {"loser and carried: carried in slot 1", 11, 10, 1, false, 10, -1, "13:10", "", 1, 2},
+      {"another in slot 1: slot 2", 99, -1, 2, false, 99, 11, "13:00", "", 2, 1},
+      {"another in slot 2: slot 1", -1, 99, 2, false, 11, 99, "", "13:10", 1, 2},
+      {"both taken by others: left alone", 99, 98, 1, false, 99, 98, "13:00", "13:10", 2, 2},
+      {"no winner takes them out", 10, 99, 0, false, -1, 99, "", "13:10", 2, 2},
   };
   for (const auto& c : cases) {
     CMatch& next = AddMatch("14:00", "Court 2", c.next1, c.next2);
-    next.heureArrivee1 = "13:00";
-    next.heureArrivee2 = "13:10";
-    next.boite.bPrevenu1 = 2;
+    if (c.next1 != -1) next.heureArrivee1 = "13:00";
+    if (c.next2 != -1) next.heureArrivee2 = "13:10";
+    next.boite.bPrevenu1 = next.boite.bPrevenu2 = 2;
     doc->matches.attente.Update(&next);
     CMatch& m = MatchWithNext(next);
     MatchSheetValues v = Result(m, c.winner, "6/4 6/4", false, false, c.vd);
@@ -173,16 +187,33 @@ TEST_F(SheetTest, TheWinnerIsCarriedIntoTheNextMatch) {
     ValidateMatchSheet(*doc, m, v);
     EXPECT_EQ(next.iJoueur1, c.after1) << c.name;
     EXPECT_EQ(next.iJoueur2, c.after2) << c.name;
-    // A slot whose player changed lost its arrival and was told (or not) with the box.
-    EXPECT_EQ(next.heureArrivee1, c.after1 == c.next1 ? "13:00" : "") << c.name;
-    EXPECT_EQ(next.heureArrivee2, c.after2 == c.next2 ? "13:10" : "") << c.name;
-    if (c.after1 != c.next1 && c.after1 != -1) {
-      EXPECT_EQ(next.boite.bPrevenu1, 1) << c.name;
-    }
+    EXPECT_EQ(next.heureArrivee1, c.arrivee1) << c.name;
+    EXPECT_EQ(next.heureArrivee2, c.arrivee2) << c.name;
+    EXPECT_EQ(next.boite.bPrevenu1, c.prevenu1) << c.name;
+    EXPECT_EQ(next.boite.bPrevenu2, c.prevenu2) << c.name;
     EXPECT_EQ(doc->matches.attente.GetPosition(&next) != 0, next.IsWaiting()) << c.name;
     EXPECT_EQ(next.nomJoueur1, doc->joueurs.GetPlayerName(next.iJoueur1, true)) << c.name;
     EXPECT_TRUE(screen.messages.empty()) << c.name;
   }
+}
+
+TEST_F(SheetTest, ALatePlayerMovedToSlot1StaysAlerted) {
+  // The late alert already given him goes with him: no second RETARD line.
+  CMatch& next = AddMatch("14:00", "Court 2", -1, 10);
+  next.bAlerteRetard2 = true;
+  CMatch& m = MatchWithNext(next);
+  ValidateMatchSheet(*doc, m, Result(m, 1, "6/4 6/4"));
+  EXPECT_EQ(next.iJoueur1, 10);
+  EXPECT_TRUE(next.bAlerteRetard1);
+  EXPECT_FALSE(next.bAlerteRetard2);
+  // A started next match with the carried player in slot 2 would change: left as it was.
+  CMatch& started = AddMatch("14:00", "Court 3", -1, 10);
+  started.heureLancement = "13:55";
+  CMatch& m2 = MatchWithNext(started);
+  ValidateMatchSheet(*doc, m2, Result(m2, 1, "6/4 6/4"));
+  EXPECT_EQ(started.iJoueur1, -1);
+  EXPECT_EQ(started.iJoueur2, 10);
+  EXPECT_EQ(screen.messages.size(), 1u);
 }
 
 TEST_F(SheetTest, UntickingTheWinnerTakesThePlayersOutAgain) {

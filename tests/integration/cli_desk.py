@@ -129,6 +129,22 @@ class Desk(unittest.TestCase):
         self.assertEqual(d["matches"]["list"][1]["boite"]["vainqueur"], -1)
         self.assertEqual(d["matches"]["list"][3]["iJoueur2"], -1)
 
+    def test_the_carried_winner_takes_slot_1_when_it_is_free(self):
+        # The demo day: Faure wins match 5 by walk-over; match 21 already held her in slot 2.
+        demo = os.path.join(FIXTURES, "..", "..", "..", "res", "demo", "PLD-TSL.pgx")
+        r = run("import", demo, "--data-dir", os.path.join(self.tmp, "demo"))
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        day = r.stdout.decode().strip()
+        before = json.loads(run("dump", day).stdout.decode("utf-8"))["matches"]["list"][21]
+        self.assertEqual((before["iJoueur1"], before["iJoueur2"]), (-1, 31))
+        r = run("desk", day, "--at", "19/06/2010 10:00", "result", "5", "--winner", "1", "--wo",
+                "--told")
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        after = json.loads(run("dump", day).stdout.decode("utf-8"))["matches"]["list"][21]
+        self.assertEqual((after["iJoueur1"], after["iJoueur2"]), (31, -1))
+        self.assertEqual(after["nomJoueur1"], "FAURE Chloé")
+        self.assertEqual(after["boite"]["bPrevenu1"], 1)
+
     def test_outcomes_notes_postponement_and_payment(self):
         # Each sheet opens on the result stored by the one before.
         for flags, score in ((["--wo"], "WO"), (["--ab"], "0/0 AB"),

@@ -62,47 +62,53 @@ bool Contains(const std::string& text, const char* part) {
 }
 
 // Places the carried player (or, with none, only takes this match's players out) in the
-// next match. Slots holding this match's players are emptied, then the carried player
-// takes the first free slot. A player who is already in keeps his slot, his arrival and
-// the notice given him; a slot whose player changes loses its arrival. False when the
-// next match would change but has started: it is then left as it was.
+// next match: every slot holding one of this match's players is emptied, then the carried
+// player takes slot 1 when it is free, else slot 2, and that slot's notice is the one given
+// him. An emptied slot loses its arrival; a carried player who was in already keeps his
+// own arrival, even when he moves to the other slot. False when the next match would
+// change but has started: it is then left as it was.
 bool CarryIntoNext(const CMatch& match, CMatch& next, std::int16_t carried, bool told) {
-  std::int16_t slots[2] = {next.iJoueur1, next.iJoueur2};
-  std::int16_t prevenu[2] = {next.boite.bPrevenu1, next.boite.bPrevenu2};
-  bool kept = false;
-  for (int k = 0; k < 2; ++k) {
-    if (carried != -1 && slots[k] == carried) {
-      kept = true;
-      prevenu[k] = told ? 1 : 0;
-    } else if (slots[k] != -1 && (slots[k] == match.iJoueur1 || slots[k] == match.iJoueur2)) {
-      slots[k] = -1;
+  struct Slot {
+    std::int16_t id;
+    std::int16_t prevenu;
+    std::string arrivee;
+    bool alerte;
+  };
+  Slot slots[2] = {{next.iJoueur1, next.boite.bPrevenu1, next.heureArrivee1, next.bAlerteRetard1},
+                   {next.iJoueur2, next.boite.bPrevenu2, next.heureArrivee2, next.bAlerteRetard2}};
+  Slot own{carried, static_cast<std::int16_t>(told ? 1 : 0), {}, false};
+  for (Slot& s : slots) {
+    if (s.id == -1 || (s.id != match.iJoueur1 && s.id != match.iJoueur2)) continue;
+    if (s.id == carried) {
+      own.arrivee = s.arrivee;
+      own.alerte = s.alerte;
     }
+    s.id = -1;
+    s.arrivee.clear();
+    s.alerte = false;
   }
-  if (carried != -1 && !kept) {
-    if (slots[0] == -1 && slots[1] != carried) {
-      slots[0] = carried;
-      prevenu[0] = told ? 1 : 0;
-    } else if (slots[1] == -1 && slots[0] != carried) {
-      slots[1] = carried;
-      prevenu[1] = told ? 1 : 0;
-    }
+  if (carried != -1) {
+    Slot& free = slots[0].id == -1 ? slots[0] : slots[1];
+    if (free.id == -1) free = own;
   }
-  const bool changes = slots[0] != next.iJoueur1 || slots[1] != next.iJoueur2 ||
-                       prevenu[0] != next.boite.bPrevenu1 || prevenu[1] != next.boite.bPrevenu2;
-  if (!changes) return true;
+  auto same = [](const Slot& s, std::int16_t id, std::int16_t prevenu, const std::string& arrivee,
+                 bool alerte) {
+    return s.id == id && s.prevenu == prevenu && s.arrivee == arrivee && s.alerte == alerte;
+  };
+  if (same(slots[0], next.iJoueur1, next.boite.bPrevenu1, next.heureArrivee1,
+           next.bAlerteRetard1) &&
+      same(slots[1], next.iJoueur2, next.boite.bPrevenu2, next.heureArrivee2,
+           next.bAlerteRetard2))
+    return true;
   if (next.IsStarted()) return false;
-  if (slots[0] != next.iJoueur1) {
-    next.iJoueur1 = slots[0];
-    next.heureArrivee1.clear();
-    next.bAlerteRetard1 = false;
-  }
-  if (slots[1] != next.iJoueur2) {
-    next.iJoueur2 = slots[1];
-    next.heureArrivee2.clear();
-    next.bAlerteRetard2 = false;
-  }
-  next.boite.bPrevenu1 = prevenu[0];
-  next.boite.bPrevenu2 = prevenu[1];
+  next.iJoueur1 = slots[0].id;
+  next.boite.bPrevenu1 = slots[0].prevenu;
+  next.heureArrivee1 = slots[0].arrivee;
+  next.bAlerteRetard1 = slots[0].alerte;
+  next.iJoueur2 = slots[1].id;
+  next.boite.bPrevenu2 = slots[1].prevenu;
+  next.heureArrivee2 = slots[1].arrivee;
+  next.bAlerteRetard2 = slots[1].alerte;
   return true;
 }
 
