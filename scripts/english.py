@@ -1,4 +1,6 @@
-# English texts of the string table, by id (used to build res/translations/LangEnglish.ts).
+# English texts (used to build res/translations/LangEnglish.ts).
+
+# The string table, by id.
 EN = {
 128: "Tressil\nEmpty planning\nTressil\nTressil files (*.tsl)\n.tsl\nTressil.Document\nTressil Document",
 129: "Wrong licence number",
@@ -311,4 +313,19 @@ EN_GUI = {
     "Arrivé :": "Arrived:",
     "inscription(s)": "entry(ies)",
     "Vainqueur": "Winner",
+    # Small dialogs and the help window.
+    "Post-It": "Post-it",
+    "&Transfert": "&Transfer",
+    "&Envoyer": "&Send",
+    "Envoyer vers un destinataire": "Send to a recipient",
+    "Adresse mail du Juge-Arbitre": "E-mail address of the referee",
+    "A propos ...": "About ...",
+    "Version": "Version",
+    "L'aide est rédigée en français.": "The help is written in French.",
+    "Aide de ": "Help for ",
+    "L'aide n'est pas installée.": "The help is not installed.",
+    "Sommaire": "Contents",
+    "Rechercher le mot clé :": "Search for the keyword:",
+    "Index": "Index",
+    "Recherche": "Search",
 }

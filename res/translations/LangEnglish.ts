@@ -490,6 +490,16 @@ Do you still want to import it</translation>
         <translation>The next match of %s		%s - %s has already started: it was not changed</translation>
     </message>
     <message>
+        <source>Tressil ne s'est pas fermé normalement : le planning du %s a des modifications non enregistrées (la dernière le %s).
+Voulez-vous les reprendre ?
+
+Non : elles sont gardées à part dans le fichier %s.</source>
+        <translation>Tressil was not closed normally: the planning of %s has unsaved changes (the last one on %s).
+Do you want to restore them?
+
+No: they are kept aside in the file %s.</translation>
+    </message>
+    <message>
         <source>Modifier les options de Tressil
 Options</source>
         <translation>Change the options of Tressil
@@ -737,7 +747,7 @@ Status bar</translation>
         <translation>Error in the DDE transaction.</translation>
     </message>
     <message>
-        <source>Pas d&apos;application associée à l&apos;extension.</source>
+        <source>Pas d'application associée à l'extension.</source>
         <translation>No application is associated with the extension.</translation>
     </message>
     <message>
@@ -747,6 +757,25 @@ Status bar</translation>
     <message>
         <source>Erreur inconnue (%d).</source>
         <translation>Unknown error (%d).</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CAboutDlg</name>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>A propos ...</source>
+        <translation>About ...</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>L'aide est rédigée en français.</source>
+        <translation>The help is written in French.</translation>
     </message>
 </context>
 <context>
@@ -780,7 +809,7 @@ Status bar</translation>
         <translation>Command buttons</translation>
     </message>
     <message>
-        <source>Barre d&apos;outils</source>
+        <source>Barre d'outils</source>
         <translation>Toolbar</translation>
     </message>
     <message>
@@ -796,7 +825,7 @@ Status bar</translation>
         <translation>Width of the matches </translation>
     </message>
     <message>
-        <source>L&apos;aspect des boutons, de la barre d&apos;outils et du planning</source>
+        <source>L'aspect des boutons, de la barre d'outils et du planning</source>
         <translation>The look of the buttons, the toolbar and the planning</translation>
     </message>
     <message>
@@ -844,6 +873,37 @@ Status bar</translation>
     </message>
 </context>
 <context>
+    <name>tressil::CHelpWindow</name>
+    <message>
+        <source>Aide de </source>
+        <translation>Help for </translation>
+    </message>
+    <message>
+        <source>L'aide n'est pas installée.</source>
+        <translation>The help is not installed.</translation>
+    </message>
+    <message>
+        <source>Sommaire</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Rechercher le mot clé :</source>
+        <translation>Search for the keyword:</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>L'aide est rédigée en français.</source>
+        <translation>The help is written in French.</translation>
+    </message>
+</context>
+<context>
     <name>tressil::CJoueurPage</name>
     <message>
         <source>Assimilé</source>
@@ -862,7 +922,7 @@ Status bar</translation>
         <translation>Category</translation>
     </message>
     <message>
-        <source>Accès à l&apos;espace licencié</source>
+        <source>Accès à l'espace licencié</source>
         <translation>Licensee area</translation>
     </message>
     <message>
@@ -989,7 +1049,7 @@ Status bar</translation>
         <translation>Print pre&amp;view</translation>
     </message>
     <message>
-        <source>&amp;Configuration de l&apos;impression ...</source>
+        <source>&amp;Configuration de l'impression ...</source>
         <translation>Print &amp;setup ...</translation>
     </message>
     <message>
@@ -1029,11 +1089,11 @@ Status bar</translation>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <source>&amp;Barre d&apos;outils</source>
+        <source>&amp;Barre d'outils</source>
         <translation>&amp;Toolbar</translation>
     </message>
     <message>
-        <source>Barre d&apos;é&amp;tat</source>
+        <source>Barre d'é&amp;tat</source>
         <translation>&amp;Status bar</translation>
     </message>
     <message>
@@ -1077,7 +1137,7 @@ Status bar</translation>
         <translation>New</translation>
     </message>
     <message>
-        <source>Barre d&apos;outils</source>
+        <source>Barre d'outils</source>
         <translation>Toolbar</translation>
     </message>
     <message>
@@ -1235,7 +1295,7 @@ Status bar</translation>
         <translation>Recipient (the referee)</translation>
     </message>
     <message>
-        <source>Le serveur et les adresses de l&apos;envoi du planning par mail</source>
+        <source>Le serveur et les adresses de l'envoi du planning par mail</source>
         <translation>The server and the addresses used to mail the planning</translation>
     </message>
 </context>
@@ -1284,7 +1344,7 @@ Status bar</translation>
         <translation>Reload the last planning at start-up</translation>
     </message>
     <message>
-        <source>Notification d&apos;erreur</source>
+        <source>Notification d'erreur</source>
         <translation>Error notification</translation>
     </message>
     <message>
@@ -1308,7 +1368,7 @@ Status bar</translation>
         <translation>Automatic save every</translation>
     </message>
     <message>
-        <source>Les vérifications, la sauvegarde automatique et le son d&apos;erreur</source>
+        <source>Les vérifications, la sauvegarde automatique et le son d'erreur</source>
         <translation>The checks, the automatic save and the error sound</translation>
     </message>
 </context>
@@ -1331,7 +1391,11 @@ Status bar</translation>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <source>Heure d&apos;affichage</source>
+        <source>Post-It</source>
+        <translation>Post-it</translation>
+    </message>
+    <message>
+        <source>Heure d'affichage</source>
         <translation>Display time</translation>
     </message>
     <message>
@@ -1348,7 +1412,30 @@ Status bar</translation>
     </message>
 </context>
 <context>
+    <name>tressil::CSendMailDlg</name>
+    <message>
+        <source>&amp;Envoyer</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Envoyer vers un destinataire</source>
+        <translation>Send to a recipient</translation>
+    </message>
+    <message>
+        <source>Adresse mail du Juge-Arbitre</source>
+        <translation>E-mail address of the referee</translation>
+    </message>
+</context>
+<context>
     <name>tressil::CTransferDlg</name>
+    <message>
+        <source>&amp;Transfert</source>
+        <translation>&amp;Transfer</translation>
+    </message>
     <message>
         <source>&amp;Annuler</source>
         <translation>&amp;Cancel</translation>

@@ -108,27 +108,42 @@ class StartupTest : public QObject {
     app.ExitInstance();
   }
 
-  void englishPackTranslatesTheStringTable() {
+  void languagePackTranslatesTheStringTable_data() {
+    QTest::addColumn<QString>("pack");
+    QTest::addColumn<QString>("importOk");
+    QTest::addColumn<QString>("notFromPlandor");
+    QTest::addColumn<QStringList>("menus");
+    QTest::newRow("English") << "LangEnglish.qm" << "Planning imported successfully"
+                             << "The file does not come from Plandor"
+                             << QStringList({"&Planning", "&Match", "&View", "&?"});
+    QTest::newRow("Italiano") << "LangItaliano.qm" << "Programma importato correttamente"
+                              << "Il file non proviene da Plandor"
+                              << QStringList({"&Programma", "&Incontro", "&Visualizza", "&?"});
+    QTest::newRow("Deutsch") << "LangDeutsch.qm" << "Spielplan erfolgreich importiert"
+                             << "Die Datei stammt nicht aus Plandor"
+                             << QStringList({"&Spielplan", "Spi&el", "&Ansicht", "&?"});
+  }
+
+  void languagePackTranslatesTheStringTable() {
+    QFETCH(QString, pack);
     QTemporaryDir tmp;
-    WriteSettings(tmp.path() + "/Tressil.xml", "<aspect>\r\n<langue>LangEnglish.qm</langue>\r\n</aspect>\r\n");
+    WriteSettings(tmp.path() + "/Tressil.xml", "<aspect>\r\n<langue>" + pack.toUtf8() + "</langue>\r\n</aspect>\r\n");
     {
       CTressilApp app(Options(tmp.path()));
       QVERIFY(app.InitInstance());
       QVERIFY(app.LanguagePackLoaded());
-      QCOMPARE(QString::fromStdString(LoadString(IDS_IMPORT_OK)),
-               QString("Planning imported successfully"));
-      QCOMPARE(QString::fromStdString(LoadString(IDS_NOT_FROM_PLANDOR)),
-               QString("The file does not come from Plandor"));
-      // Menus are built after the pack is in: they speak English too.
+      QTEST(QString::fromStdString(LoadString(IDS_IMPORT_OK)), "importOk");
+      QTEST(QString::fromStdString(LoadString(IDS_NOT_FROM_PLANDOR)), "notFromPlandor");
+      // Menus are built after the pack is in: they speak the pack's language too.
       QStringList menus;
       for (QAction* a : app.MainFrame()->menuBar()->actions()) menus << a->text();
-      QCOMPARE(menus, QStringList({"&Planning", "&Match", "&View", "&?"}));
+      QTEST(menus, "menus");
       app.ExitInstance();
     }
     // The pack is gone with the application: French again.
     QCOMPARE(QString::fromStdString(LoadString(IDS_IMPORT_OK)),
              QString::fromUtf8("Planning correctement importé"));
-    QCOMPARE(StoredSetting(tmp.path(), "aspect", "langue"), QString("LangEnglish.qm"));
+    QCOMPARE(StoredSetting(tmp.path(), "aspect", "langue"), pack);
   }
 
   void deletedCurrentDayStartsEmptyAndKeepsTheKey() {

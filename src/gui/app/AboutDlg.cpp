@@ -29,8 +29,9 @@ CAboutDlg::CAboutDlg(QWidget* parent)
       version_(new QLabel(this)),
       copyright_(new QLabel(this)),
       link_(new CLinkStatic(this)),
-      close_(new CGraphicButton(QStringLiteral("&Fermer"), this)) {
-  setWindowTitle(QStringLiteral("A propos ..."));
+      helpNote_(new QLabel(this)),
+      close_(new CGraphicButton(CAboutDlg::tr("&Fermer"), this)) {
+  setWindowTitle(tr("A propos ..."));
 
   // Program files are named in lower case here: the title uses the application's name.
   banner_->SetIcon(128);
@@ -52,11 +53,16 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 
   auto* info = new QGridLayout;
   info->setContentsMargins(12, 8, 12, 0);
-  info->addWidget(new QLabel(QStringLiteral("Version"), this), 0, 0);
+  info->addWidget(new QLabel(tr("Version"), this), 0, 0);
   info->addWidget(version_, 0, 1);
   info->addWidget(copyright_, 0, 2);
   info->setColumnStretch(2, 1);
   info->addWidget(link_, 1, 0, 1, 3, Qt::AlignLeft);
+  // The help pages exist in French only: a language pack warns its readers.
+  const char* const helpNote = QT_TR_NOOP("L'aide est rédigée en français.");
+  helpNote_->setText(tr(helpNote));
+  helpNote_->setVisible(helpNote_->text() != QString::fromUtf8(helpNote));
+  info->addWidget(helpNote_, 2, 0, 1, 3);
 
   auto* buttons = new QHBoxLayout;
   buttons->setContentsMargins(12, 0, 12, 10);

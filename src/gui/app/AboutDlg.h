@@ -22,6 +22,8 @@ class CAboutDlg : public QDialog {
   QLabel* VersionLabel() const { return version_; }
   QLabel* CopyrightLabel() const { return copyright_; }
   CLinkStatic* Link() const { return link_; }
+  // "The help is in French", in the language pack's words; hidden in French.
+  QLabel* HelpNoteLabel() const { return helpNote_; }
   CGraphicButton* CloseButton() const { return close_; }
 
  private:
@@ -29,6 +31,7 @@ class CAboutDlg : public QDialog {
   QLabel* version_;
   QLabel* copyright_;
   CLinkStatic* link_;
+  QLabel* helpNote_;
   CGraphicButton* close_;
 };
 

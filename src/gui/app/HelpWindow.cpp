@@ -114,7 +114,7 @@ QString CHelpWindow::WorkingCopy(const QString& collectionFile) {
 }
 
 CHelpWindow::CHelpWindow(const QString& collectionFile, QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QStringLiteral("Aide de ") + LoadQString(IDS_APP_NAME));
+  setWindowTitle(tr("Aide de ") + LoadQString(IDS_APP_NAME));
   setWindowIcon(TressilIcon(32808));
   if (CollectionAvailable(collectionFile)) {
     engine_ = new QHelpEngine(WorkingCopy(collectionFile), this);
@@ -133,26 +133,26 @@ void CHelpWindow::BuildUi() {
   browser_ = engine_ ? new CHelpBrowser(engine_, this) : new QTextBrowser(this);
   tabs_ = new QTabWidget(this);
   if (!valid_) {
-    browser_->setPlainText(QStringLiteral("L'aide n'est pas installée."));
-    setCentralWidget(browser_);
+    browser_->setPlainText(tr("L'aide n'est pas installée."));
+    setCentralWidget(UnderHelpNote(browser_));
     return;
   }
 
   QHelpContentWidget* contents = engine_->contentWidget();
   contents->setHeaderHidden(true);
-  tabs_->addTab(contents, QStringLiteral("Sommaire"));
+  tabs_->addTab(contents, tr("Sommaire"));
   connect(contents, &QHelpContentWidget::linkActivated, this, &CHelpWindow::ShowUrl);
   connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, contents,
           [contents] { contents->expandToDepth(0); });
 
   auto* index = new QWidget(tabs_);
   auto* indexLayout = new QVBoxLayout(index);
-  indexLayout->addWidget(new QLabel(QStringLiteral("Rechercher le mot clé :"), index));
+  indexLayout->addWidget(new QLabel(tr("Rechercher le mot clé :"), index));
   indexFilter_ = new QLineEdit(index);
   indexLayout->addWidget(indexFilter_);
   QHelpIndexWidget* indexList = engine_->indexWidget();
   indexLayout->addWidget(indexList);
-  tabs_->addTab(index, QStringLiteral("Index"));
+  tabs_->addTab(index, tr("Index"));
   connect(indexFilter_, &QLineEdit::textChanged, indexList,
           [indexList](const QString& text) { indexList->filterIndices(text); });
   connect(indexFilter_, &QLineEdit::returnPressed, indexList, &QHelpIndexWidget::activateCurrentItem);
@@ -164,7 +164,7 @@ void CHelpWindow::BuildUi() {
   auto* searchLayout = new QVBoxLayout(searchPage);
   searchLayout->addWidget(search->queryWidget());
   searchLayout->addWidget(search->resultWidget(), 1);
-  tabs_->addTab(searchPage, QStringLiteral("Recherche"));
+  tabs_->addTab(searchPage, tr("Recherche"));
   connect(search->queryWidget(), &QHelpSearchQueryWidget::search, search,
           [search] { search->search(search->queryWidget()->searchInput()); });
   connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, &CHelpWindow::ShowUrl);
@@ -173,7 +173,20 @@ void CHelpWindow::BuildUi() {
   splitter->addWidget(tabs_);
   splitter->addWidget(browser_);
   splitter->setStretchFactor(1, 3);
-  setCentralWidget(splitter);
+  setCentralWidget(UnderHelpNote(splitter));
+}
+
+QWidget* CHelpWindow::UnderHelpNote(QWidget* content) {
+  const char* const note = QT_TR_NOOP("L'aide est rédigée en français.");
+  if (tr(note) == QString::fromUtf8(note)) return content;
+  auto* page = new QWidget(this);
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  helpNote_ = new QLabel(tr(note), page);
+  helpNote_->setContentsMargins(8, 4, 8, 4);
+  layout->addWidget(helpNote_);
+  layout->addWidget(content, 1);
+  return page;
 }
 
 QUrl CHelpWindow::TopicUrl(int contextId) const {

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 class QHelpEngine;
+class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QTextBrowser;
@@ -51,17 +52,22 @@ class CHelpWindow : public QMainWindow {
   QString SearchInput() const;
   QHelpEngine* Engine() const { return engine_; }
   QTextBrowser* Browser() const;
+  // "The help is in French", in the language pack's words, above the pages; nullptr in French.
+  QLabel* HelpNote() const { return helpNote_; }
 
  private:
   static QString WorkingCopy(const QString& collectionFile);
   void BuildUi();
   void ShowUrl(const QUrl& url);
   void Present();
+  // `content` under the note that the pages are in French, when a pack translates it.
+  QWidget* UnderHelpNote(QWidget* content);
 
   QHelpEngine* engine_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   QTextBrowser* browser_ = nullptr;
   QLineEdit* indexFilter_ = nullptr;
+  QLabel* helpNote_ = nullptr;
   bool valid_ = false;
 };
 

@@ -37,10 +37,10 @@ CSendMailDlg::CSendMailDlg(MailJob& job, IMessagePort& messages, QWidget* owner,
       setReady_(std::move(setReady)),
       banner_(new CHeaderBanner(this)),
       address_(new QLineEdit(this)),
-      send_(new CGraphicButton(QStringLiteral("&Envoyer"), this)),
-      cancel_(new CGraphicButton(QStringLiteral("&Annuler"), this)),
+      send_(new CGraphicButton(CSendMailDlg::tr("&Envoyer"), this)),
+      cancel_(new CGraphicButton(CSendMailDlg::tr("&Annuler"), this)),
       log_(new QPlainTextEdit(this)) {
-  setWindowTitle(QStringLiteral("Envoyer vers un destinataire"));
+  setWindowTitle(CSendMailDlg::tr("Envoyer vers un destinataire"));
   setModal(false);
   banner_->setObjectName(QStringLiteral("1092"));
   address_->setObjectName(QStringLiteral("1079"));
@@ -61,7 +61,7 @@ CSendMailDlg::CSendMailDlg(MailJob& job, IMessagePort& messages, QWidget* owner,
   connect(send_, &QPushButton::clicked, this, &CSendMailDlg::OnSend);
   connect(cancel_, &QPushButton::clicked, this, &CSendMailDlg::OnCancel);
 
-  auto* label = new QLabel(QStringLiteral("Adresse mail du Juge-Arbitre"), this);
+  auto* label = new QLabel(CSendMailDlg::tr("Adresse mail du Juge-Arbitre"), this);
   label->setBuddy(address_);
 
   auto* fields = new QVBoxLayout;

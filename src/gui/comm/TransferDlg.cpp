@@ -36,7 +36,7 @@ CTransferDlg::CTransferDlg(const QString& title, bool check, const IVolumeSource
       banner_(new CHeaderBanner(this)),
       list_(new QComboBox(this)),
       status_(new QLabel(this)),
-      ok_(new CGraphicButton(QStringLiteral("&Transfert"), this)),
+      ok_(new CGraphicButton(CTransferDlg::tr("&Transfert"), this)),
       cancel_(new CGraphicButton(CTransferDlg::tr("&Annuler"), this)) {
   setWindowTitle(LoadQString(IDS_TRANSFER_CAPTION));
   banner_->setObjectName(QStringLiteral("1092"));

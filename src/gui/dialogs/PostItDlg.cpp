@@ -85,7 +85,7 @@ CPostItDlg::CPostItDlg(std::string path, std::string productVersion, QWidget* pa
       text_(new QPlainTextEdit(this)),
       add_(new CGraphicButton(LoadQString(IDS_ADD), this)),
       close_(new CGraphicButton(tr("&Fermer"), this)) {
-  setWindowTitle(QStringLiteral("Post-It"));
+  setWindowTitle(tr("Post-It"));
   list_.Load(path_);
 
   banner_->setObjectName(QStringLiteral("1092"));

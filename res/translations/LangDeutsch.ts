@@ -1,0 +1,1471 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="fr">
+<context>
+    <name>Strings</name>
+    <message>
+        <source>Tressil
+Planning vide
+Tressil
+Fichiers Tressil (*.tsl)
+.tsl
+Tressil.Document
+Tressil Document</source>
+        <translation>Tressil
+Leerer Spielplan
+Tressil
+Tressil-Dateien (*.tsl)
+.tsl
+Tressil.Document
+Tressil-Dokument</translation>
+    </message>
+    <message>
+        <source>Licence erronée</source>
+        <translation>Falsche Lizenznummer</translation>
+    </message>
+    <message>
+        <source>A propos de</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Fermer la boîte de dialogue</source>
+        <translation>Dialogfenster schliessen</translation>
+    </message>
+    <message>
+        <source>Sélectionner le disque contenant le planning venant de Plandor</source>
+        <translation>Datenträger mit dem Spielplan aus Plandor auswählen</translation>
+    </message>
+    <message>
+        <source>Pas de planning dans l'unité de stockage</source>
+        <translation>Kein Spielplan auf diesem Datenträger</translation>
+    </message>
+    <message>
+        <source>Planning correctement importé</source>
+        <translation>Spielplan erfolgreich importiert</translation>
+    </message>
+    <message>
+        <source>Le planning du %s existe déjà en archive
+Voulez-vous malgré tout l'importer</source>
+        <translation>Der Spielplan vom %s ist bereits archiviert
+Trotzdem importieren</translation>
+    </message>
+    <message>
+        <source>Enregistrer les modifications apportées à</source>
+        <translation>Änderungen speichern an</translation>
+    </message>
+    <message>
+        <source>Juge Arbitre</source>
+        <translation>Oberschiedsrichter</translation>
+    </message>
+    <message>
+        <source>Connexion au serveur de courrier</source>
+        <translation>Verbindung zum Mailserver</translation>
+    </message>
+    <message>
+        <source>La pièce jointe n'est pas accessible</source>
+        <translation>Der Anhang ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Connexion au serveur de courrier impossible</source>
+        <translation>Keine Verbindung zum Mailserver möglich</translation>
+    </message>
+    <message>
+        <source>Connexion refusée</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>Envoi du message ...</source>
+        <translation>Nachricht wird gesendet ...</translation>
+    </message>
+    <message>
+        <source>Le planning a été correctement envoyé en pièce jointe à</source>
+        <translation>Der Spielplan wurde erfolgreich als Anhang gesendet an</translation>
+    </message>
+    <message>
+        <source>Adresse du destinataire &lt;%s&gt; ou de l'expéditeur &lt;%s&gt; erronée</source>
+        <translation>Falsche Adresse des Empfängers &lt;%s&gt; oder des Absenders &lt;%s&gt;</translation>
+    </message>
+    <message>
+        <source>Deconnexion ...</source>
+        <translation>Verbindung wird getrennt ...</translation>
+    </message>
+    <message>
+        <source>Importer un nouveau planning</source>
+        <translation>Neuen Spielplan importieren</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Spielplan</translation>
+    </message>
+    <message>
+        <source>Le fichier ne provient pas de Plandor</source>
+        <translation>Die Datei stammt nicht aus Plandor</translation>
+    </message>
+    <message>
+        <source>Les paramètres de messagerie ne sont pas tous définis</source>
+        <translation>Die Mail-Einstellungen sind nicht vollständig</translation>
+    </message>
+    <message>
+        <source>Options de Tressil</source>
+        <translation>Tressil-Optionen</translation>
+    </message>
+    <message>
+        <source>La pièce jointe ne peut pas être créée</source>
+        <translation>Der Anhang kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Envoyer le planning</source>
+        <translation>Spielplan senden</translation>
+    </message>
+    <message>
+        <source>Sélectionner le disque où vous souhaitez stocker le planning pour Plandor</source>
+        <translation>Datenträger wählen, auf dem der Spielplan für Plandor gespeichert werden soll</translation>
+    </message>
+    <message>
+        <source>Transfert sur un disque amovible impossible	L'unité %s n'est pas accessible</source>
+        <translation>Übertragung auf Wechseldatenträger nicht möglich	Laufwerk %s ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Transfert sur un disque amovible correctement effectué</source>
+        <translation>Übertragung auf Wechseldatenträger erfolgreich</translation>
+    </message>
+    <message>
+        <source>Transfert sur un disque amovible impossible	Disque plein ou protégé en écriture</source>
+        <translation>Übertragung auf Wechseldatenträger nicht möglich	Datenträger voll oder schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Transfert vers le fichier temporaire correctement effectué</source>
+        <translation>Übertragung in die temporäre Datei erfolgreich</translation>
+    </message>
+    <message>
+        <source>Transfert vers le fichier temporaire impossible</source>
+        <translation>Übertragung in die temporäre Datei nicht möglich</translation>
+    </message>
+    <message>
+        <source>-- aucun --</source>
+        <translation>-- keiner --</translation>
+    </message>
+    <message>
+        <source>Epreuve: %s   Tableau: %s   Format: %c</source>
+        <translation>Konkurrenz: %s   Tableau: %s   Format: %c</translation>
+    </message>
+    <message>
+        <source>( Match prévu: %s )</source>
+        <translation>( Spiel geplant: %s )</translation>
+    </message>
+    <message>
+        <source>( Match lancé: %s )</source>
+        <translation>( Spiel gestartet: %s )</translation>
+    </message>
+    <message>
+        <source>( Match terminé: %s )</source>
+        <translation>( Spiel beendet: %s )</translation>
+    </message>
+    <message>
+        <source>%s - Tél: %s ou %s - Solde: %3.2f - CM: %s - Lic: %s - Clt: %s - Club: %s</source>
+        <translation>%s - Tel: %s oder %s - Saldo: %3.2f - AZ: %s - Liz: %s - Klass: %s - Club: %s</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>RETARD d'un joueur	%s  convocation pour %s</source>
+        <translation>VERSPÄTUNG eines Spielers	%s  aufgeboten auf %s</translation>
+    </message>
+    <message>
+        <source>Le match de %s		%s - %s peut être lancé</source>
+        <translation>Das Spiel von %s		%s - %s kann gestartet werden</translation>
+    </message>
+    <message>
+        <source>Des matches se chevauchant ou sans court, ont été déplacés</source>
+        <translation>Überschneidende Spiele oder Spiele ohne Platz wurden verschoben</translation>
+    </message>
+    <message>
+        <source>&amp;Court prévu</source>
+        <translation>&amp;Geplanter Platz</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>EQUIPE</source>
+        <translation>MANNSCHAFT</translation>
+    </message>
+    <message>
+        <source>HOMME</source>
+        <translation>HERR</translation>
+    </message>
+    <message>
+        <source>DAME</source>
+        <translation>DAME</translation>
+    </message>
+    <message>
+        <source>Fiche joueur</source>
+        <translation>Spielerblatt</translation>
+    </message>
+    <message>
+        <source>Choisissez le tournoi et la date du planning voulu. Les plannings disponibles sont en gras.</source>
+        <translation>Turnier und Datum des Spielplans wählen. Verfügbare Spielpläne sind fett.</translation>
+    </message>
+    <message>
+        <source>Ouvrir un ancien planning</source>
+        <translation>Älteren Spielplan öffnen</translation>
+    </message>
+    <message>
+        <source>Appliquer la sélection. Ouvrir le planning</source>
+        <translation>Auswahl übernehmen. Spielplan öffnen</translation>
+    </message>
+    <message>
+        <source>Fermer la boîte de dialogue</source>
+        <translation>Dialogfenster schliessen</translation>
+    </message>
+    <message>
+        <source>Vérifier l'adresse email du juge-arbitre puis envoyer le message</source>
+        <translation>E-Mail-Adresse des Oberschiedsrichters prüfen, dann die Nachricht senden</translation>
+    </message>
+    <message>
+        <source>Envoi du planning par mail</source>
+        <translation>Spielplan per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>/Dimanche/Lundi/Mardi/Mercredi/Jeudi/Vendredi/Samedi/</source>
+        <translation>/Sonntag/Montag/Dienstag/Mittwoch/Donnerstag/Freitag/Samstag/</translation>
+    </message>
+    <message>
+        <source>Non prévenu</source>
+        <translation>Nicht benachrichtigt</translation>
+    </message>
+    <message>
+        <source>Convocation répondeur</source>
+        <translation>Aufgebot auf Anrufbeantworter</translation>
+    </message>
+    <message>
+        <source>Ce soir</source>
+        <translation>Heute Abend</translation>
+    </message>
+    <message>
+        <source>Ouvrir la fiche de</source>
+        <translation>Blatt öffnen von</translation>
+    </message>
+    <message>
+        <source>Saisir le résultat du match, l'heure de fin et l'avis au vainqueur pour son prochain match</source>
+        <translation>Resultat des Spiels, Endzeit und Aufgebot des Siegers für sein nächstes Spiel eingeben</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Valider les modifications</source>
+        <translation>Änderungen bestätigen</translation>
+    </message>
+    <message>
+        <source>Annuler les modifications</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Date invalide (format correct JJ/MM/AAAA ou AAAA)</source>
+        <translation>Ungültiges Datum (korrektes Format TT/MM/JJJJ oder JJJJ)</translation>
+    </message>
+    <message>
+        <source>La valeur doit être comprise entre %d et %d</source>
+        <translation>Der Wert muss zwischen %d und %d liegen</translation>
+    </message>
+    <message>
+        <source>Impossible d'ouvrir le lien:</source>
+        <translation>Der Link kann nicht geöffnet werden:</translation>
+    </message>
+    <message>
+        <source>Valider les modifications</source>
+        <translation>Änderungen bestätigen</translation>
+    </message>
+    <message>
+        <source>Annuler les modifications</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Appliquer les modifications</source>
+        <translation>Änderungen übernehmen</translation>
+    </message>
+    <message>
+        <source>Transfert par disque amovible</source>
+        <translation>Übertragung per Wechseldatenträger</translation>
+    </message>
+    <message>
+        <source>Recherche en cours ...</source>
+        <translation>Suche läuft ...</translation>
+    </message>
+    <message>
+        <source>Planning du</source>
+        <translation>Spielplan vom</translation>
+    </message>
+    <message>
+        <source>Valeurs par défaut de toutes les couleurs</source>
+        <translation>Standardwerte aller Farben</translation>
+    </message>
+    <message>
+        <source>Valeurs par défaut de tous les paramètres</source>
+        <translation>Standardwerte aller Einstellungen</translation>
+    </message>
+    <message>
+        <source>Rechercher un fichier son (*.wav)</source>
+        <translation>Tondatei suchen (*.wav)</translation>
+    </message>
+    <message>
+        <source>Jouer le son</source>
+        <translation>Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Sons</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>Le changement d'aspect prendra effet quand vous redémarrerez</source>
+        <translation>Das neue Aussehen gilt ab dem nächsten Start von</translation>
+    </message>
+    <message>
+        <source>Noter un rappel et l'heure à laquelle il doit s'afficher</source>
+        <translation>Eine Erinnerung notieren und die Zeit, zu der sie erscheinen soll</translation>
+    </message>
+    <message>
+        <source>Gérer les post-it</source>
+        <translation>Post-its verwalten</translation>
+    </message>
+    <message>
+        <source>Supprimer un post-it</source>
+        <translation>Post-it löschen</translation>
+    </message>
+    <message>
+        <source>Ajouter un post-it</source>
+        <translation>Post-it hinzufügen</translation>
+    </message>
+    <message>
+        <source>--- liste vide ---</source>
+        <translation>--- leere Liste ---</translation>
+    </message>
+    <message>
+        <source>&amp;Ajouter</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Feuille de pointage</source>
+        <translation>Präsenzliste</translation>
+    </message>
+    <message>
+        <source>Début</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>espèces</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>certificat</source>
+        <translation>Arztzeugnis</translation>
+    </message>
+    <message>
+        <source>chèque</source>
+        <translation>Scheck</translation>
+    </message>
+    <message>
+        <source>arrivée</source>
+        <translation>Ankunft</translation>
+    </message>
+    <message>
+        <source>MATCH REPORTE</source>
+        <translation>SPIEL VERSCHOBEN</translation>
+    </message>
+    <message>
+        <source>[%s] Prévenu</source>
+        <translation>[%s] Benachrichtigt</translation>
+    </message>
+    <message>
+        <source>V=victoire D=défaite</source>
+        <translation>S=Sieg N=Niederlage</translation>
+    </message>
+    <message>
+        <source>Heure</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Cat.</source>
+        <translation>Kat.</translation>
+    </message>
+    <message>
+        <source>Joueur A</source>
+        <translation>Spieler A</translation>
+    </message>
+    <message>
+        <source>Joueur B</source>
+        <translation>Spieler B</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Resultat</translation>
+    </message>
+    <message>
+        <source>Match suivant</source>
+        <translation>Nächstes Spiel</translation>
+    </message>
+    <message>
+        <source>Club inconnu</source>
+        <translation>Unbekannter Club</translation>
+    </message>
+    <message>
+        <source>Tournoi inconnu</source>
+        <translation>Unbekanntes Turnier</translation>
+    </message>
+    <message>
+        <source>du</source>
+        <translation>vom</translation>
+    </message>
+    <message>
+        <source>REPORTE</source>
+        <translation>VERSCHOBEN</translation>
+    </message>
+    <message>
+        <source>Arrivé : %s</source>
+        <translation>Angekommen: %s</translation>
+    </message>
+    <message>
+        <source>%s - lancé à %s</source>
+        <translation>%s - gestartet um %s</translation>
+    </message>
+    <message>
+        <source>%s - Cat: %s - Format %c</source>
+        <translation>%s - Kat: %s - Format %c</translation>
+    </message>
+    <message>
+        <source>https://tressil.org</source>
+        <translation>https://tressil.org</translation>
+    </message>
+    <message>
+        <source>Le post-it n'a pas été ajouté. Voulez-vous réellement fermer</source>
+        <translation>Das Post-it wurde nicht hinzugefügt. Wirklich schliessen</translation>
+    </message>
+    <message>
+        <source>%s - terminé à %s</source>
+        <translation>%s - beendet um %s</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Appliquer</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Importation impossible	Le fichier %s n'est pas un planning lisible</source>
+        <translation>Import nicht möglich	Die Datei %s ist kein lesbarer Spielplan</translation>
+    </message>
+    <message>
+        <source>Feuille de pointage remise à la file d'impression %s</source>
+        <translation>Präsenzliste an die Druckwarteschlange %s übergeben</translation>
+    </message>
+    <message>
+        <source>Impression impossible	L'imprimante %s n'a pas imprimé la feuille de pointage</source>
+        <translation>Drucken nicht möglich	Der Drucker %s hat die Präsenzliste nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>Impression impossible	Les pages demandées ne sont pas dans la feuille de pointage</source>
+        <translation>Drucken nicht möglich	Die verlangten Seiten sind nicht in der Präsenzliste</translation>
+    </message>
+    <message>
+        <source>Fichier des post-it illisible	Le fichier %s est gardé tel quel jusqu'à ce que la liste soit enregistrée depuis la fenêtre Post-It</source>
+        <translation>Post-it-Datei unlesbar	Die Datei %s bleibt unverändert, bis die Liste im Post-it-Fenster gespeichert wird</translation>
+    </message>
+    <message>
+        <source>Le prochain match de %s		%s - %s est déjà commencé : il n'a pas été modifié</source>
+        <translation>Das nächste Spiel von %s		%s - %s hat schon begonnen: es wurde nicht geändert</translation>
+    </message>
+    <message>
+        <source>Tressil ne s'est pas fermé normalement : le planning du %s a des modifications non enregistrées (la dernière le %s).
+Voulez-vous les reprendre ?
+
+Non : elles sont gardées à part dans le fichier %s.</source>
+        <translation>Tressil wurde nicht normal beendet: der Spielplan vom %s hat ungespeicherte Änderungen (die letzte am %s).
+Sollen sie wiederhergestellt werden?
+
+Nein: sie werden separat in der Datei %s aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Modifier les options de Tressil
+Options</source>
+        <translation>Optionen von Tressil ändern
+Optionen</translation>
+    </message>
+    <message>
+        <source>Pointer l'arrivée du joueur sélectionné
+Joueur arrivé</source>
+        <translation>Ankunft des gewählten Spielers eintragen
+Spieler angekommen</translation>
+    </message>
+    <message>
+        <source>Effacer la liste des messages
+Effacer les messages</source>
+        <translation>Liste der Meldungen leeren
+Meldungen löschen</translation>
+    </message>
+    <message>
+        <source>Ouvrir la fiche du joueur sélectionné
+Fiche joueur</source>
+        <translation>Blatt des gewählten Spielers öffnen
+Spielerblatt</translation>
+    </message>
+    <message>
+        <source>Lancer le match sur le court prévu
+Lancer sur le court prévu</source>
+        <translation>Das Spiel auf dem geplanten Platz starten
+Auf geplantem Platz starten</translation>
+    </message>
+    <message>
+        <source>Ouvrir la fiche du match sélectionné
+Fiche match</source>
+        <translation>Blatt des gewählten Spiels öffnen
+Spielblatt</translation>
+    </message>
+    <message>
+        <source>Envoyer le planning au juge-arbitre en pièce jointe d'un mail
+Envoyer par mail</source>
+        <translation>Den Spielplan als E-Mail-Anhang an den Oberschiedsrichter senden
+Per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Envoyer le planning vers un disque amovible
+Envoyer vers un disque amovible</source>
+        <translation>Den Spielplan auf einen Wechseldatenträger senden
+Auf Wechseldatenträger senden</translation>
+    </message>
+    <message>
+        <source>Envoyer la feuille de pointage par télécopie
+Télécopie</source>
+        <translation>Die Präsenzliste per Fax senden
+Fax</translation>
+    </message>
+    <message>
+        <source>Gérer les post-it
+Post-It</source>
+        <translation>Post-its verwalten
+Post-it</translation>
+    </message>
+    <message>
+        <source>Importer le planning depuis un disque amovible
+Importer depuis un disque amovible</source>
+        <translation>Den Spielplan von einem Wechseldatenträger importieren
+Von Wechseldatenträger importieren</translation>
+    </message>
+    <message>
+        <source>Importer le planning depuis un fichier
+Importer depuis un fichier</source>
+        <translation>Den Spielplan aus einer Datei importieren
+Aus Datei importieren</translation>
+    </message>
+    <message>
+        <source>Rechercher dans l'aide
+Recherche</source>
+        <translation>In der Hilfe suchen
+Suchen</translation>
+    </message>
+    <message>
+        <source>Afficher le sommaire de l'aide
+Sommaire</source>
+        <translation>Inhalt der Hilfe anzeigen
+Inhalt</translation>
+    </message>
+    <message>
+        <source>Ouvrir le site web de Tressil
+Support sur le Web</source>
+        <translation>Die Website von Tressil öffnen
+Support im Web</translation>
+    </message>
+    <message>
+        <source>Enregistrer le planning pour Plandor dans un fichier
+Envoyer vers un fichier</source>
+        <translation>Den Spielplan für Plandor in einer Datei speichern
+In Datei senden</translation>
+    </message>
+    <message>
+        <source>Lancer le match sur un autre court
+Lancer sur un autre court</source>
+        <translation>Das Spiel auf einem anderen Platz starten
+Auf anderem Platz starten</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dernier planning importé
+Planning courant</source>
+        <translation>Den zuletzt importierten Spielplan öffnen
+Aktueller Spielplan</translation>
+    </message>
+    <message>
+        <source>Importer le planning déposé par Plandor sur cette machine
+Importer depuis ma propre machine</source>
+        <translation>Den von Plandor auf diesem Computer abgelegten Spielplan importieren
+Von meinem Computer importieren</translation>
+    </message>
+    <message>
+        <source>Déposer le planning pour Plandor sur cette machine
+Envoyer vers ma propre machine</source>
+        <translation>Den Spielplan für Plandor auf diesem Computer ablegen
+An meinen Computer senden</translation>
+    </message>
+    <message>
+        <source>Tressil</source>
+        <translation>Tressil</translation>
+    </message>
+    <message>
+        <source>Prêt</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Vider le planning
+Nouveau</source>
+        <translation>Den Spielplan leeren
+Neu</translation>
+    </message>
+    <message>
+        <source>Ouvrir un planning archivé
+Ouvrir un ancien planning</source>
+        <translation>Einen archivierten Spielplan öffnen
+Älteren Spielplan öffnen</translation>
+    </message>
+    <message>
+        <source>Enregistrer le planning
+Enregistrer</source>
+        <translation>Den Spielplan speichern
+Speichern</translation>
+    </message>
+    <message>
+        <source>Changer l'imprimante et les options d'impression
+Configuration de l'impression</source>
+        <translation>Drucker und Druckoptionen ändern
+Druckeinrichtung</translation>
+    </message>
+    <message>
+        <source>Imprimer la feuille de pointage
+Imprimer</source>
+        <translation>Die Präsenzliste drucken
+Drucken</translation>
+    </message>
+    <message>
+        <source>Afficher la feuille de pointage telle qu'elle sera imprimée
+Aperçu avant impression</source>
+        <translation>Die Präsenzliste so anzeigen, wie sie gedruckt wird
+Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Afficher la version et le copyright de Tressil
+A propos</source>
+        <translation>Version und Copyright von Tressil anzeigen
+Über</translation>
+    </message>
+    <message>
+        <source>Quitter Tressil
+Quitter</source>
+        <translation>Tressil beenden
+Beenden</translation>
+    </message>
+    <message>
+        <source>MAJ</source>
+        <translation>UMSCH</translation>
+    </message>
+    <message>
+        <source>Afficher ou masquer la barre d'outils
+Barre d'outils</source>
+        <translation>Symbolleiste ein- oder ausblenden
+Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Afficher ou masquer la barre d'état
+Barre d'état</source>
+        <translation>Statusleiste ein- oder ausblenden
+Statusleiste</translation>
+    </message>
+    <message>
+        <source>Impossible d'ouvrir le document.</source>
+        <translation>Das Dokument kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Impossible d'enregistrer le document.</source>
+        <translation>Das Dokument kann nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CLinkStatic</name>
+    <message>
+        <source>Manque de ressources.</source>
+        <translation>Zu wenig Ressourcen.</translation>
+    </message>
+    <message>
+        <source>Fichier non trouvé.</source>
+        <translation>Datei nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Chemin non trouvé.</source>
+        <translation>Pfad nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Accès au fichier refusé.</source>
+        <translation>Zugriff auf die Datei verweigert.</translation>
+    </message>
+    <message>
+        <source>Manque de mémoire.</source>
+        <translation>Zu wenig Speicher.</translation>
+    </message>
+    <message>
+        <source>EXE invalide.</source>
+        <translation>Ungültiges Programm.</translation>
+    </message>
+    <message>
+        <source>Violation de partage.</source>
+        <translation>Freigabeverletzung.</translation>
+    </message>
+    <message>
+        <source>Association au fichier invalide.</source>
+        <translation>Ungültige Dateizuordnung.</translation>
+    </message>
+    <message>
+        <source>La transaction DDE est trop longue.</source>
+        <translation>Zeitüberschreitung der DDE-Transaktion.</translation>
+    </message>
+    <message>
+        <source>La transaction DDE a échouée.</source>
+        <translation>Die DDE-Transaktion ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Erreur dans la transaction DDE.</source>
+        <translation>Fehler in der DDE-Transaktion.</translation>
+    </message>
+    <message>
+        <source>Pas d'application associée à l'extension.</source>
+        <translation>Keine Anwendung mit der Dateiendung verknüpft.</translation>
+    </message>
+    <message>
+        <source>Bibliothèque DDE non trouvée.</source>
+        <translation>DDE-Bibliothek nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Erreur inconnue (%d).</source>
+        <translation>Unbekannter Fehler (%d).</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CAboutDlg</name>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Schliessen</translation>
+    </message>
+    <message>
+        <source>A propos ...</source>
+        <translation>Über ...</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>L'aide est rédigée en français.</source>
+        <translation>Die Hilfe gibt es nur auf Französisch.</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CAspectPage</name>
+    <message>
+        <source>Aspect</source>
+        <translation>Aussehen</translation>
+    </message>
+    <message>
+        <source>&amp;Valeurs par défaut</source>
+        <translation>&amp;Standardwerte</translation>
+    </message>
+    <message>
+        <source>Texte seulement</source>
+        <translation>Nur Text</translation>
+    </message>
+    <message>
+        <source>Graphique avec icône et texte</source>
+        <translation>Grafisch mit Symbol und Text</translation>
+    </message>
+    <message>
+        <source>Petites icônes 16x16</source>
+        <translation>Kleine Symbole 16x16</translation>
+    </message>
+    <message>
+        <source>Grandes icônes 32x32</source>
+        <translation>Grosse Symbole 32x32</translation>
+    </message>
+    <message>
+        <source>Boutons de commande</source>
+        <translation>Schaltflächen</translation>
+    </message>
+    <message>
+        <source>Barre d'outils</source>
+        <translation>Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Langage</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Largeur des matches </source>
+        <translation>Breite der Spiele </translation>
+    </message>
+    <message>
+        <source>L'aspect des boutons, de la barre d'outils et du planning</source>
+        <translation>Das Aussehen der Schaltflächen, der Symbolleiste und des Spielplans</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Französisch</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CCouleurPage</name>
+    <message>
+        <source>Couleurs</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>&amp;Valeurs par défaut</source>
+        <translation>&amp;Standardwerte</translation>
+    </message>
+    <message>
+        <source>Joueur arrivé</source>
+        <translation>Spieler angekommen</translation>
+    </message>
+    <message>
+        <source>Matches en attente</source>
+        <translation>Wartende Spiele</translation>
+    </message>
+    <message>
+        <source>Matches en cours</source>
+        <translation>Laufende Spiele</translation>
+    </message>
+    <message>
+        <source>Matches terminés</source>
+        <translation>Beendete Spiele</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>A lancer</source>
+        <translation>Zu starten</translation>
+    </message>
+    <message>
+        <source>Les couleurs du planning</source>
+        <translation>Die Farben des Spielplans</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CHelpWindow</name>
+    <message>
+        <source>Aide de </source>
+        <translation>Hilfe zu </translation>
+    </message>
+    <message>
+        <source>L'aide n'est pas installée.</source>
+        <translation>Die Hilfe ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Sommaire</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Rechercher le mot clé :</source>
+        <translation>Stichwort suchen:</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>L'aide est rédigée en français.</source>
+        <translation>Die Hilfe gibt es nur auf Französisch.</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CJoueurPage</name>
+    <message>
+        <source>Assimilé</source>
+        <translation>Gleichgestellt</translation>
+    </message>
+    <message>
+        <source>Etranger</source>
+        <translation>Ausländer</translation>
+    </message>
+    <message>
+        <source>Certificat</source>
+        <translation>Arztzeugnis</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Accès à l'espace licencié</source>
+        <translation>Zugang zum Lizenzbereich</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Nationalité</source>
+        <translation>Nationalität</translation>
+    </message>
+    <message>
+        <source>Date nais</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>Clt Simple</source>
+        <translation>Klass. Einzel</translation>
+    </message>
+    <message>
+        <source>Clt Double</source>
+        <translation>Klass. Doppel</translation>
+    </message>
+    <message>
+        <source>Solde</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Chèque</source>
+        <translation>Scheck</translation>
+    </message>
+    <message>
+        <source>Espèces</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Téléphones</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Mél</source>
+        <translation>E-Mail</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CMainFrame</name>
+    <message>
+        <source>Messages</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message>
+        <source>&amp;Planning</source>
+        <translation>&amp;Spielplan</translation>
+    </message>
+    <message>
+        <source>Importer depuis</source>
+        <translation>Importieren von</translation>
+    </message>
+    <message>
+        <source>&amp;Disque amovible ...	Ctrl+D</source>
+        <translation>&amp;Wechseldatenträger ...	Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Un fichier ...</source>
+        <translation>Einer Datei ...</translation>
+    </message>
+    <message>
+        <source>&amp;Ma propre machine	Ctrl+F6</source>
+        <translation>&amp;Meinem Computer	Ctrl+F6</translation>
+    </message>
+    <message>
+        <source>&amp;Envoyer vers</source>
+        <translation>&amp;Senden an</translation>
+    </message>
+    <message>
+        <source>Disque &amp;amovible ...</source>
+        <translation>&amp;Wechseldatenträger ...</translation>
+    </message>
+    <message>
+        <source>&amp;Destinataire (pièce jointe) ...</source>
+        <translation>&amp;Empfänger (Anhang) ...</translation>
+    </message>
+    <message>
+        <source>&amp;Télécopie ...</source>
+        <translation>&amp;Fax ...</translation>
+    </message>
+    <message>
+        <source>Un &amp;fichier ...</source>
+        <translation>Eine &amp;Datei ...</translation>
+    </message>
+    <message>
+        <source>&amp;Ma propre machine	Ctrl+F7</source>
+        <translation>&amp;Meinen Computer	Ctrl+F7</translation>
+    </message>
+    <message>
+        <source>&amp;Ouvrir un ancien...</source>
+        <translation>Älteren ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer	Ctrl+E</source>
+        <translation>S&amp;peichern	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Im&amp;pression ...	Ctrl+P</source>
+        <translation>&amp;Drucken ...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>&amp;Aperçu avant impression</source>
+        <translation>Druck&amp;vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration de l'impression ...</source>
+        <translation>Druck&amp;einrichtung ...</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Match</source>
+        <translation>Spi&amp;el</translation>
+    </message>
+    <message>
+        <source>&amp;Joueur arrivé</source>
+        <translation>Spieler &amp;angekommen</translation>
+    </message>
+    <message>
+        <source>&amp;Fiche joueur ...	Ctrl+J</source>
+        <translation>Spieler&amp;blatt ...	Ctrl+J</translation>
+    </message>
+    <message>
+        <source>&amp;Lancer le match</source>
+        <translation>Spiel &amp;starten</translation>
+    </message>
+    <message>
+        <source>&amp;Court prévu</source>
+        <translation>&amp;Geplanter Platz</translation>
+    </message>
+    <message>
+        <source>&amp;Autre court ...</source>
+        <translation>&amp;Anderer Platz ...</translation>
+    </message>
+    <message>
+        <source>Fiche &amp;match ...	Ctrl+M</source>
+        <translation>Spiel&amp;blatt ...	Ctrl+M</translation>
+    </message>
+    <message>
+        <source>&amp;Affichage</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Barre d'outils</source>
+        <translation>&amp;Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Barre d'é&amp;tat</source>
+        <translation>S&amp;tatusleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Effacer les messages</source>
+        <translation>Meldungen &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Post-It ...</source>
+        <translation>&amp;Post-it ...</translation>
+    </message>
+    <message>
+        <source>&amp;Options ...</source>
+        <translation>&amp;Optionen ...</translation>
+    </message>
+    <message>
+        <source>Planning courant</source>
+        <translation>Aktueller Spielplan</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;Sommaire</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Recherche</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Support sur le &amp;Web</source>
+        <translation>Support im &amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;A propos de Tressil...</source>
+        <translation>Ü&amp;ber Tressil...</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Barre d'outils</source>
+        <translation>Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Informations</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Courts libres  </source>
+        <translation>Freie Plätze  </translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CMatchDlg</name>
+    <message>
+        <source>Fiche match</source>
+        <translation>Spielblatt</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Heure</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Court prévu</source>
+        <translation>Geplanter Platz</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Tableau</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Reporté</source>
+        <translation>Verschoben</translation>
+    </message>
+    <message>
+        <source>Match reporté</source>
+        <translation>Spiel verschoben</translation>
+    </message>
+    <message>
+        <source>Lancé à</source>
+        <translation>Gestartet um</translation>
+    </message>
+    <message>
+        <source>Court</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Joueur 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Joueur 2</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>Résultat</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>wo</source>
+        <translation>wo</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Vainqueur défaillant</source>
+        <translation>Sieger nicht angetreten</translation>
+    </message>
+    <message>
+        <source>Match terminé à</source>
+        <translation>Spiel beendet um</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Resultat</translation>
+    </message>
+    <message>
+        <source>Prochain match :</source>
+        <translation>Nächstes Spiel:</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>&amp;Valider</source>
+        <translation>&amp;Bestätigen</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Fiche ...</source>
+        <translation>Blatt ...</translation>
+    </message>
+    <message>
+        <source>Arrivé :</source>
+        <translation>Angekommen:</translation>
+    </message>
+    <message>
+        <source>Solde</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>inscription(s)</source>
+        <translation>Anmeldung(en)</translation>
+    </message>
+    <message>
+        <source>Vainqueur</source>
+        <translation>Sieger</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CMessageriePage</name>
+    <message>
+        <source>Messagerie</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Informations sur le serveur de messagerie</source>
+        <translation>Angaben zum Mailserver</translation>
+    </message>
+    <message>
+        <source>Courrier sortant (SMTP)</source>
+        <translation>Postausgang (SMTP)</translation>
+    </message>
+    <message>
+        <source>par exemple smtp.orange.fr ou smtp.monclub.fr:587</source>
+        <translation>zum Beispiel smtp.bluewin.ch oder smtp.meinclub.ch:587</translation>
+    </message>
+    <message>
+        <source>Adresses mail</source>
+        <translation>E-Mail-Adressen</translation>
+    </message>
+    <message>
+        <source>Expéditeur (moi même)</source>
+        <translation>Absender (ich selbst)</translation>
+    </message>
+    <message>
+        <source>Destinataire (le juge-arbitre)</source>
+        <translation>Empfänger (der Oberschiedsrichter)</translation>
+    </message>
+    <message>
+        <source>Le serveur et les adresses de l'envoi du planning par mail</source>
+        <translation>Server und Adressen für den Versand des Spielplans per E-Mail</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CNotificationDlg</name>
+    <message>
+        <source>Cliquer ici pour fermer</source>
+        <translation>Zum Schliessen hier klicken</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::COpenOldDlg</name>
+    <message>
+        <source>&amp;Appliquer</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Schliessen</translation>
+    </message>
+    <message>
+        <source>Pas de planning à cette date là</source>
+        <translation>Kein Spielplan an diesem Datum</translation>
+    </message>
+    <message>
+        <source>Ouvrir un ancien</source>
+        <translation>Älteren öffnen</translation>
+    </message>
+    <message>
+        <source>Nom du club et du tournoi</source>
+        <translation>Name des Clubs und des Turniers</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CParametrePage</name>
+    <message>
+        <source>Paramètres</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Recharger le dernier planning au démarrage</source>
+        <translation>Beim Start den letzten Spielplan wieder laden</translation>
+    </message>
+    <message>
+        <source>Notification d'erreur</source>
+        <translation>Fehlermeldung</translation>
+    </message>
+    <message>
+        <source>&amp;Parcourir ...</source>
+        <translation>&amp;Durchsuchen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Valeurs par défaut</source>
+        <translation>&amp;Standardwerte</translation>
+    </message>
+    <message>
+        <source>Vérification automatique toutes les</source>
+        <translation>Automatische Prüfung alle</translation>
+    </message>
+    <message>
+        <source>minute(s)</source>
+        <translation>Minute(n)</translation>
+    </message>
+    <message>
+        <source>Sauvegarde automatique toutes les</source>
+        <translation>Automatisches Speichern alle</translation>
+    </message>
+    <message>
+        <source>Les vérifications, la sauvegarde automatique et le son d'erreur</source>
+        <translation>Die Prüfungen, das automatische Speichern und der Fehlerton</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CPostItDlg</name>
+    <message>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Une seule fois</source>
+        <translation>Nur einmal</translation>
+    </message>
+    <message>
+        <source>Tous les jours</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Schliessen</translation>
+    </message>
+    <message>
+        <source>Post-It</source>
+        <translation>Post-it</translation>
+    </message>
+    <message>
+        <source>Heure d'affichage</source>
+        <translation>Anzeigezeit</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Les Post-it programmés</source>
+        <translation>Die geplanten Post-its</translation>
+    </message>
+    <message>
+        <source>Nouveau Post-it</source>
+        <translation>Neues Post-it</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CSendMailDlg</name>
+    <message>
+        <source>&amp;Envoyer</source>
+        <translation>&amp;Senden</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Envoyer vers un destinataire</source>
+        <translation>An einen Empfänger senden</translation>
+    </message>
+    <message>
+        <source>Adresse mail du Juge-Arbitre</source>
+        <translation>E-Mail-Adresse des Oberschiedsrichters</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CTransferDlg</name>
+    <message>
+        <source>&amp;Transfert</source>
+        <translation>Ü&amp;bertragen</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Disque amovible</source>
+        <translation>Wechseldatenträger</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CTressilView</name>
+    <message>
+        <source>&amp;Joueur arrivé</source>
+        <translation>Spieler &amp;angekommen</translation>
+    </message>
+    <message>
+        <source>&amp;Fiche joueur ...	Ctrl+J</source>
+        <translation>Spieler&amp;blatt ...	Ctrl+J</translation>
+    </message>
+    <message>
+        <source>&amp;Lancer le match</source>
+        <translation>Spiel &amp;starten</translation>
+    </message>
+    <message>
+        <source>&amp;Autre court ...</source>
+        <translation>&amp;Anderer Platz ...</translation>
+    </message>
+    <message>
+        <source>Fiche &amp;match ...	Ctrl+M</source>
+        <translation>Spiel&amp;blatt ...	Ctrl+M</translation>
+    </message>
+</context>
+</TS>
