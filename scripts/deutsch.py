@@ -335,4 +335,12 @@ DE_GUI = {
     "Rechercher le mot clé :": "Stichwort suchen:",
     "Index": "Index",
     "Recherche": "Suchen",
+    # Court board.
+    "Affiche du tableau des courts ...": "Aushang der Platzübersicht ...",
+    "Tableau des courts": "Platzübersicht",
+    "Tableau des courts sur le réseau": "Platzübersicht im Netzwerk",
+    "Port": "Port",
+    "Le tableau des courts n'a pas démarré :": "Die Platzübersicht wurde nicht gestartet:",
+    "Qui joue où, et quand : sur votre téléphone": "Wer spielt wo und wann: auf Ihrem Telefon",
+    "Sur le Wi-Fi du club, scannez le code ou tapez l'adresse.": "Im WLAN des Vereins den Code scannen oder die Adresse eingeben.",
 }

@@ -328,4 +328,12 @@ EN_GUI = {
     "Rechercher le mot clé :": "Search for the keyword:",
     "Index": "Index",
     "Recherche": "Search",
+    # Court board.
+    "Affiche du tableau des courts ...": "Court board poster ...",
+    "Tableau des courts": "Court board",
+    "Tableau des courts sur le réseau": "Court board on the network",
+    "Port": "Port",
+    "Le tableau des courts n'a pas démarré :": "The court board did not start:",
+    "Qui joue où, et quand : sur votre téléphone": "Who plays where, and when: on your phone",
+    "Sur le Wi-Fi du club, scannez le code ou tapez l'adresse.": "On the club's Wi-Fi, scan the code or type the address.",
 }

@@ -334,4 +334,12 @@ IT_GUI = {
     "Rechercher le mot clé :": "Cerca la parola chiave:",
     "Index": "Indice",
     "Recherche": "Cerca",
+    # Court board.
+    "Affiche du tableau des courts ...": "Locandina del tabellone dei campi ...",
+    "Tableau des courts": "Tabellone dei campi",
+    "Tableau des courts sur le réseau": "Tabellone dei campi in rete",
+    "Port": "Porta",
+    "Le tableau des courts n'a pas démarré :": "Il tabellone dei campi non è partito:",
+    "Qui joue où, et quand : sur votre téléphone": "Chi gioca dove, e quando: sul vostro telefono",
+    "Sur le Wi-Fi du club, scannez le code ou tapez l'adresse.": "Sul Wi-Fi del circolo, inquadrate il codice o digitate l'indirizzo.",
 }

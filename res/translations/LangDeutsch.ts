@@ -701,6 +701,21 @@ Statusleiste</translation>
     </message>
 </context>
 <context>
+    <name>CBoardPoster</name>
+    <message>
+        <source>Tableau des courts</source>
+        <translation>Platzübersicht</translation>
+    </message>
+    <message>
+        <source>Qui joue où, et quand : sur votre téléphone</source>
+        <translation>Wer spielt wo und wann: auf Ihrem Telefon</translation>
+    </message>
+    <message>
+        <source>Sur le Wi-Fi du club, scannez le code ou tapez l'adresse.</source>
+        <translation>Im WLAN des Vereins den Code scannen oder die Adresse eingeben.</translation>
+    </message>
+</context>
+<context>
     <name>CLinkStatic</name>
     <message>
         <source>Manque de ressources.</source>
@@ -831,6 +846,28 @@ Statusleiste</translation>
     <message>
         <source>Français</source>
         <translation>Französisch</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CBoardCommand</name>
+    <message>
+        <source>Le tableau des courts n'a pas démarré :</source>
+        <translation>Die Platzübersicht wurde nicht gestartet:</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CBoardOptionsBox</name>
+    <message>
+        <source>Tableau des courts</source>
+        <translation>Platzübersicht</translation>
+    </message>
+    <message>
+        <source>Tableau des courts sur le réseau</source>
+        <translation>Platzübersicht im Netzwerk</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1090,10 @@ Statusleiste</translation>
         <translation>Druck&amp;einrichtung ...</translation>
     </message>
     <message>
+        <source>Affiche du tableau des courts ...</source>
+        <translation>Aushang der Platzübersicht ...</translation>
+    </message>
+    <message>
         <source>&amp;Quitter</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -1107,6 +1148,10 @@ Statusleiste</translation>
     <message>
         <source>&amp;Options ...</source>
         <translation>&amp;Optionen ...</translation>
+    </message>
+    <message>
+        <source>Tableau des courts</source>
+        <translation>Platzübersicht</translation>
     </message>
     <message>
         <source>Planning courant</source>

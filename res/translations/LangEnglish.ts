@@ -701,6 +701,21 @@ Status bar</translation>
     </message>
 </context>
 <context>
+    <name>CBoardPoster</name>
+    <message>
+        <source>Tableau des courts</source>
+        <translation>Court board</translation>
+    </message>
+    <message>
+        <source>Qui joue où, et quand : sur votre téléphone</source>
+        <translation>Who plays where, and when: on your phone</translation>
+    </message>
+    <message>
+        <source>Sur le Wi-Fi du club, scannez le code ou tapez l'adresse.</source>
+        <translation>On the club's Wi-Fi, scan the code or type the address.</translation>
+    </message>
+</context>
+<context>
     <name>CLinkStatic</name>
     <message>
         <source>Manque de ressources.</source>
@@ -831,6 +846,28 @@ Status bar</translation>
     <message>
         <source>Français</source>
         <translation>French</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CBoardCommand</name>
+    <message>
+        <source>Le tableau des courts n'a pas démarré :</source>
+        <translation>The court board did not start:</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CBoardOptionsBox</name>
+    <message>
+        <source>Tableau des courts</source>
+        <translation>Court board</translation>
+    </message>
+    <message>
+        <source>Tableau des courts sur le réseau</source>
+        <translation>Court board on the network</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1090,10 @@ Status bar</translation>
         <translation>Print &amp;setup ...</translation>
     </message>
     <message>
+        <source>Affiche du tableau des courts ...</source>
+        <translation>Court board poster ...</translation>
+    </message>
+    <message>
         <source>&amp;Quitter</source>
         <translation>&amp;Quit</translation>
     </message>
@@ -1107,6 +1148,10 @@ Status bar</translation>
     <message>
         <source>&amp;Options ...</source>
         <translation>&amp;Options ...</translation>
+    </message>
+    <message>
+        <source>Tableau des courts</source>
+        <translation>Court board</translation>
     </message>
     <message>
         <source>Planning courant</source>

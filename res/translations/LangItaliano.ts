@@ -701,6 +701,21 @@ Barra di stato</translation>
     </message>
 </context>
 <context>
+    <name>CBoardPoster</name>
+    <message>
+        <source>Tableau des courts</source>
+        <translation>Tabellone dei campi</translation>
+    </message>
+    <message>
+        <source>Qui joue où, et quand : sur votre téléphone</source>
+        <translation>Chi gioca dove, e quando: sul vostro telefono</translation>
+    </message>
+    <message>
+        <source>Sur le Wi-Fi du club, scannez le code ou tapez l'adresse.</source>
+        <translation>Sul Wi-Fi del circolo, inquadrate il codice o digitate l'indirizzo.</translation>
+    </message>
+</context>
+<context>
     <name>CLinkStatic</name>
     <message>
         <source>Manque de ressources.</source>
@@ -831,6 +846,28 @@ Barra di stato</translation>
     <message>
         <source>Français</source>
         <translation>Francese</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CBoardCommand</name>
+    <message>
+        <source>Le tableau des courts n'a pas démarré :</source>
+        <translation>Il tabellone dei campi non è partito:</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CBoardOptionsBox</name>
+    <message>
+        <source>Tableau des courts</source>
+        <translation>Tabellone dei campi</translation>
+    </message>
+    <message>
+        <source>Tableau des courts sur le réseau</source>
+        <translation>Tabellone dei campi in rete</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1090,10 @@ Barra di stato</translation>
         <translation>Imposta&amp;zioni di stampa ...</translation>
     </message>
     <message>
+        <source>Affiche du tableau des courts ...</source>
+        <translation>Locandina del tabellone dei campi ...</translation>
+    </message>
+    <message>
         <source>&amp;Quitter</source>
         <translation>&amp;Esci</translation>
     </message>
@@ -1107,6 +1148,10 @@ Barra di stato</translation>
     <message>
         <source>&amp;Options ...</source>
         <translation>&amp;Opzioni ...</translation>
+    </message>
+    <message>
+        <source>Tableau des courts</source>
+        <translation>Tabellone dei campi</translation>
     </message>
     <message>
         <source>Planning courant</source>

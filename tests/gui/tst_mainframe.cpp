@@ -55,7 +55,8 @@ class MainFrameTest : public QObject {
              QStringList({"Importer depuis", "&Envoyer vers", "-", "&Ouvrir un ancien...",
                           "&Enregistrer\tCtrl+E", "-", "Im&pression ...\tCtrl+P",
                           QString::fromUtf8("&Aperçu avant impression"),
-                          "&Configuration de l'impression ...", "-", "&Quitter"}));
+                          "&Configuration de l'impression ...",
+                          "Affiche du tableau des courts ...", "-", "&Quitter"}));
     QCOMPARE(MenuTexts(planning->actions()[0]->menu()),
              QStringList({"&Disque amovible ...\tCtrl+D", "Un fichier ...",
                           "&Ma propre machine\tCtrl+F6"}));
@@ -68,7 +69,8 @@ class MainFrameTest : public QObject {
                           "&Lancer le match", "Fiche &match ...\tCtrl+M"}));
     QCOMPARE(MenuTexts(top[2]->menu()),
              QStringList({"&Barre d'outils", QString::fromUtf8("Barre d'é&tat"), "-",
-                          "&Effacer les messages", "&Post-It ...", "&Options ...", "-",
+                          "&Effacer les messages", "&Post-It ...", "&Options ...",
+                          "Tableau des courts", "-",
                           "Planning courant"}));
     QCOMPARE(MenuTexts(top[3]->menu()),
              QStringList({"&Sommaire", "&Recherche", "Support sur le &Web", "-",

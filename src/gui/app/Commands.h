@@ -35,6 +35,8 @@ enum CommandId : int {
   ID_HELP_CONTENTS = 32808,
   ID_HELP_SEARCH = 32807,
   ID_HELP_WEB = 32809,
+  ID_BOARD_POSTER = 32860,  // the court board's poster
+  ID_BOARD_SHOW = 32861,    // the court board's screen form
 };
 
 // Help context numbers.

@@ -28,6 +28,8 @@
 #include "app/MessageList.h"
 #include "app/QuestionBoxes.h"
 #include "app/TressilApp.h"
+#include "comm/BoardCommand.h"
+#include "comm/BoardPoster.h"
 #include "comm/OpenOldDlg.h"
 #include "comm/PrintCommand.h"
 #include "comm/SendMailDlg.h"
@@ -244,6 +246,16 @@ void CMainFrame::BuildDocument() {
   handlers_[ID_FILE_PRINT] = [this] { print_->Print(); };
   handlers_[ID_FILE_PRINT_PREVIEW] = [this] { print_->Preview(); };
   handlers_[ID_SEND_FAX] = [this] { print_->Fax(); };
+  board_ = std::make_unique<CBoardCommand>(*doc_, Messages()->Port());
+  board_->ApplySettings();
+  handlers_[ID_BOARD_SHOW] = [this] { board_->ShowOnScreen(); };
+  handlers_[ID_BOARD_POSTER] = [this] {
+    const QString tournament = QString::fromStdString(doc_->tournoi.nom);
+    print_->PreviewPoster([tournament](QPrinter& printer) {
+      return PrintBoardPoster(printer, tournament,
+                              CBoardCommand::NetworkAddress(CBoardCommand::StoredPort()));
+    });
+  };
   InitialUpdate();
 }
 
@@ -264,6 +276,10 @@ bool CMainFrame::RunOptions(int firstPage, QWidget* parent) {
     if (!view_) return;
     view_->OnInitialUpdate();
     view_->viewport()->update();
+  });
+  // The court board's option takes effect at Apply: off stops the server at once.
+  connect(&sheet, &COptionsDlg::redrawNeeded, this, [this] {
+    if (board_) board_->ApplySettings();
   });
   const bool ok = sheet.exec() == QDialog::Accepted;
   if (view_) view_->RestartTimers();
@@ -348,6 +364,7 @@ void CMainFrame::BuildMenus() {
   AddCommand(planning, ID_FILE_PRINT, tr("Im&pression ...\tCtrl+P"));
   AddCommand(planning, ID_FILE_PRINT_PREVIEW, tr("&Aperçu avant impression"));
   AddCommand(planning, ID_FILE_PRINT_SETUP, tr("&Configuration de l'impression ..."));
+  AddCommand(planning, ID_BOARD_POSTER, tr("Affiche du tableau des courts ..."));
   planning->addSeparator();
   AddCommand(planning, ID_APP_EXIT, tr("&Quitter"));
 
@@ -367,6 +384,7 @@ void CMainFrame::BuildMenus() {
   AddCommand(view, ID_CLEAR_MESSAGES, tr("&Effacer les messages"));
   AddCommand(view, ID_POSTIT, tr("&Post-It ..."));
   AddCommand(view, ID_OPTIONS, tr("&Options ..."));
+  AddCommand(view, ID_BOARD_SHOW, tr("Tableau des courts"));
   view->addSeparator();
   AddCommand(view, ID_CURRENT_PLANNING, tr("Planning courant"))->setCheckable(true);
 

@@ -18,6 +18,7 @@ class QDockWidget;
 
 namespace tressil {
 
+class CBoardCommand;
 class CMessageList;
 class CMessagesBar;
 class CPrintCommand;
@@ -56,6 +57,7 @@ class CMainFrame : public QMainWindow {
   CTressilView* View() const { return view_; }
   CMessageList* Messages() const;
   CPrintCommand& Printing() const { return *print_; }
+  CBoardCommand& Board() const { return *board_; }
 
   // After a day was loaded, imported or emptied: the view lays it out again and the
   // captions follow.
@@ -126,6 +128,7 @@ class CMainFrame : public QMainWindow {
   QPointer<CNotificationDlg> notification_;
   QString caption_;
   std::unique_ptr<CPrintCommand> print_;  // holds the desk's printer settings for this run
+  std::unique_ptr<CBoardCommand> board_;
 };
 
 }  // namespace tressil

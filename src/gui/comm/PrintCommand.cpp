@@ -71,6 +71,16 @@ void CPrintCommand::Fax() {
   Run(fax, true);
 }
 
+void CPrintCommand::PreviewPoster(const std::function<bool(QPrinter&)>& paint) {
+  QPrinter poster(QPrinter::HighResolution);
+  if (printer_) poster.setPrinterName(printer_->printerName());
+  poster.setPageSize(QPageSize(QPageSize::A4));
+  poster.setPageOrientation(QPageLayout::Portrait);
+  showPreview(poster, [&paint](QPrinter* printer) {
+    if (printer) paint(*printer);
+  });
+}
+
 SheetJob CPrintCommand::Draw(QPrinter& printer, bool fax, bool preview, int from, int to) {
   SheetOptions options;
   options.fax = fax;

@@ -38,6 +38,9 @@ class CPrintCommand {
   void Preview();
   // Prints in fax mode (no stripes) on the fax queue; the desk's printer is left alone.
   void Fax();
+  // A one-page A4 portrait poster drawn by `paint` on a printer of its own (the desk's
+  // page layout stays): the preview, from which it is printed or saved as PDF.
+  void PreviewPoster(const std::function<bool(QPrinter&)>& paint);
 
   // The print dialog for that many pages; true to print. Tests replace it.
   std::function<bool(QPrinter&, int pageCount)> askPrint;

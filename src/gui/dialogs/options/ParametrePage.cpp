@@ -14,6 +14,7 @@
 #include "controls/GraphicButton.h"
 #include "controls/ValidatingEdits.h"
 #include "controls/QtStrings.h"
+#include "dialogs/options/BoardOptions.h"
 #include "dialogs/OptionsDlg.h"
 #include "document/Settings.h"
 
@@ -41,7 +42,8 @@ CParametrePage::CParametrePage(const QString& programFolder, QWidget* parent)
       sound_(new QLineEdit(this)),
       play_(new CGraphicButton(this)),
       browse_(new CGraphicButton(tr("&Parcourir ..."), this)),
-      defaults_(new CGraphicButton(tr("&Valeurs par défaut"), this)) {
+      defaults_(new CGraphicButton(tr("&Valeurs par défaut"), this)),
+      board_(new CBoardOptionsBox(this)) {
   verif_->setObjectName(QStringLiteral("1054"));
   sauve_->setObjectName(QStringLiteral("1055"));
   autoLoad_->setObjectName(QStringLiteral("1101"));
@@ -86,6 +88,7 @@ CParametrePage::CParametrePage(const QString& programFolder, QWidget* parent)
   layout->addWidget(autoLoad_);
   layout->addWidget(sonOk_);
   layout->addLayout(soundRow);
+  layout->addWidget(board_);
   layout->addStretch(1);
   layout->addLayout(bottom);
 
@@ -100,6 +103,7 @@ CParametrePage::CParametrePage(const QString& programFolder, QWidget* parent)
   connect(play_, &QPushButton::clicked, this, &CParametrePage::PlaySound);
   connect(browse_, &QPushButton::clicked, this, &CParametrePage::Browse);
   connect(defaults_, &QPushButton::clicked, this, &CParametrePage::RestoreDefaults);
+  connect(board_, &CBoardOptionsBox::changed, this, [this] { SetModified(); });
 }
 
 void CParametrePage::OnSetActive() {
@@ -112,6 +116,7 @@ void CParametrePage::OnSetActive() {
   sauve_->setText(QString::number(GetSettingInt(kSection, "sauve", 5)));
   autoLoad_->setChecked(GetSettingInt(kSection, "autoLoad", 1) != 0);
   sonOk_->setChecked(GetSettingInt(kSection, "sonOk", 1) != 0);
+  board_->Load();
 }
 
 void CParametrePage::SetSoundPath(const QString& path) {
@@ -154,6 +159,7 @@ bool CParametrePage::OnApply() {
   SetSettingInt(kSection, "sauve", sauve_->Value());
   SetSettingInt(kSection, "autoLoad", autoLoad_->isChecked() ? 1 : 0);
   SetSettingInt(kSection, "sonOk", sonOk_->isChecked() ? 1 : 0);
+  board_->Save();
   Q_EMIT applied();
   return true;
 }

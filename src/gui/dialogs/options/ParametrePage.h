@@ -10,6 +10,7 @@ class QLineEdit;
 
 namespace tressil {
 
+class CBoardOptionsBox;
 class CGraphicButton;
 class CIntervalleEdit;
 
@@ -38,6 +39,7 @@ class CParametrePage : public CSafePropertyPage {
   CGraphicButton* PlayButton() const { return play_; }       // 1051
   CGraphicButton* BrowseButton() const { return browse_; }   // 1052
   CGraphicButton* DefaultsButton() const { return defaults_; }  // 1053
+  CBoardOptionsBox* Board() const { return board_; }
 
   // The file dialog of 1052, starting in a folder; "" when cancelled.
   std::function<QString(const QString& startFolder)> chooseSoundFile;
@@ -61,6 +63,7 @@ class CParametrePage : public CSafePropertyPage {
   CGraphicButton* play_;
   CGraphicButton* browse_;
   CGraphicButton* defaults_;
+  CBoardOptionsBox* board_;
   bool loaded_ = false;
 };
 

@@ -1,0 +1,57 @@
+#pragma once
+// The court board at the desk: publishes the day's board at each change and runs its server
+// as the options say (section "tableau": actif, port), and opens the screen form.
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+namespace tressil {
+
+class CBoardPublisher;
+class CBoardServer;
+class CTressilDoc;
+class IMessagePort;
+
+class CBoardCommand : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int kDefaultPort = 8080;
+  static constexpr int kMinPort = 1024;
+  static constexpr int kMaxPort = 65535;
+
+  // doc and messages must outlive the command.
+  CBoardCommand(CTressilDoc& doc, IMessagePort& messages, QObject* parent = nullptr);
+  ~CBoardCommand() override;
+
+  // Starts, moves or stops the server as the stored options say. A failure to start is one
+  // line in the messages list with the system's reason; the desk goes on.
+  void ApplySettings();
+  // Affichage > "Tableau des courts": the screen form in the system's browser, served on
+  // this machine only when the option is off.
+  void ShowOnScreen();
+  bool IsServing() const;
+  int Port() const;  // the port served on; 0 when not serving
+
+  // What phones open: http://<the machine's LAN address>:<port>/.
+  static QString NetworkAddress(int port);
+  static int StoredPort();
+  static bool StoredOn();
+
+  // Opens an address in the system's browser; tests replace it.
+  std::function<void(const QUrl&)> openUrl;
+
+ private:
+  void Publish();
+  bool Serve(int port, const QString& address);
+
+  CTressilDoc& doc_;
+  IMessagePort& messages_;
+  std::unique_ptr<CBoardPublisher> publisher_;
+  std::unique_ptr<CBoardServer> server_;
+  bool loopbackOnly_ = false;  // started for the screen while the option is off
+  std::shared_ptr<bool> alive_;
+};
+
+}  // namespace tressil

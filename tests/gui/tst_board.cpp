@@ -1,0 +1,248 @@
+// The court board at the desk: turned on in the options sheet, a desk command from the view
+// reaching a real HTTP client on /events, a taken port reported, the screen form opened on
+// loopback, and the poster through the print path.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <chrono>
+#include <cstring>
+
+#include "../board/HttpClient.h"
+#include "GuiTestUtil.h"
+#include "PlanningFixture.h"
+#include "app/Commands.h"
+#include "app/MainFrame.h"
+#include "app/MessageList.h"
+#include "controls/GraphicButton.h"
+#include "comm/BoardCommand.h"
+#include "comm/BoardPoster.h"
+#include "comm/PrintCommand.h"
+#include "dialogs/OptionsDlg.h"
+#include "dialogs/options/BoardOptions.h"
+#include "dialogs/options/ParametrePage.h"
+#include "document/Settings.h"
+#include "document/TressilDoc.h"
+#include "model/Clock.h"
+#include "model/Joueurs.h"
+#include "view/TressilView.h"
+
+using namespace tressil;
+using namespace tressil::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A loopback socket listening on a port the system chose; the port stays taken while it
+// lives.
+struct Listener {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  int port = 0;
+  Listener() {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&a), n) == 0 && listen(fd, 1) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+      port = ntohs(a.sin_port);
+  }
+  ~Listener() { close(fd); }
+};
+
+// A port free a moment ago, at or above 1024 as the options take it.
+int FreePort() {
+  for (;;) {
+    Listener l;
+    if (l.port >= CBoardCommand::kMinPort) return l.port;
+  }
+}
+
+}  // namespace
+
+class BoardTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir tmp_;
+  std::unique_ptr<CTressilApp> app_;
+  CFixedClock clock_{LocalTime{2010, 7, 12, 10, 5, 0, 1}};
+
+  CMainFrame* Frame() { return app_->MainFrame(); }
+  CTressilDoc& Doc() { return Frame()->Document(); }
+
+  // Court 1 at 09:00: BORG Jean (11) against NOAH Jean (12), both arrived.
+  CMatch& NewDay() {
+    CTressilDoc& doc = Doc();
+    doc.DeleteContents();
+    doc.tournoi.courts = {"Court 1", "Court 2"};
+    doc.tournoi.date = "Lundi 12/07/2010";
+    doc.tournoi.nom = "Open du test";
+    for (auto [id, nom] : {std::pair<std::int16_t, const char*>{11, "BORG"}, {12, "NOAH"}}) {
+      auto j = std::make_unique<CJoueur>();
+      j->id = id;
+      j->nom = nom;
+      j->prenom = "Jean";
+      j->licence = "LICENCE-SECRETE";
+      doc.joueurs.Append(std::move(j));
+    }
+    auto m = NewMatch(doc.matches, "09:00", "Court 1", 11, 12);
+    m->heureArrivee1 = "09:40";
+    m->heureArrivee2 = "09:50";
+    CMatch& match = doc.matches[doc.matches.InsertByTime(std::move(m))];
+    doc.matches.attente.Update(&match);
+    doc.SetModifiedFlag(false);
+    Frame()->InitialUpdate();
+    Frame()->View()->ScrollTo({0, 0});
+    return match;
+  }
+
+  // The options sheet with the board ticked (or not) on that port, closed with OK.
+  void SetBoardInSheet(bool on, int port, QString* shownAddress = nullptr,
+                       bool* qrShown = nullptr) {
+    OnModal<COptionsDlg>([=](COptionsDlg* sheet) {
+      CBoardOptionsBox* box = sheet->Parametres()->Board();
+      box->OnBox()->setChecked(on);
+      box->PortBox()->setValue(port);
+      if (shownAddress) *shownAddress = box->AddressLabel()->text();
+      if (qrShown) *qrShown = box->QrLabel()->isVisibleTo(box) &&
+                              !box->QrLabel()->pixmap().isNull();
+      QTest::mouseClick(sheet->OkButton(), Qt::LeftButton);
+    });
+    Frame()->RunOptions(COptionsDlg::kParametres, Frame());
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    app_ = StartApp(HiddenAppOptions(tmp_.path()));
+    QVERIFY(app_);
+    SetClock(&clock_);
+    Frame()->resize(900, 700);
+    Frame()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Frame()));
+  }
+  void cleanupTestCase() {
+    SetClock(nullptr);
+    app_->ExitInstance();
+    app_.reset();
+  }
+
+  void offByDefault() {
+    QVERIFY(!CBoardCommand::StoredOn());
+    QCOMPARE(CBoardCommand::StoredPort(), 8080);
+    QVERIFY(!Frame()->Board().IsServing());
+  }
+
+  void deskCommandFromTheViewReachesTheEventStream() {
+    CMatch& m = NewDay();
+    const int port = FreePort();
+    QString address;
+    bool qr = false;
+    SetBoardInSheet(true, port, &address, &qr);
+    QVERIFY(address.contains(QStringLiteral(":%1/").arg(port)));
+    QVERIFY(address.startsWith(QStringLiteral("<a href=\"http://")));
+    QVERIFY(qr);
+    QVERIFY(Frame()->Board().IsServing());
+    QCOMPARE(Frame()->Board().Port(), port);
+
+    HttpConnection events(port);
+    QVERIFY(events.Send("GET /events HTTP/1.1\r\nHost: x\r\n\r\n"));
+    QVERIFY(events.ReadUntil("}\n\n", 2s));
+    QVERIFY(events.Buffer().find("\"enCours\":[]") != std::string::npos);
+    events.Buffer().clear();
+
+    QTest::mouseClick(Frame()->View()->viewport(), Qt::LeftButton, {}, QPoint(100, 90));
+    const auto start = std::chrono::steady_clock::now();
+    TriggerEnabled(Frame(), ID_LAUNCH_PLANNED);
+    QCOMPARE(m.heureLancement, std::string("10:05"));
+    QVERIFY(events.ReadUntil("}\n\n", 1s));
+    QVERIFY(std::chrono::steady_clock::now() - start < 1s);
+    const std::string& event = events.Buffer();
+    QVERIFY(event.find("event: board") != std::string::npos);
+    QVERIFY(event.find("\"enCours\":[{\"id\":0") != std::string::npos);
+    QVERIFY(event.find("\"depuis\":\"10:05\"") != std::string::npos);
+    QVERIFY(event.find("LICENCE-SECRETE") == std::string::npos);
+
+    // Turned off: the server stops at once, streams included.
+    SetBoardInSheet(false, port);
+    QVERIFY(!Frame()->Board().IsServing());
+    QVERIFY(!events.ReadFor(2s));
+    QVERIFY(!HttpConnection(port).IsOpen());
+  }
+
+  void takenPortIsOneLineInTheMessages() {
+    Listener taken;
+    QVERIFY(taken.port >= CBoardCommand::kMinPort);
+    CMessageList* list = Frame()->Messages();
+    const int before = list->LineCount();
+    SetBoardInSheet(true, taken.port);
+    QVERIFY(!Frame()->Board().IsServing());
+    QCOMPARE(list->LineCount(), before + 1);
+    const QString line = list->LineText(before);
+    QVERIFY2(line.contains(QString::number(taken.port)), qPrintable(line));
+    QVERIFY2(line.contains(QString::fromLocal8Bit(std::strerror(EADDRINUSE))), qPrintable(line));
+    QCOMPARE(list->LineIcon(before), int(ICON_ERROR));
+    SetSettingInt("tableau", "actif", 0);
+    Frame()->Board().ApplySettings();
+  }
+
+  void screenFormOpensOnLoopback() {
+    NewDay();
+    SetSettingInt("tableau", "port", FreePort());
+    QList<QUrl> opened;
+    Frame()->Board().openUrl = [&](const QUrl& url) { opened << url; };
+    TriggerEnabled(Frame(), ID_BOARD_SHOW);
+    QCOMPARE(opened.size(), 1);
+    const int port = Frame()->Board().Port();
+    QCOMPARE(opened[0], QUrl(QStringLiteral("http://127.0.0.1:%1/?ecran=1").arg(port)));
+    QCOMPARE(Frame()->Board().Port(), CBoardCommand::StoredPort());
+    const HttpResponse page = Fetch(port, "GET", "/?ecran=1");
+    QCOMPARE(page.status, 200);
+    QVERIFY(page.body.find("<body class=\"ecran\">") != std::string::npos);
+    QVERIFY(page.body.find("BORG Jean") != std::string::npos);
+    // The option still off: applying the options leaves the screen its server.
+    Frame()->Board().ApplySettings();
+    QVERIFY(Frame()->Board().IsServing());
+  }
+
+  void posterThroughThePrintPath() {
+    NewDay();
+    const QString pdf = tmp_.filePath(QStringLiteral("affiche.pdf"));
+    Frame()->Printing().showPreview = [&](QPrinter& printer,
+                                          const std::function<void(QPrinter*)>& paint) {
+      QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
+      QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      paint(&printer);
+    };
+    TriggerEnabled(Frame(), ID_BOARD_POSTER);
+    QVERIFY(QFile::exists(pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(20000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    QVERIFY2(words.contains(QStringLiteral("Tableau des courts")), qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral("Open du test")), qPrintable(words));
+    QVERIFY2(words.contains(CBoardCommand::NetworkAddress(CBoardCommand::StoredPort())),
+             qPrintable(words));
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QVERIFY(images.waitForFinished(20000));
+    // A header, a rule, then one line per image: the QR code.
+    QCOMPARE(QString::fromUtf8(images.readAllStandardOutput()).trimmed().split('\n').size(), 3);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished(20000));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+  }
+};
+
+QTEST_MAIN(BoardTest)
+#include "tst_board.moc"
