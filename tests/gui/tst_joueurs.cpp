@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -339,6 +340,88 @@ class JoueursTest : public QObject {
     QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
     QVERIFY(!sheet.isVisible());
     QVERIFY(day.doc.IsModified());
+  }
+
+  // A value its rule refuses, typed on a member's page: a mouse click on another tab or on
+  // OK leaves neither the page nor the sheet (the field's check used to come after the
+  // click); Cancel leaves at once; nothing reaches the day.
+  void anInvalidFieldHoldsTheTabsAndOk_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("date");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString date = "Date invalide (format correct JJ/MM/AAAA ou AAAA)";
+    QTest::newRow("day 45") << "FFT" << true << "45/01/1990" << date;
+    QTest::newRow("month and year") << "FFT" << true << "12/1990" << date;
+    QTest::newRow("year 2050") << "FFT" << true << "2050" << date;
+    QTest::newRow("FFT licence") << "FFT" << false << "1234567A" << "Licence erronée (1234567X)";
+    QTest::newRow("FIT licence") << "FIT" << false << "1234567837" << "Licence erronée (9999999999)";
+  }
+  void anInvalidFieldHoldsTheTabsAndOk() {
+    QFETCH(QString, type);
+    QFETCH(bool, date);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    Day day(type.toStdString().c_str());
+    const std::string before = day.Bytes();
+    CJoueursDlg sheet(nullptr, day.doc, 30);
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(sheet.SetActivePage(1));
+    CJoueurPage* p = sheet.PlayerPage(1);
+    QLineEdit* edit = date ? static_cast<QLineEdit*>(p->DateNaisEdit()) : p->LicenceEdit();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTRY_VERIFY(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+
+    QTabBar* bar = sheet.Tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QCOMPARE(sheet.ActiveIndex(), 1);
+    QCOMPARE(sheet.Tabs()->currentIndex(), 1);
+    QTRY_COMPARE(messages_, QStringList{message});
+    QTRY_VERIFY(edit->hasFocus());
+
+    QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+    QVERIFY(sheet.isVisible());
+    QTRY_COMPARE(messages_, QStringList({message, message}));
+    QTRY_VERIFY(edit->hasFocus());
+    QCOMPARE(edit->text(), typed);
+    QCOMPARE(day.Player(11).bModifie, 0);
+    QVERIFY(!day.doc.IsModified());
+
+    QTest::mouseClick(sheet.CancelButton(), Qt::LeftButton);
+    QVERIFY(!sheet.isVisible());
+    QTest::qWait(10);
+    QCOMPARE(messages_.size(), 2);
+    QVERIFY(!day.doc.IsModified());
+    QVERIFY(day.Bytes() == before);
+  }
+
+  // Return in the date field presses OK without leaving it: the field is still left as by
+  // Tab, so a short date is written in full and a refused one stops OK.
+  void returnInTheDateFieldChecksItFirst() {
+    Day day("FFT");
+    CJoueursDlg sheet(nullptr, day.doc, 11);
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    CDateEdit* edit = sheet.PlayerPage(0)->DateNaisEdit();
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClicks(edit, "45/3/85");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(sheet.isVisible());
+    QTRY_COMPARE(messages_.size(), 1);
+    QCOMPARE(day.Player(11).dateNais, std::string("1985"));
+    edit->selectAll();
+    QTest::keyClicks(edit, "5/3/85");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(!sheet.isVisible());
+    QCOMPARE(day.Player(11).dateNais, std::string("05/03/1985"));
+    QCOMPARE(messages_.size(), 1);
   }
 
   void teamLicenceCheckedBeforeAnotherTab() {

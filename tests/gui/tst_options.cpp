@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -232,6 +233,39 @@ class OptionsTest : public QObject {
     QTest::qWait(50);
     QVERIFY(shown.isEmpty());
     QCOMPARE(page->AutosaveEdit()->text(), QString("75"));
+  }
+
+  // A mouse click takes the focus before the field's check: the click on OK or on another
+  // tab must not go through while the check fails; the corrected value passes next time.
+  void aClickOnOkOrATabWaitsForABoundedField() {
+    QStringList shown;
+    SetFieldMessageHandler([&shown](QWidget*, const QString& text) { shown << text; });
+    auto sheet = Sheet();
+    sheet->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sheet.get()));
+    CParametrePage* page = sheet->Parametres();
+    Retype(page->AutosaveEdit(), "75");
+    QTest::mouseClick(sheet->OkButton(), Qt::LeftButton);
+    QVERIFY(sheet->isVisible());
+    QTRY_COMPARE(shown, QStringList{"La valeur doit être comprise entre 0 et 60"});
+    QCOMPARE(page->AutosaveEdit()->text(), QString("60"));
+    QCOMPARE(GetSettingInt("parametres", "sauve", -1), 5);
+
+    QVERIFY(sheet->SetActivePage(COptionsDlg::kAspect));
+    Retype(sheet->Aspect()->WidthEdit(), "99");
+    QTabBar* bar = sheet->Tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(COptionsDlg::kParametres).center());
+    QCOMPARE(sheet->ActiveIndex(), int(COptionsDlg::kAspect));
+    QTRY_COMPARE(shown.size(), 2);
+    QCOMPARE(shown.last(), QString("La valeur doit être comprise entre 100 et 255"));
+    QCOMPARE(sheet->Aspect()->WidthEdit()->text(), QString("100"));
+
+    QTest::mouseClick(sheet->OkButton(), Qt::LeftButton);
+    SetFieldMessageHandler(nullptr);
+    QVERIFY(!sheet->isVisible());
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(GetSettingInt("parametres", "sauve", -1), 60);
+    QCOMPARE(GetSettingInt("aspect", "pxLargeur", -1), 100);
   }
 
   void aPageWithAFieldOutOfBoundsCannotBeLeft() {

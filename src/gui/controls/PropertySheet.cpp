@@ -8,11 +8,18 @@
 #include "controls/GraphicButton.h"
 #include "controls/HelpRequest.h"
 #include "controls/QtStrings.h"
+#include "controls/ValidatingEdits.h"
 #include "text/Strings.h"
 
 namespace tressil {
 
 namespace {
+
+// The page may be left: its validating fields first (each reports itself), then the page.
+bool MayLeave(CSafePropertyPage* page) {
+  return !page || (ConfirmFields(page) && page->CanLeave());
+}
+
 }  // namespace
 
 CSafePropertyPage::CSafePropertyPage(const QString& caption, QWidget* parent)
@@ -97,7 +104,7 @@ void CGraphicPropertySheet::Activate(int index) {
 bool CGraphicPropertySheet::SetActivePage(int index) {
   if (!Page(index)) return false;
   if (index == current_) return true;
-  if (CSafePropertyPage* page = ActivePage(); page && !page->CanLeave()) return false;
+  if (!MayLeave(ActivePage())) return false;
   switching_ = true;
   tabs_->setCurrentIndex(index);
   switching_ = false;
@@ -158,14 +165,14 @@ void CGraphicPropertySheet::RefreshApply() {
 }
 
 bool CGraphicPropertySheet::Apply() {
-  if (CSafePropertyPage* page = ActivePage(); page && !page->CanLeave()) return false;
+  if (!MayLeave(ActivePage())) return false;
   if (!ApplyPages()) return false;
   Q_EMIT applied();
   return true;
 }
 
 void CGraphicPropertySheet::accept() {
-  if (CSafePropertyPage* page = ActivePage(); page && !page->CanLeave()) return;
+  if (!MayLeave(ActivePage())) return;
   if (!ApplyPages()) return;
   QDialog::accept();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Tabbed dialogs: a sheet of pages with OK, Cancel and Apply. A page can refuse to be left
 // (while one of its fields is invalid): neither a tab change nor OK nor Apply gets past it.
+// Its validating fields are asked first (ConfirmFields), so that none can be bypassed by a
+// click; Cancel asks nothing.
 #include <QDialog>
 #include <QIcon>
 #include <QWidget>

@@ -122,6 +122,26 @@ void CFieldEdit::ReportInvalid(const QString& text) {
   });
 }
 
+bool CFieldEdit::Confirm() {
+  if (messagePending_) {
+    ReportInvalid({});
+    return false;
+  }
+  const bool typingIn = isVisible() && window()->focusWidget() == this;
+  if (!typingIn && !isModified()) return true;
+  if (CheckOnLeave()) return true;
+  ReportInvalid(ErrorText());
+  return false;
+}
+
+bool ConfirmFields(QWidget* root) {
+  if (!root) return true;
+  for (CFieldEdit* field : root->findChildren<CFieldEdit*>()) {
+    if (!field->Confirm()) return false;
+  }
+  return true;
+}
+
 // ---------------------------------------------------------------- licences
 
 CLicenceEdit::CLicenceEdit(FieldKeys keys, QWidget* parent) : CFieldEdit(keys, parent) {}

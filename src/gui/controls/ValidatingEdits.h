@@ -19,6 +19,9 @@ void SetFieldMessageHandler(FieldMessageHandler handler);  // nullptr: the box a
 // Whether moving the focus to that widget is a cancellation (no check then).
 bool IsCancelControl(const QWidget* widget);
 
+// Confirm() of every validating field under `root`, in order, up to the first refusal.
+bool ConfirmFields(QWidget* root);
+
 // An edit with a key filter and, for the upper-case style, typed letters in capitals.
 class CFieldEdit : public QLineEdit {
   Q_OBJECT
@@ -37,6 +40,13 @@ class CFieldEdit : public QLineEdit {
   // Shows `text` (once, however many times it is asked before it is shown) and puts the
   // focus back into the field with its whole text selected.
   void ReportInvalid(const QString& text);
+
+  // Asked before the dialog closes with OK or its page is left: the field being typed in
+  // is left as by Tab (rewrite and check), a field the user changed must hold a value its
+  // rule accepts, and a failed check whose message is still to come refuses too (a mouse
+  // click on OK takes the focus first, so the click itself must not go through). False
+  // with the message (once) and the focus back in the field.
+  bool Confirm();
 
  Q_SIGNALS:
   // The focus left and the field's own check is done (not sent when it failed).
