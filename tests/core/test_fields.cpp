@@ -55,6 +55,7 @@ TEST(FieldLicenceFIT, SumTable) {
       {"123456783", false},
       {"12345678360", false},
       {"A234567836", false},  // pasted letter
+      {"A000000017", false},  // its code would count 17: still no FIT licence
   };
   for (const Case& c : cases) EXPECT_EQ(IsValidLicenceFIT(c.text), c.valid) << c.text;
 }

@@ -225,6 +225,8 @@ class MatchDlgTest : public QObject {
                                           << "wo";
     QTest::newRow("vd then ab: ab alone, score kept")
         << QStringList{"w1", "type:64", "vd", "ab"} << "1" << true << "64" << "ab";
+    QTest::newRow("launched, then a winner") << QStringList{"launch", "w2"} << "2" << true << ""
+                                             << "";
   }
   void controlRules() {
     QFETCH(QStringList, steps);
@@ -254,9 +256,11 @@ class MatchDlgTest : public QObject {
       // A winner stamps the end and ticks the launch box without stamping it.
       QCOMPARE(dlg.EndTime()->text(), QString("10:05"));
       QVERIFY(dlg.Launched()->isChecked());
-      QCOMPARE(dlg.Launched()->text(), QString());
+      QCOMPARE(dlg.Launched()->text(), QString(steps.contains("launch") ? "10:05" : ""));
     }
-    QCOMPARE(dlg.Values().resultEdited, !steps.isEmpty());
+    // The court list follows the launch box's own clicks, never a winner.
+    QCOMPARE(dlg.CourtUsed()->isEnabled(), steps.contains("launch"));
+    QCOMPARE(dlg.Values().resultEdited, steps.contains("w1") || steps.contains("w2"));
   }
 
   void unknownPlayerLocksLaunchAndWinners() {

@@ -377,9 +377,9 @@ void CMatchDlg::ApplyScoreRule() {
   endCaption_->setVisible(winner);
   endTime_->setVisible(winner);
   if (winner) {
-    // A match with a winner was played: its launch box is ticked, its time kept.
+    // A match with a winner was played: its launch box is ticked, its time kept; the court
+    // list follows only the launch itself.
     launched_->setChecked(true);
-    courtUsed_->setEnabled(true);
   } else {
     score_->clear();
     wo_->setChecked(false);
