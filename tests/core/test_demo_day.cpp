@@ -1,6 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <set>
+
+#include "DocTestUtil.h"
+#include "TestUtil.h"
 #include "document/DemoDay.h"
+#include "document/Desk.h"
+#include "document/Settings.h"
+#include "document/TressilDoc.h"
+#include "model/Clock.h"
 
 using namespace tressil;
 
@@ -24,4 +36,179 @@ TEST(DemoDay, WeekdayNames) {
   EXPECT_EQ(WeekdayName(0), "Dimanche");
   EXPECT_EQ(WeekdayName(6), "Samedi");
   EXPECT_EQ(WeekdayName(3), "Mercredi");
+}
+
+// --- The demo day under way at any hour --------------------------------------------------
+
+namespace {
+
+const std::string kDemoFile = std::string(TRESSIL_RES) + "/demo/PLD-TSL.pgx";
+
+int Minutes(const std::string& hhmm) {
+  return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2));
+}
+
+// The demo imported as --demo does at `now`, then the desk's morning played.
+class LiveDemo : public ::testing::Test {
+ protected:
+  void Import(const LocalTime& now) {
+    clock.Set(now);
+    SetClock(&clock);
+    // A folder per import: the day's archive of an earlier one is not in the way.
+    const std::string folder = dir.File("planning" + std::to_string(++imports));
+    doc = std::make_unique<CTressilDoc>(DocumentPaths{folder, dir.File("tmp")}, screen, screen,
+                                        settings);
+    redated = RedateExchangeFile(ReadBytes(kDemoFile), now);
+    shifted = ShiftExchangeHours(redated, now);
+    const std::string path = dir.File("PLD-TSL.pgx");
+    std::ofstream(path, std::ios::binary) << shifted;
+    ASSERT_TRUE(doc->ImportPlanning(path));
+    original = std::make_unique<CTressilDoc>(
+        DocumentPaths{folder + "-original", dir.File("tmp")}, screen, screen, settings);
+    const std::string path0 = dir.File("original.pgx");
+    std::ofstream(path0, std::ios::binary) << redated;
+    ASSERT_TRUE(original->ReadPlanning(path0));
+  }
+  void TearDown() override { SetClock(nullptr); }
+
+  TempDir dir;
+  CScreenRecorder screen;
+  CSettingsStore settings;
+  CFixedClock clock{LocalTime{}};
+  std::unique_ptr<CTressilDoc> doc;
+  std::unique_ptr<CTressilDoc> original;  // the same day with the file's own hours
+  std::string redated;
+  std::string shifted;
+  int imports = 0;
+};
+
+LocalTime At(int hour, int minute) { return LocalTime{2026, 12, 16, hour, minute, 0, 3}; }
+
+}  // namespace
+
+TEST_F(LiveDemo, HoursMovedSoThatTheFirstMatchesStartedAboutAnHourAgo) {
+  struct Case {
+    int hour, minute;
+    const char* first;  // the earliest planned time after the move
+    bool uniform;       // every hour moved by the same amount (nothing packed or held)
+  };
+  const Case cases[] = {
+      {10, 3, "08:45", true},   {7, 0, "05:45", true},  {19, 59, "18:40", false},
+      {23, 50, "22:30", false}, {0, 20, "00:00", false},  // held: over by midnight
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    Import(At(c.hour, c.minute));
+    ASSERT_EQ(doc->matches.size(), original->matches.size());
+    int earliest = 24 * 60;
+    int latest = -1;
+    int shift = 0;
+    bool timed = false;
+    bool uniform = true;
+    // Each match beside itself with the file's hours (the list is in time order, so packed
+    // hours may reorder equal times: boxes are matched by their draw and number).
+    std::vector<std::pair<const CMatch*, const CMatch*>> pairs;
+    for (const auto& owned : doc->matches) {
+      const CMatch* o = original->matches.FindByBox(owned->iEpreuve, owned->boite.iTableau,
+                                                   owned->boite.id);
+      ASSERT_NE(o, nullptr);
+      pairs.emplace_back(owned.get(), o);
+    }
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      const CMatch& m = *pairs[i].first;
+      const CMatch& o = *pairs[i].second;
+      EXPECT_EQ(m.boite.heure.empty(), o.boite.heure.empty());
+      if (m.boite.heure.empty()) continue;
+      const int t = Minutes(m.boite.heure);
+      EXPECT_LE(t + doc->matches.duree, 24 * 60) << m.boite.heure;  // over by midnight
+      earliest = std::min(earliest, t);
+      latest = std::max(latest, t);
+      if (!timed) shift = t - Minutes(o.boite.heure);
+      timed = true;
+      uniform = uniform && t - Minutes(o.boite.heure) == shift;
+      // Order and simultaneous starts kept.
+      for (std::size_t j = 0; j < i; ++j) {
+        const CMatch& p = *pairs[j].first;
+        const CMatch& po = *pairs[j].second;
+        if (p.boite.heure.empty()) continue;
+        const int before = po.boite.heure.compare(o.boite.heure);
+        const int after = p.boite.heure.compare(m.boite.heure);
+        EXPECT_TRUE(before < 0 ? after <= 0 : before > 0 ? after >= 0 : after == 0)
+            << po.boite.heure << " " << o.boite.heure << " -> " << p.boite.heure << " "
+            << m.boite.heure;
+      }
+      // A next call-up of this day moved like the boxes; another day's stays.
+      if (o.prochain.date == o.boite.date) {
+        EXPECT_LE(Minutes(m.prochain.heure) + doc->matches.duree, 24 * 60);
+        if (c.uniform) {
+          EXPECT_EQ(Minutes(m.prochain.heure) - Minutes(o.prochain.heure), shift);
+        }
+      } else {
+        EXPECT_EQ(m.prochain.heure, o.prochain.heure);
+      }
+    }
+    EXPECT_EQ(doc->matches[0].boite.heure, c.first);
+    EXPECT_EQ(uniform, c.uniform);
+    // The grid shows the whole day and ends by midnight.
+    EXPECT_LE(doc->matches.debut, earliest);
+    EXPECT_GE(doc->matches.fin, latest + doc->matches.duree);
+    EXPECT_LE(doc->matches.fin, 24 * 60);
+    // Nothing but the hours and the day frame rewritten.
+    const std::regex hours(R"re(<heure>\d\d:\d\d</heure>|(debut|fin)="\d+")re");
+    EXPECT_EQ(std::regex_replace(shifted, hours, "$1"), std::regex_replace(redated, hours, "$1"));
+  }
+}
+
+TEST_F(LiveDemo, TheDeskMorningShowsEveryStateAndItsAlerts) {
+  // At the hour of the report: no day long over, no messages list full of RETARD lines.
+  for (const LocalTime& now : {At(19, 59), At(10, 3), At(7, 0)}) {
+    SCOPED_TRACE(now.hour);
+    Import(now);
+    PlayDemoMorning(*doc, now);
+    EXPECT_TRUE(doc->IsModified());
+    const std::string nowText = FormatHHMM(now);
+    int closed = 0, inProgress = 0, waiting = 0, oneIn = 0, dueSoon = 0;
+    std::set<std::string> arrivingFor;
+    for (const auto& owned : doc->matches) {
+      const CMatch& m = *owned;
+      for (const std::string* t : {&m.heureArrivee1, &m.heureArrivee2, &m.heureLancement,
+                                   &m.heureFin}) {
+        EXPECT_LE(*t, nowText);  // nothing happened later than now
+      }
+      if (m.IsClosed()) ++closed;
+      if (m.IsInProgress()) ++inProgress;
+      if (m.IsWaiting()) ++waiting;
+      if (m.heureArrivee1.empty() != m.heureArrivee2.empty() && m.heureLancement.empty())
+        ++oneIn;
+      // Players come for the matches due next only.
+      if ((!m.heureArrivee1.empty() || !m.heureArrivee2.empty()) && m.boite.heure > nowText)
+        arrivingFor.insert(m.boite.heure);
+      if (m.IsPlanned() && !m.boite.heure.empty() && m.boite.heure > nowText &&
+          Minutes(m.boite.heure) - Minutes(nowText) <= 20)
+        ++dueSoon;
+      if (m.IsClosed() && m.boite.vainqueur != -1 && m.boite.score != "WO") {
+        const CMatch* next = FindNextMatch(*doc, m);
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(next->iJoueur1 == m.boite.vainqueur || next->iJoueur2 == m.boite.vainqueur);
+      }
+    }
+    EXPECT_GE(closed, 3);  // two played and the walk-over of the file
+    EXPECT_GE(inProgress, 2);
+    EXPECT_GE(waiting, 2);
+    EXPECT_GE(oneIn, 2);
+    EXPECT_GE(dueSoon, 2);
+    EXPECT_EQ(arrivingFor.size(), 1u);
+    EXPECT_EQ(doc->matches.attente.size(), static_cast<std::size_t>(waiting));
+
+    // The checks at that very minute: one late player, and a match that can be launched.
+    screen.Reset();
+    RunChecks(*doc, now, 1);
+    int late = 0, canLaunch = 0;
+    for (const auto& msg : screen.messages) {
+      if (msg.text.rfind("RETARD", 0) == 0) ++late;
+      if (msg.text.find("peut être lancé") != std::string::npos) ++canLaunch;
+    }
+    EXPECT_EQ(late, 1);
+    EXPECT_EQ(canLaunch, 1);
+  }
 }

@@ -11,6 +11,7 @@
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
 #include "text/Strings.h"
+#include "model/Clock.h"
 #include "model/XmlStream.h"
 
 #include "RecordedQuestions.h"
@@ -286,6 +287,34 @@ class StartupTest : public QObject {
     doc.FlushRecovery();
     QVERIFY(!QFile::exists(archive + ".recup"));
     app.ExitInstance();
+  }
+
+  // --demo at 19:59: the day is under way and saved as such, nothing left to save.
+  void demoDayUnderWayAtTheHourItStarts() {
+    QTemporaryDir tmp;
+    CFixedClock clock(LocalTime{2026, 12, 16, 19, 59, 0, 3});
+    SetClock(&clock);
+    CTressilApp::Options o = Options(tmp.path());
+    o.demo = true;
+    CTressilApp app(o);
+    QVERIFY(app.InitInstance());
+    CTressilDoc& doc = app.MainFrame()->Document();
+    QCOMPARE(QString::fromStdString(doc.tournoi.date), QString("Mercredi 16/12/2026"));
+    QVERIFY(!doc.IsModified());
+    int inProgress = 0;
+    for (const auto& m : doc.matches) inProgress += m->IsInProgress() ? 1 : 0;
+    QVERIFY(inProgress >= 2);
+    QVERIFY(!doc.matches.attente.empty());
+    QCOMPARE(QString::fromStdString(doc.matches[0].boite.heure), QString("18:40"));
+    // The archive holds the morning too.
+    RecordedQuestions questions;
+    CTressilDoc reread(doc.Paths(), doc.Messages(), questions);
+    QVERIFY(reread.OnOpenDocument(doc.GetArchivePath()));
+    QVERIFY(questions.asked.isEmpty());
+    QCOMPARE(reread.matches.attente.size(), doc.matches.attente.size());
+    QCOMPARE(reread.matches[0].heureLancement, doc.matches[0].heureLancement);
+    app.ExitInstance();
+    SetClock(nullptr);
   }
 
   void closingRefusedUntilReady() {

@@ -7,11 +7,29 @@
 
 namespace tressil {
 
+class CTressilDoc;
+
 // Rewrites the exchange file `bytes` (Windows-1252) so that its day is `today`: every
 // occurrence of the planning's date (DD/MM/YYYY, taken from the `date` attribute of
 // `planning`) becomes today's, and the weekday name of that attribute today's. Returns ""
 // when the file has no dated planning element.
 std::string RedateExchangeFile(const std::string& bytes, const LocalTime& today);
+
+// Rewrites the planned hours of the exchange file's day (boxes and next call-ups dated that
+// day, and the day frame `debut` / `fin`) so that its first matches started about an hour
+// before `now`: the earliest planned time becomes `now` less 75 minutes (on a 5-minute
+// mark), every other moves with it. Matches that would end after midnight are packed, in
+// order, between the matches due next and the last start that ends by midnight; none starts
+// before 00:00. The bytes are returned
+// unchanged when the file has no dated planning element or no timed box that day.
+std::string ShiftExchangeHours(const std::string& bytes, const LocalTime& now);
+
+// The desk's morning on the demo day just imported (hours as ShiftExchangeHours left them):
+// of the matches planned 30 minutes or more before `now`, a few are finished (the winner
+// carried into his next match), one waits for a late player and the others are in
+// progress; of the matches due next (when within 45 minutes), some have both players in and
+// waiting for a court and some one player. The day is marked modified.
+void PlayDemoMorning(CTressilDoc& doc, const LocalTime& now);
 
 // French weekday name, 0 = Sunday (string 181).
 std::string WeekdayName(int weekday);

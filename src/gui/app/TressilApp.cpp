@@ -279,11 +279,18 @@ bool CTressilApp::RegisterFileTypes(const QString& xdgDataHome, const QString& p
 bool CTressilApp::ImportDemoDay() {
   QFile demo(":/demo/PLD-TSL.pgx");
   if (!demo.open(QIODevice::ReadOnly)) return false;
-  const std::string bytes = RedateExchangeFile(demo.readAll().toStdString(), Clock().Now());
+  // A day under way at whatever hour the demo starts.
+  const LocalTime now = Clock().Now();
+  const std::string bytes = RedateExchangeFile(demo.readAll().toStdString(), now);
   if (bytes.empty()) return false;
   const QString path = dataFolder_ + "/PLD-TSL.pgx";
-  if (!WriteFileAtomic(S(path), bytes)) return false;
-  const bool ok = frame_->Document().ImportPlanning(S(path));
+  if (!WriteFileAtomic(S(path), ShiftExchangeHours(bytes, now))) return false;
+  CTressilDoc& doc = frame_->Document();
+  const bool ok = doc.ImportPlanning(S(path));
+  if (ok) {
+    PlayDemoMorning(doc, now);
+    doc.OnFileSave();
+  }
   frame_->InitialUpdate();
   return ok;
 }
