@@ -22,6 +22,7 @@ IT = {
 143: "Il programma è stato inviato correttamente in allegato a",
 144: "Indirizzo del destinatario <%s> o del mittente <%s> errato",
 145: "Disconnessione ...",
+# 146 and 152 name the transfer dialogs, whose OK button takes their first word: a verb.
 146: "Importa un nuovo programma",
 147: "Programma",
 148: "Il file non proviene da Plandor",

@@ -91,7 +91,7 @@ Trotzdem importieren</translation>
     </message>
     <message>
         <source>Importer un nouveau planning</source>
-        <translation>Neuen Spielplan importieren</translation>
+        <translation>Importieren eines neuen Spielplans</translation>
     </message>
     <message>
         <source>Planning</source>
@@ -115,7 +115,7 @@ Trotzdem importieren</translation>
     </message>
     <message>
         <source>Envoyer le planning</source>
-        <translation>Spielplan senden</translation>
+        <translation>Senden des Spielplans</translation>
     </message>
     <message>
         <source>Sélectionner le disque où vous souhaitez stocker le planning pour Plandor</source>

@@ -77,7 +77,11 @@ QSize CHeaderBanner::sizeHint() const {
   return QSize(width, heightForWidth(width));
 }
 
-QSize CHeaderBanner::minimumSizeHint() const { return QSize(kTextX + 50, heightForWidth(kTextX + 50)); }
+QSize CHeaderBanner::minimumSizeHint() const {
+  // The title is never elided by the layout: the dialog stays at least as wide as it.
+  const int width = qMax(kTextX + 50, kTextX + QFontMetrics(TitleFont()).horizontalAdvance(title_) + kRightMargin);
+  return QSize(width, heightForWidth(width));
+}
 
 void CHeaderBanner::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -51,6 +51,9 @@ void CGraphicPropertySheet::Init(const QString& caption, int firstPage, int extr
   extraFlags_ = extraFlags;
 
   tabs_ = new QTabWidget(this);
+  // Every tab shows its whole caption, in any language: the sheet widens instead.
+  tabs_->setUsesScrollButtons(false);
+  tabs_->setElideMode(Qt::ElideNone);
   buttons_ = new QDialogButtonBox(this);
   ok_ = new CGraphicButton(LoadQString(242), buttons_);
   cancel_ = new CGraphicButton(LoadQString(241), buttons_);

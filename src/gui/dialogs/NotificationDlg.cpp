@@ -85,9 +85,10 @@ void CNotificationDlg::Measure() {
   QString shown = text_;
   while (shown.endsWith('\n')) shown.chop(1);
   textLabel_->setText(shown);
-  const int contentHeight = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kWidth)
+  const int width = std::max(kWidth, layout()->totalMinimumSize().width());
+  const int contentHeight = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                           : layout()->totalSizeHint().height();
-  setFixedSize(kWidth, std::max(minHeight_, contentHeight));
+  setFixedSize(width, std::max(minHeight_, contentHeight));
 }
 
 void CNotificationDlg::Open() {

@@ -17,7 +17,7 @@ class CNotificationDlg : public QFrame {
  public:
   static constexpr int kSlideInterval = 100;  // ms between two steps of the rise
   static constexpr int kSlideStep = 10;       // pixels per step
-  static constexpr int kWidth = 176;
+  static constexpr int kWidth = 176;  // wider only when a language's "close" link needs it
   static constexpr int kMinHeight = 115;
   static constexpr int kIconId = 183;
   static QColor Background() { return QColor(255, 255, 192); }
