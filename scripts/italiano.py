@@ -340,7 +340,7 @@ IT_GUI = {
     "Tableau des courts": "Tabellone dei campi",
     "Tableau des courts sur le réseau": "Tabellone dei campi in rete",
     "Port": "Porta",
-    "Le tableau des courts n'a pas démarré :": "Il tabellone dei campi non è partito:",
+    "Le tableau des courts n'a pas démarré :": "Il tabellone dei campi non è stato avviato:",
     "Qui joue où, et quand : sur votre téléphone": "Chi gioca dove, e quando: sul vostro telefono",
     "Sur le Wi-Fi du club, scannez le code ou tapez l'adresse.": "Sul Wi-Fi del circolo, inquadrate il codice o digitate l'indirizzo.",
 }

@@ -852,7 +852,7 @@ Barra di stato</translation>
     <name>tressil::CBoardCommand</name>
     <message>
         <source>Le tableau des courts n'a pas démarré :</source>
-        <translation>Il tabellone dei campi non è partito:</translation>
+        <translation>Il tabellone dei campi non è stato avviato:</translation>
     </message>
 </context>
 <context>
