@@ -13,6 +13,7 @@
 #include <ctime>
 #include <string_view>
 
+#include "board/BoardHtml.h"
 #include "board/BoardResources.h"
 
 namespace tressil {
@@ -184,7 +185,8 @@ int CBoardServer::Answer(MHD_Connection* connection, const char* url, const char
   if (path == "/") {
     const char* ecran = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "ecran");
     const bool display = ecran && std::string_view(ecran) == "1";
-    return Queue(connection, MHD_HTTP_OK, BoardPage(snapshot.get(), display),
+    const auto board = PageBoard(snapshot);
+    return Queue(connection, MHD_HTTP_OK, BoardPage(board.get(), display),
                  "text/html; charset=utf-8");
   }
   if (path == "/board.json") {
@@ -217,6 +219,18 @@ int CBoardServer::Answer(MHD_Connection* connection, const char* url, const char
   }
   return Queue(connection, MHD_HTTP_NOT_FOUND, "Page introuvable\n",
                "text/plain; charset=utf-8");
+}
+
+std::shared_ptr<const std::string> CBoardServer::PageBoard(
+    const std::shared_ptr<const BoardSnapshot>& snapshot) {
+  if (!snapshot) return nullptr;
+  // One request draws it; the others asking for the same snapshot wait for that one.
+  std::lock_guard lock(pageMutex_);
+  if (!pageBoard_ || pageVersion_ != snapshot->version) {
+    pageBoard_ = std::make_shared<const std::string>(RenderBoardHtml(snapshot->json));
+    pageVersion_ = snapshot->version;
+  }
+  return pageBoard_;
 }
 
 long CBoardServer::ReadStream(Stream& stream, char* buffer, std::size_t max) {
@@ -252,11 +266,11 @@ long CBoardServer::ReadStream(Stream& stream, char* buffer, std::size_t max) {
   return static_cast<long>(n);
 }
 
-std::string BoardPage(const BoardSnapshot* snapshot, bool display) {
+std::string BoardPage(const std::string* boardHtml, bool display) {
   const std::string_view page = kBoardPageHtml;
   std::string out;
   out.reserve(page.size() + std::strlen(kBoardPageCss) + std::strlen(kBoardPageJs) +
-              (snapshot ? snapshot->html.size() : 0) + 64);
+              (boardHtml ? boardHtml->size() : 0) + 64);
   // The template's markers, in the order they appear.
   struct Part {
     std::string_view marker;
@@ -265,7 +279,7 @@ std::string BoardPage(const BoardSnapshot* snapshot, bool display) {
   const Part parts[] = {
       {"@@STYLE@@", kBoardPageCss},
       {"@@MODE@@", display ? "ecran" : "mobile"},
-      {"@@BOARD@@", snapshot ? std::string_view(snapshot->html)
+      {"@@BOARD@@", boardHtml ? std::string_view(*boardHtml)
                              : std::string_view("<p class=\"empty\">Aucun planning ouvert.</p>")},
       {"@@SCRIPT@@", kBoardPageJs},
   };

@@ -61,11 +61,16 @@ class CBoardServer {
   std::condition_variable changed_;
   std::shared_ptr<const BoardSnapshot> latest_;
   bool stopping_ = false;
+  // The board as HTML for the page, drawn once per snapshot on the first request for it.
+  std::shared_ptr<const std::string> PageBoard(const std::shared_ptr<const BoardSnapshot>& s);
+  std::mutex pageMutex_;
+  std::uint64_t pageVersion_ = 0;
+  std::shared_ptr<const std::string> pageBoard_;
 };
 
-// The page as served: the built-in HTML, CSS and script with the board of `snapshot`
-// already in place; `display` for the clubhouse screen form.
-std::string BoardPage(const BoardSnapshot* snapshot, bool display);
+// The page as served: the built-in HTML, CSS and script with the board (RenderBoardHtml)
+// already in place, or a line saying there is none; `display` for the clubhouse screen.
+std::string BoardPage(const std::string* boardHtml, bool display);
 
 // Every non-loopback IPv4 address of this machine, the LAN ones first; empty when none.
 std::vector<std::string> LocalAddresses();

@@ -6,6 +6,7 @@
 
 #include "BoardTestDay.h"
 #include "board/Board.h"
+#include "board/BoardHtml.h"
 
 using nlohmann::json;
 using tressil::BuildBoardSnapshot;
@@ -99,22 +100,25 @@ TEST_F(BoardDayTest, CourtsResultsAndPlayersOfTheDay) {
       << "a postponed match shows as postponed, nothing more";
 
   // The page as served holds the same board.
+  const std::string html = tressil::RenderBoardHtml(snapshot->json);
   for (const char* text : {"Sur les courts", "En cours depuis 10:01", "pas avant 10:00",
                            "6/2 1/0 AB", "JOUEUR21 / JOUEUR22", "Match report\xC3\xA9"})
-    EXPECT_NE(snapshot->html.find(text), std::string::npos) << text;
+    EXPECT_NE(html.find(text), std::string::npos) << text;
 }
 
 TEST_F(BoardDayTest, NoPrivateFieldReachesTheBoard) {
   BuildDay();
   const auto snapshot = BuildBoardSnapshot(*doc, 1, Now());
+  const std::string html = tressil::RenderBoardHtml(snapshot->json);
+  ASSERT_FALSE(html.empty());
   ASSERT_GT(privateTexts.size(), 100u);
   for (const std::string& text : privateTexts) {
     EXPECT_EQ(snapshot->json.find(text), std::string::npos) << text;
-    EXPECT_EQ(snapshot->html.find(text), std::string::npos) << text;
+    EXPECT_EQ(html.find(text), std::string::npos) << text;
   }
   for (const char* amount : {"987", "321", "654", "12.5", "1950"}) {
     EXPECT_EQ(snapshot->json.find(amount), std::string::npos) << amount;
-    EXPECT_EQ(snapshot->html.find(amount), std::string::npos) << amount;
+    EXPECT_EQ(html.find(amount), std::string::npos) << amount;
   }
 }
 
@@ -138,8 +142,9 @@ TEST_F(BoardDayTest, NamesAreTextInJsonAndHtml) {
   const json b = Parse(*s);  // invalid UTF-8 replaced, so it parses
   EXPECT_EQ(b["courts"][0]["suivants"][0]["cotes"][0]["nom"], "<img src=x onerror=alert(1)> Jean");
   EXPECT_EQ(b["courts"][0]["suivants"][0]["cotes"][0]["club"], "\"Club\" & \xEF\xBF\xBD co");
-  EXPECT_EQ(s->html.find("<img"), std::string::npos);
-  EXPECT_NE(s->html.find("&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
+  const std::string html = tressil::RenderBoardHtml(s->json);
+  EXPECT_EQ(html.find("<img"), std::string::npos);
+  EXPECT_NE(html.find("&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
   EXPECT_EQ(s->json.find('<'), std::string::npos) << "JSON safe to embed";
 }
 

@@ -91,6 +91,24 @@ TEST_F(BoardServerTest, Routes) {
   }
 }
 
+TEST_F(BoardServerTest, NoAnswerHoldsAPrivateField) {
+  std::vector<std::string> answers;
+  for (const char* path : {"/", "/?ecran=1", "/board.json", "/nope"})
+    answers.push_back(Fetch(port, "GET", path).body);
+  HttpConnection events(port);
+  events.Send("GET /events HTTP/1.1\r\nHost: x\r\n\r\n");
+  ASSERT_TRUE(events.ReadUntil("}\n\n", 2s));
+  answers.push_back(events.Buffer());
+  ASSERT_NE(answers[0].find("JOUEUR1 Jean"), std::string::npos);
+  ASSERT_GT(privateTexts.size(), 100u);
+  for (const std::string& answer : answers) {
+    for (const std::string& text : privateTexts)
+      EXPECT_EQ(answer.find(text), std::string::npos) << text;
+    for (const char* amount : {"987", "321", "654", "12.5"})
+      EXPECT_EQ(answer.find(amount), std::string::npos) << amount;
+  }
+}
+
 TEST_F(BoardServerTest, HeadersOverEightKilobytesRefused) {
   const std::string justUnder = "X-Pad: " + std::string(7000, 'a') + "\r\n";
   EXPECT_EQ(Fetch(port, "GET", "/board.json", justUnder).status, 200);

@@ -1,6 +1,7 @@
 #include "board/Board.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <unordered_map>
 #include <utility>
@@ -44,6 +45,14 @@ std::size_t Utf8Length(const std::string& text, std::size_t i) {
 
 constexpr const char* kReplacement = "\xEF\xBF\xBD";
 
+// ASCII bytes a JSON string holds as they are.
+constexpr auto kJsonPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x7F; ++c) plain[static_cast<std::size_t>(c)] = true;
+  plain['"'] = plain['\\'] = plain['<'] = false;
+  return plain;
+}();
+
 // --- The day as the board sees it -----------------------------------------------------------
 
 struct Side {
@@ -54,7 +63,7 @@ struct Side {
 struct Day {
   const CTournoi& tournoi;
   const CMatches& matches;
-  std::unordered_map<std::int16_t, const CJoueur*> byId;
+  std::vector<const CJoueur*> byId;  // by id as an unsigned 16-bit number
   std::vector<std::string> courts;
   std::vector<std::vector<std::size_t>> playing;  // per court
   std::vector<std::vector<std::size_t>> next;     // per court
@@ -71,9 +80,8 @@ struct Day {
 const std::string kEmpty;
 
 const CJoueur* Find(const Day& day, std::int16_t id) {
-  if (id == -1) return nullptr;
-  auto it = day.byId.find(id);
-  return it == day.byId.end() ? nullptr : it->second;
+  const std::size_t slot = static_cast<std::uint16_t>(id);
+  return id == -1 || slot >= day.byId.size() ? nullptr : day.byId[slot];
 }
 
 // A team without a club of its own plays for its first member's.
@@ -112,19 +120,6 @@ bool IsResult(const CMatch& m) {
 // Waiting for its planned court: not launched, not closed (postponed is closed).
 bool IsComing(const CMatch& m) { return m.heureLancement.empty() && !m.IsClosed(); }
 
-// Lower-case ASCII, other bytes as they stand: the players' order.
-bool NameLess(const std::string& a, const std::string& b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]);
-    unsigned char y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
-    if (x != y) return x < y;
-  }
-  return a.size() < b.size();
-}
-
 // The time a result was reached, for the newest-first order.
 const std::string& ResultTime(const CMatch& m) {
   if (!m.heureFin.empty()) return m.heureFin;
@@ -134,8 +129,19 @@ const std::string& ResultTime(const CMatch& m) {
 
 Day Collect(const CTournoi& tournoi, const CMatches& matches, const CJoueurs& joueurs) {
   Day day{tournoi, matches, {}, tournoi.courts, {}, {}, {}, {}};
-  day.byId.reserve(joueurs.size());
-  for (const auto& j : joueurs) day.byId.emplace(j->id, j.get());  // the first one wins
+  // Ids are small in practice: the tables reach the largest one only.
+  std::size_t idSlots = 1;
+  auto reach = [&](std::int16_t id) {
+    if (id != -1) idSlots = std::max<std::size_t>(idSlots, static_cast<std::uint16_t>(id) + 1u);
+  };
+  for (const auto& j : joueurs) reach(j->id);
+  for (const auto& m : matches) {
+    reach(m->iJoueur1);
+    reach(m->iJoueur2);
+  }
+  day.byId.assign(idSlots, nullptr);
+  for (auto it = joueurs.Players().rbegin(); it != joueurs.Players().rend(); ++it)
+    day.byId[static_cast<std::uint16_t>((*it)->id)] = it->get();  // the first one wins
 
   std::unordered_map<std::string, std::size_t> courtIndex;
   for (std::size_t i = 0; i < day.courts.size(); ++i) courtIndex.emplace(day.courts[i], i);
@@ -146,12 +152,15 @@ Day Collect(const CTournoi& tournoi, const CMatches& matches, const CJoueurs& jo
     return it->second;
   };
 
-  std::unordered_map<std::int16_t, std::size_t> playerIndex;
+  std::vector<std::int32_t> playerIndex(idSlots, -1);
   auto addPlayer = [&](std::int16_t id, std::size_t match, const std::string& name) {
     if (id == -1 || name.empty()) return;
-    auto [it, added] = playerIndex.emplace(id, day.players.size());
-    if (added) day.players.push_back({id, &name, &ClubOf(day, id), {}});
-    day.players[it->second].matches.push_back(match);
+    std::int32_t& at = playerIndex[static_cast<std::uint16_t>(id)];
+    if (at < 0) {
+      at = static_cast<std::int32_t>(day.players.size());
+      day.players.push_back({id, &name, &ClubOf(day, id), {}});
+    }
+    day.players[static_cast<std::size_t>(at)].matches.push_back(match);
   };
 
   std::vector<std::pair<std::size_t, std::size_t>> playing;  // court, match
@@ -191,9 +200,22 @@ Day Collect(const CTournoi& tournoi, const CMatches& matches, const CJoueurs& jo
     return ta != tb ? ta > tb : a > b;
   });
   for (auto& p : day.players) std::sort(p.matches.begin(), p.matches.end(), byStart);
-  std::sort(day.players.begin(), day.players.end(), [](const Day::Player& a, const Day::Player& b) {
-    return NameLess(*a.name, *b.name) || (!NameLess(*b.name, *a.name) && a.id < b.id);
+  // By name, lower-case ASCII (other bytes as they stand), then id: keys made once.
+  std::vector<std::pair<std::string, std::size_t>> keys(day.players.size());
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    std::string key = *day.players[k].name;
+    for (char& ch : key)
+      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
+    keys[k] = {std::move(key), k};
+  }
+  std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+    const int c = a.first.compare(b.first);
+    return c != 0 ? c < 0 : day.players[a.second].id < day.players[b.second].id;
   });
+  std::vector<Day::Player> sorted;
+  sorted.reserve(keys.size());
+  for (const auto& key : keys) sorted.push_back(std::move(day.players[key.second]));
+  day.players = std::move(sorted);
   return day;
 }
 
@@ -289,7 +311,7 @@ void MatchJson(std::string& out, const Day& day, std::size_t i, MatchForm form) 
 
 std::string Json(const Day& day, std::uint64_t version, const LocalTime& now) {
   std::string out;
-  out.reserve(256 + day.matches.size() * 400);
+  out.reserve(4096 + day.matches.size() * 160 + day.players.size() * 200);
   out += "{\"v\":1,";
   Num(out, "version", version);
   out += ',';
@@ -363,166 +385,47 @@ std::string Json(const Day& day, std::uint64_t version, const LocalTime& now) {
   return out;
 }
 
-// --- HTML -------------------------------------------------------------------------------------
-// The same board as the page's script draws it (res/board/board.js), for a browser without
-// script and for the first paint.
-
-void Tag(std::string& out, const char* open, const std::string& text, const char* close) {
-  out += open;
-  out += EscapeHtml(text);
-  out += close;
-}
-
-std::string Category(const CMatch& m) {
-  std::string c = m.labelEprDesc.empty() ? m.labelEpr : m.labelEprDesc;
-  if (!m.labelTab.empty()) c += c.empty() ? m.labelTab : " \xE2\x80\x94 " + m.labelTab;
-  return c;
-}
-
-void SidesHtml(std::string& out, const Day& day, const CMatch& m, int winner) {
-  out += "<ul class=\"sides\">";
-  for (int slot = 1; slot <= 2; ++slot) {
-    const Side s = SideOf(day, m, slot);
-    out += winner == slot ? "<li class=\"side winner\">" : "<li class=\"side\">";
-    Tag(out, "<span class=\"name\">", s.name->empty() ? "\xC3\xA0 d\xC3\xA9terminer" : *s.name,
-        "</span>");
-    if (!s.club->empty()) Tag(out, " <span class=\"club\">", *s.club, "</span>");
-    out += "</li>";
-  }
-  out += "</ul>";
-}
-
-void MatchHtml(std::string& out, const Day& day, std::size_t i, MatchForm form) {
-  const CMatch& m = day.matches[i];
-  out += "<li class=\"match\" data-id=\"" + std::to_string(i) + "\">";
-  if (form == MatchForm::Coming) {
-    Tag(out, "<p class=\"when\">",
-        m.boite.heure.empty() ? std::string("horaire \xC3\xA0 venir") : "pas avant " + m.boite.heure,
-        "</p>");
-  }
-  if (form == MatchForm::Result && !CourtPlayed(m).empty())
-    Tag(out, "<p class=\"when\">", CourtPlayed(m), "</p>");
-  Tag(out, "<p class=\"cat\">", Category(m), "</p>");
-  SidesHtml(out, day, m, form == MatchForm::Result ? WinnerSide(m) : 0);
-  if (form == MatchForm::Result) Tag(out, "<p class=\"score\">", m.boite.score, "</p>");
-  out += "</li>";
-}
-
-std::string Html(const Day& day, const LocalTime& now) {
-  std::string out;
-  out.reserve(256 + day.matches.size() * 400);
-  out += "<header class=\"top\">";
-  Tag(out, "<h1>", day.tournoi.nom.empty() ? std::string("Tableau des courts") : day.tournoi.nom,
-      "</h1>");
-  std::string meta = day.tournoi.clubNom;
-  if (!day.tournoi.date.empty()) meta += (meta.empty() ? "" : " \xC2\xB7 ") + day.tournoi.date;
-  meta += (meta.empty() ? "" : " \xC2\xB7 ") + std::string("mis \xC3\xA0 jour \xC3\xA0 ") +
-          FormatHHMM(now);
-  Tag(out, "<p class=\"meta\">", meta, "</p>");
-  out += "</header>";
-  out += "<section id=\"courts\" aria-labelledby=\"t-courts\"><h2 id=\"t-courts\">Sur les "
-         "courts</h2><div class=\"courts\">";
-  for (std::size_t c = 0; c < day.courts.size(); ++c) {
-    out += "<article class=\"court\">";
-    Tag(out, "<h3>", day.courts[c], "</h3>");
-    if (day.playing[c].empty()) {
-      out += "<p class=\"free\">Libre</p>";
-    } else {
-      out += "<ul class=\"now\">";
-      for (std::size_t i : day.playing[c]) {
-        const CMatch& m = day.matches[i];
-        out += "<li class=\"match\" data-id=\"" + std::to_string(i) + "\">";
-        Tag(out, "<p class=\"when\">En cours depuis ", m.heureLancement, "</p>");
-        Tag(out, "<p class=\"cat\">", Category(m), "</p>");
-        SidesHtml(out, day, m, 0);
-        out += "</li>";
-      }
-      out += "</ul>";
-    }
-    if (!day.next[c].empty()) {
-      out += "<h4>Ensuite</h4><ol class=\"next\">";
-      for (std::size_t i : day.next[c]) MatchHtml(out, day, i, MatchForm::Coming);
-      out += "</ol>";
-    }
-    out += "</article>";
-  }
-  if (day.courts.empty()) out += "<p class=\"empty\">Aucun court.</p>";
-  out += "</div></section>";
-
-  out += "<section id=\"resultats\" aria-labelledby=\"t-resultats\"><h2 "
-         "id=\"t-resultats\">R\xC3\xA9sultats</h2>";
-  if (day.results.empty()) {
-    out += "<p class=\"empty\">Aucun r\xC3\xA9sultat pour l'instant.</p>";
-  } else {
-    out += "<ol class=\"results\">";
-    for (std::size_t i : day.results) MatchHtml(out, day, i, MatchForm::Result);
-    out += "</ol>";
-  }
-  out += "</section>";
-
-  out += "<section id=\"joueurs\" aria-labelledby=\"t-joueurs\"><h2 id=\"t-joueurs\">O\xC3\xB9 "
-         "je joue ?</h2><ul class=\"players\">";
-  for (const auto& p : day.players) {
-    out += "<li class=\"player\">";
-    Tag(out, "<span class=\"name\">", *p.name, "</span>");
-    if (!p.club->empty()) Tag(out, " <span class=\"club\">", *p.club, "</span>");
-    const Next next = NextOf(day, p);
-    const CMatch& m = day.matches[next.match];
-    std::string line;
-    if (std::strcmp(next.state, "en_cours") == 0)
-      line = "En cours sur " + CourtPlayed(m) + " depuis " + m.heureLancement;
-    else if (std::strcmp(next.state, "a_venir") == 0)
-      line = (m.boite.heure.empty() ? std::string("Horaire \xC3\xA0 venir")
-                                    : "Pas avant " + m.boite.heure) +
-             (m.boite.court.empty() ? std::string() : ", " + m.boite.court);
-    else if (std::strcmp(next.state, "reporte") == 0)
-      line = "Match report\xC3\xA9";
-    else
-      line = "Termin\xC3\xA9";
-    Tag(out, "<p class=\"next\">", line, "</p>");
-    out += "</li>";
-  }
-  out += "</ul></section>";
-  return out;
-}
-
 }  // namespace
 
 void AppendJsonString(std::string& out, const std::string& text) {
   static const char* kHex = "0123456789abcdef";
   out += '"';
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x80) {
-      const std::size_t n = Utf8Length(text, i);
-      if (n == 0) {
-        out += kReplacement;
-        ++i;
-      } else {
-        out.append(text, i, n);
-        i += n;
-      }
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  std::size_t run = 0;  // start of the bytes that go out as they are
+  for (std::size_t i = 0; i < size;) {
+    const unsigned char c = static_cast<unsigned char>(data[i]);
+    if (kJsonPlain[c]) {
+      ++i;
       continue;
     }
+    if (c >= 0x80) {
+      if (const std::size_t n = Utf8Length(text, i)) {
+        i += n;
+        continue;
+      }
+    }
+    out.append(data + run, i - run);
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
-      // Kept out of the text so the JSON can sit in an HTML page or an event unchanged.
+      // Kept out of the text so the JSON can sit in an HTML page unchanged.
       case '<': out += "\\u003c"; break;
       default:
-        if (c < 0x20 || c == 0x7F) {
+        if (c >= 0x80) {
+          out += kReplacement;
+        } else {
           out += "\\u00";
           out += kHex[c >> 4];
           out += kHex[c & 15];
-        } else {
-          out += static_cast<char>(c);
         }
     }
-    ++i;
+    run = ++i;
   }
+  out.append(data + run, size - run);
   out += '"';
 }
 
@@ -567,11 +470,9 @@ std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTournoi& tournoi,
                                                         const CJoueurs& joueurs,
                                                         std::uint64_t version,
                                                         const LocalTime& now) {
-  const Day day = Collect(tournoi, matches, joueurs);
   auto snapshot = std::make_shared<BoardSnapshot>();
   snapshot->version = version;
-  snapshot->json = Json(day, version, now);
-  snapshot->html = Html(day, now);
+  snapshot->json = BuildBoardJson(tournoi, matches, joueurs, version, now);
   return snapshot;
 }
 

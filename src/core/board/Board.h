@@ -20,14 +20,12 @@ class CTressilDoc;
 struct BoardSnapshot {
   std::uint64_t version = 0;
   std::string json;  // UTF-8, format "v": 1 (docs/board.md)
-  std::string html;  // the same board as HTML, for the page as served (no script needed)
 };
 
 // The board of the day as JSON. `version` grows with every change of the day; `now` is the
 // clock time written in the header.
 std::string BuildBoardJson(const CTournoi& tournoi, const CMatches& matches,
                            const CJoueurs& joueurs, std::uint64_t version, const LocalTime& now);
-// The JSON and its HTML form together.
 std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTournoi& tournoi,
                                                         const CMatches& matches,
                                                         const CJoueurs& joueurs,

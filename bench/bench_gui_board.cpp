@@ -1,0 +1,299 @@
+// The court board on a 2,000-match day. Targets: the snapshot built in 5 ms; 500 clients
+// holding /events on loopback all receive a change within 1 s; 200 requests a second of
+// /board.json for 10 s without an error; and, while that load runs, a desk action (board
+// published included) reaches the repainted view within 16 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../tests/board/HttpClient.h"
+#include "app/Commands.h"
+#include "board/Board.h"
+#include "board/BoardServer.h"
+#include "document/Settings.h"
+#include "document/TressilDoc.h"
+#include "model/Joueurs.h"
+#include "model/Matches.h"
+#include "model/Tournoi.h"
+#include "view/TressilView.h"
+
+using namespace tressil;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kMatches = 2000;
+constexpr int kCourts = 20;
+constexpr int kPerColumn = 10;
+
+class NoPorts : public IMessagePort, public IQuestionPort {
+ public:
+  void AddMessage(int, const std::string&) override {}
+  void ClearMessages() override {}
+  bool AskYesNo(const std::string&) override { return false; }
+  Answer AskYesNoCancel(const std::string&) override { return Answer::No; }
+  void ReportError(const std::string&) override {}
+};
+
+// 2,000 matches on 20 courts, 4,000 players with clubs: a quarter waiting, a quarter in
+// progress, a quarter with results, a quarter planned.
+std::unique_ptr<CTressilDoc> BigDay(NoPorts& ports) {
+  auto doc = std::make_unique<CTressilDoc>(DocumentPaths{"/nonexistent", "/nonexistent"}, ports,
+                                           ports);
+  doc->tournoi.nom = "Open d'été";
+  doc->tournoi.clubNom = "TC Saint-Éloi";
+  doc->tournoi.date = "Samedi 12/07/2010";
+  for (int c = 1; c <= kCourts; ++c) doc->tournoi.courts.push_back("Court " + std::to_string(c));
+  doc->matches.duree = 90;
+  doc->matches.debut = 480;
+  doc->matches.fin = 1530;
+  for (int id = 0; id < 2 * kMatches; ++id) {
+    auto j = std::make_unique<CJoueur>();
+    j->id = static_cast<std::int16_t>(id);
+    j->nom = "JOUEUR " + std::to_string(id);
+    j->prenom = "Prénom";
+    j->club = "Tennis Club de la Ville " + std::to_string(id % 40);
+    doc->joueurs.Append(std::move(j));
+  }
+  for (int i = 0; i < kMatches; ++i) {
+    auto m = doc->matches.CreateMatch();
+    const int start = 480 + (i % kPerColumn) * 90;
+    char heure[8];
+    std::snprintf(heure, sizeof heure, "%02d:%02d", start / 60, start % 60);
+    m->boite.heure = heure;
+    m->boite.court = doc->tournoi.courts[std::size_t((i / kPerColumn) % kCourts)];
+    m->iColonne = static_cast<std::int16_t>(i / kPerColumn);
+    m->iJoueur1 = static_cast<std::int16_t>(2 * i);
+    m->iJoueur2 = static_cast<std::int16_t>(2 * i + 1);
+    m->labelEpr = "SM";
+    m->labelEprDesc = "Simple Messieurs";
+    m->labelTab = "Tableau final";
+    switch (i % 4) {
+      case 0:
+        m->heureArrivee1 = "08:30";
+        m->heureArrivee2 = "08:40";
+        break;
+      case 1:
+        m->heureLancement = "09:00";
+        m->courtLancement = m->boite.court;
+        break;
+      case 2:
+        m->heureLancement = "08:00";
+        m->heureFin = "09:30";
+        m->boite.score = "6/4 6/4";
+        m->boite.vainqueur = m->iJoueur1;
+        break;
+      default:
+        break;
+    }
+    doc->matches.InsertByTime(std::move(m));
+  }
+  for (const auto& m : doc->matches) doc->matches.attente.Update(m.get());
+  doc->SetModifiedFlag(false);
+  return doc;
+}
+
+// Requests of /board.json at a steady rate from a few threads, counting what failed.
+class JsonLoad {
+ public:
+  JsonLoad(int port, int perSecond, int threads = 4) {
+    for (int t = 0; t < threads; ++t) {
+      threads_.emplace_back([this, port, perSecond, threads, t] {
+        const auto step = std::chrono::microseconds(1000000LL * threads / perSecond);
+        auto next = std::chrono::steady_clock::now() + step * t / threads;
+        while (!stop_) {
+          std::this_thread::sleep_until(next);
+          next += step;
+          const auto begin = std::chrono::steady_clock::now();
+          const HttpResponse r = Fetch(port, "GET", "/board.json");
+          const auto took = std::chrono::steady_clock::now() - begin;
+          ++requests_;
+          if (r.status != 200 || r.body.empty()) ++errors_;
+          const long long us =
+              std::chrono::duration_cast<std::chrono::microseconds>(took).count();
+          long long seen = slowest_.load();
+          while (us > seen && !slowest_.compare_exchange_weak(seen, us)) {
+          }
+        }
+      });
+    }
+  }
+  ~JsonLoad() { Stop(); }
+  void Stop() {
+    stop_ = true;
+    for (auto& t : threads_)
+      if (t.joinable()) t.join();
+  }
+  long long Requests() const { return requests_; }
+  long long Errors() const { return errors_; }
+  double SlowestMs() const { return double(slowest_) / 1000.0; }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::atomic<long long> requests_{0}, errors_{0}, slowest_{0};
+  std::vector<std::thread> threads_;
+};
+
+void BM_BoardSnapshot(benchmark::State& state) {
+  NoPorts ports;
+  auto doc = BigDay(ports);
+  std::uint64_t version = 0;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    auto s = BuildBoardSnapshot(*doc, ++version, LocalTime{});
+    bytes = s->json.size();
+    benchmark::DoNotOptimize(s);
+  }
+  state.counters["json_kB"] = double(bytes) / 1024.0;
+}
+BENCHMARK(BM_BoardSnapshot)->Unit(benchmark::kMillisecond);
+
+// Time from Publish until the last of 500 event streams holds the new board.
+void BM_ChangeReachesFiveHundredStreams(benchmark::State& state) {
+  NoPorts ports;
+  auto doc = BigDay(ports);
+  CBoardPublisher publisher;
+  CBoardServer server;
+  server.Publish(publisher.Publish(*doc));
+  if (!server.Start(0, "127.0.0.1").empty()) {
+    state.SkipWithError("server did not start");
+    return;
+  }
+  constexpr int kClients = 500;
+  std::vector<HttpConnection> streams;
+  streams.reserve(kClients);
+  for (int i = 0; i < kClients; ++i) {
+    // 32 connections per address at most: 16 loopback addresses.
+    const std::string from = "127.0.3." + std::to_string(1 + i / 32);
+    streams.emplace_back(server.Port(), from.c_str());
+    streams.back().Send("GET /events HTTP/1.1\r\nHost: x\r\n\r\n");
+  }
+  for (auto& s : streams) {
+    if (!s.ReadUntil("}\n\n", 10s)) {
+      state.SkipWithError("a stream did not get the first board");
+      return;
+    }
+    s.Buffer().clear();
+  }
+  double slowest = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    server.Publish(publisher.Publish(*doc));
+    int done = 0;
+    for (auto& s : streams) {
+      if (s.ReadUntil("}\n\n", 5s)) ++done;
+      s.Buffer().clear();
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    slowest = std::max(slowest, seconds);
+    state.SetIterationTime(seconds);
+    if (done != kClients) state.SkipWithError("a stream missed the change");
+  }
+  state.counters["clients"] = kClients;
+  state.counters["slowest_ms"] = slowest * 1000;
+  server.Stop();
+}
+BENCHMARK(BM_ChangeReachesFiveHundredStreams)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+// 200 requests a second for 10 s.
+void BM_BoardJsonTwoHundredPerSecond(benchmark::State& state) {
+  NoPorts ports;
+  auto doc = BigDay(ports);
+  CBoardPublisher publisher;
+  CBoardServer server;
+  server.Publish(publisher.Publish(*doc));
+  if (!server.Start(0, "127.0.0.1").empty()) {
+    state.SkipWithError("server did not start");
+    return;
+  }
+  for (auto _ : state) {
+    JsonLoad load(server.Port(), 200);
+    std::this_thread::sleep_for(10s);
+    load.Stop();
+    state.counters["requests"] = double(load.Requests());
+    state.counters["errors"] = double(load.Errors());
+    state.counters["slowest_ms"] = load.SlowestMs();
+  }
+  server.Stop();
+}
+BENCHMARK(BM_BoardJsonTwoHundredPerSecond)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The desk's launch (or its cancel) with the board published at the change, repainted,
+// while /board.json is asked 200 times a second and 100 event streams follow the board.
+void BM_DeskActionUnderBoardLoad(benchmark::State& state) {
+  NoPorts ports;
+  auto doc = BigDay(ports);
+  CBoardPublisher publisher;
+  CBoardServer server;
+  doc->AddChangeListener([&](const CTressilDoc& d) { server.Publish(publisher.Publish(d)); });
+  server.Publish(publisher.Publish(*doc));
+  if (!server.Start(0, "127.0.0.1").empty()) {
+    state.SkipWithError("server did not start");
+    return;
+  }
+  std::vector<HttpConnection> streams;
+  streams.reserve(100);
+  for (int i = 0; i < 100; ++i) {
+    const std::string from = "127.0.4." + std::to_string(1 + i / 32);
+    streams.emplace_back(server.Port(), from.c_str());
+    streams.back().Send("GET /events HTTP/1.1\r\nHost: x\r\n\r\n");
+  }
+  // The streams are read on a thread of their own, as phones would.
+  std::atomic<bool> stop{false};
+  std::thread readers([&] {
+    while (!stop)
+      for (auto& s : streams) {
+        s.ReadFor(1ms);
+        s.Buffer().clear();
+      }
+  });
+  JsonLoad load(server.Port(), 200);
+
+  CTressilView view;
+  view.SetDocument(*doc);
+  view.OnInitialUpdate();
+  view.resize(1280, 800);
+  view.show();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  view.SelectAt(QPoint(100, 20 + 10));  // the 08:00 box of column 0: waiting
+  if (!view.IsCommandEnabled(ID_LAUNCH_PLANNED)) {
+    state.SkipWithError("the match cannot be launched");
+  } else {
+    for (auto _ : state) {
+      view.RunCommand(ID_LAUNCH_PLANNED);
+      view.viewport()->repaint();
+    }
+  }
+  load.Stop();
+  stop = true;
+  readers.join();
+  state.counters["json_requests"] = double(load.Requests());
+  state.counters["json_errors"] = double(load.Errors());
+  server.Stop();
+}
+BENCHMARK(BM_DeskActionUnderBoardLoad)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  Settings().ClearSettings();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,148 @@
+#include "board/BoardHtml.h"
+
+#include <nlohmann/json.hpp>
+
+#include "board/Board.h"
+
+namespace tressil {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Text(const Json& object, const char* key) {
+  auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+void Tag(std::string& out, const char* open, const std::string& text, const char* close) {
+  out += open;
+  out += EscapeHtml(text);
+  out += close;
+}
+
+std::string Category(const Json& m) {
+  std::string c = Text(m, "categorie");
+  const std::string draw = Text(m, "tableau");
+  if (!draw.empty()) c += c.empty() ? draw : " \xE2\x80\x94 " + draw;
+  return c;
+}
+
+void Sides(std::string& out, const Json& m, int winner) {
+  out += "<ul class=\"sides\">";
+  int slot = 0;
+  for (const Json& side : m.value("cotes", Json::array())) {
+    ++slot;
+    out += winner == slot ? "<li class=\"side winner\">" : "<li class=\"side\">";
+    const std::string name = Text(side, "nom");
+    Tag(out, "<span class=\"name\">", name.empty() ? "\xC3\xA0 d\xC3\xA9terminer" : name,
+        "</span>");
+    const std::string club = Text(side, "club");
+    if (!club.empty()) Tag(out, " <span class=\"club\">", club, "</span>");
+    out += "</li>";
+  }
+  out += "</ul>";
+}
+
+enum class Form { Now, Next, Result };
+
+void Match(std::string& out, const Json& m, Form form) {
+  out += "<li class=\"match\" data-id=\"" + std::to_string(m.value("id", 0)) + "\">";
+  if (form == Form::Now) Tag(out, "<p class=\"when\">En cours depuis ", Text(m, "depuis"), "</p>");
+  if (form == Form::Next) {
+    const std::string at = Text(m, "pasAvant");
+    Tag(out, "<p class=\"when\">", at.empty() ? "horaire \xC3\xA0 venir" : "pas avant " + at,
+        "</p>");
+  }
+  if (form == Form::Result && !Text(m, "court").empty())
+    Tag(out, "<p class=\"when\">", Text(m, "court"), "</p>");
+  Tag(out, "<p class=\"cat\">", Category(m), "</p>");
+  Sides(out, m, form == Form::Result ? m.value("vainqueur", 0) : 0);
+  if (form == Form::Result) Tag(out, "<p class=\"score\">", Text(m, "score"), "</p>");
+  out += "</li>";
+}
+
+std::string NextLine(const Json& next) {
+  const std::string state = Text(next, "etat");
+  if (state == "en_cours")
+    return "En cours sur " + Text(next, "court") + " depuis " + Text(next, "depuis");
+  if (state == "a_venir") {
+    const std::string at = Text(next, "pasAvant");
+    const std::string court = Text(next, "court");
+    return (at.empty() ? std::string("Horaire \xC3\xA0 venir") : "Pas avant " + at) +
+           (court.empty() ? std::string() : ", " + court);
+  }
+  if (state == "reporte") return "Match report\xC3\xA9";
+  return "Termin\xC3\xA9";
+}
+
+}  // namespace
+
+std::string RenderBoardHtml(const std::string& json) {
+  const Json b = Json::parse(json, nullptr, false);
+  if (b.is_discarded() || !b.is_object()) return {};
+  std::string out;
+  out.reserve(json.size() + json.size() / 2);
+
+  out += "<header class=\"top\">";
+  const std::string name = Text(b, "tournoi");
+  Tag(out, "<h1>", name.empty() ? std::string("Tableau des courts") : name, "</h1>");
+  std::string meta = Text(b, "club");
+  const std::string date = Text(b, "date");
+  if (!date.empty()) meta += (meta.empty() ? "" : " \xC2\xB7 ") + date;
+  meta += (meta.empty() ? "" : " \xC2\xB7 ") + std::string("mis \xC3\xA0 jour \xC3\xA0 ") +
+          Text(b, "genere");
+  Tag(out, "<p class=\"meta\">", meta, "</p>");
+  out += "</header>";
+
+  out += "<section id=\"courts\" aria-labelledby=\"t-courts\"><h2 id=\"t-courts\">Sur les "
+         "courts</h2><div class=\"courts\">";
+  const Json courts = b.value("courts", Json::array());
+  for (const Json& c : courts) {
+    out += "<article class=\"court\">";
+    Tag(out, "<h3>", Text(c, "nom"), "</h3>");
+    const Json playing = c.value("enCours", Json::array());
+    if (playing.empty()) {
+      out += "<p class=\"free\">Libre</p>";
+    } else {
+      out += "<ul class=\"now\">";
+      for (const Json& m : playing) Match(out, m, Form::Now);
+      out += "</ul>";
+    }
+    const Json next = c.value("suivants", Json::array());
+    if (!next.empty()) {
+      out += "<h4>Ensuite</h4><ol class=\"next\">";
+      for (const Json& m : next) Match(out, m, Form::Next);
+      out += "</ol>";
+    }
+    out += "</article>";
+  }
+  if (courts.empty()) out += "<p class=\"empty\">Aucun court.</p>";
+  out += "</div></section>";
+
+  out += "<section id=\"resultats\" aria-labelledby=\"t-resultats\"><h2 "
+         "id=\"t-resultats\">R\xC3\xA9sultats</h2>";
+  const Json results = b.value("resultats", Json::array());
+  if (results.empty()) {
+    out += "<p class=\"empty\">Aucun r\xC3\xA9sultat pour l'instant.</p>";
+  } else {
+    out += "<ol class=\"results\">";
+    for (const Json& m : results) Match(out, m, Form::Result);
+    out += "</ol>";
+  }
+  out += "</section>";
+
+  out += "<section id=\"joueurs\" aria-labelledby=\"t-joueurs\"><h2 id=\"t-joueurs\">O\xC3\xB9 "
+         "je joue ?</h2><ul class=\"players\">";
+  for (const Json& p : b.value("joueurs", Json::array())) {
+    out += "<li class=\"player\">";
+    Tag(out, "<span class=\"name\">", Text(p, "nom"), "</span>");
+    const std::string club = Text(p, "club");
+    if (!club.empty()) Tag(out, " <span class=\"club\">", club, "</span>");
+    Tag(out, "<p class=\"next\">", NextLine(p.value("prochain", Json::object())), "</p>");
+    out += "</li>";
+  }
+  out += "</ul></section>";
+  return out;
+}
+
+}  // namespace tressil
