@@ -187,16 +187,34 @@ void BM_ChangeReachesFiveHundredStreams(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     server.Publish(publisher.Publish(*doc));
+    // Read as 500 phones would, each as its bytes come.
+    std::vector<pollfd> waiting;
+    for (auto& s : streams) waiting.push_back({s.Fd(), POLLIN, 0});
+    std::vector<char> got(streams.size(), 0);
     int done = 0;
-    for (auto& s : streams) {
-      if (s.ReadUntil("}\n\n", 5s)) ++done;
-      s.Buffer().clear();
+    const auto deadline = start + 5s;
+    while (done < kClients && std::chrono::steady_clock::now() < deadline) {
+      if (poll(waiting.data(), waiting.size(), 100) <= 0) continue;
+      for (std::size_t k = 0; k < streams.size(); ++k) {
+        if (got[k] || !(waiting[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+        streams[k].ReadAvailable();
+        const std::string& b = streams[k].Buffer();
+        if (b.find("}\n\n") != std::string::npos) {
+          got[k] = 1;
+          waiting[k].events = 0;
+          ++done;
+        }
+      }
     }
+    for (auto& s : streams) s.Buffer().clear();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     slowest = std::max(slowest, seconds);
     state.SetIterationTime(seconds);
-    if (done != kClients) state.SkipWithError("a stream missed the change");
+    if (done != kClients) {
+      state.SkipWithError(("a stream missed the change: " + std::to_string(done)).c_str());
+      break;
+    }
   }
   state.counters["clients"] = kClients;
   state.counters["slowest_ms"] = slowest * 1000;

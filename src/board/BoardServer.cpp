@@ -22,10 +22,14 @@ namespace tressil {
 // it carries.
 struct CBoardServer::Stream {
   CBoardServer* server;
-  std::string pending;
+  // The event being sent: head, the snapshot's JSON (shared, never copied), tail.
+  std::string head;
+  std::shared_ptr<const BoardSnapshot> body;
+  std::string tail;
   std::size_t sent = 0;
   std::uint64_t version = 0;
   bool first = true;
+  std::size_t Size() const { return head.size() + (body ? body->json.size() : 0) + tail.size(); }
 };
 
 namespace {
@@ -202,7 +206,7 @@ int CBoardServer::Answer(MHD_Connection* connection, const char* url, const char
                  etag.c_str());
   }
   if (path == "/events") {
-    auto* stream = new Stream{this, {}, 0, 0, true};
+    auto* stream = new Stream{this, {}, nullptr, {}, 0, 0, true};
     MHD_Response* response = MHD_create_response_from_callback(
         MHD_SIZE_UNKNOWN, 32 * 1024, &OnStreamRead, stream, &OnStreamFree);
     if (!response) {
@@ -234,8 +238,10 @@ std::shared_ptr<const std::string> CBoardServer::PageBoard(
 }
 
 long CBoardServer::ReadStream(Stream& stream, char* buffer, std::size_t max) {
-  if (stream.sent >= stream.pending.size()) {
-    stream.pending.clear();
+  if (stream.sent >= stream.Size()) {
+    stream.head.clear();
+    stream.body.reset();
+    stream.tail.clear();
     stream.sent = 0;
     std::shared_ptr<const BoardSnapshot> next;
     {
@@ -249,19 +255,34 @@ long CBoardServer::ReadStream(Stream& stream, char* buffer, std::size_t max) {
       if (stopping_) return MHD_CONTENT_READER_END_OF_STREAM;
       if (latest_ && (stream.first || latest_->version != stream.version)) next = latest_;
     }
-    if (stream.first) stream.pending = "retry: 3000\n";
+    if (stream.first) stream.head = "retry: 3000\n";
     stream.first = false;
     if (next) {
       stream.version = next->version;
-      stream.pending += "event: board\nid: " + std::to_string(next->version) + "\ndata: ";
-      stream.pending += next->json;
-      stream.pending += "\n\n";
+      stream.head += "event: board\nid: " + std::to_string(next->version) + "\ndata: ";
+      stream.body = std::move(next);
+      stream.tail = "\n\n";
     } else {
-      stream.pending += ": ok\n\n";
+      stream.head += ": ok\n\n";
     }
   }
-  const std::size_t n = std::min(max, stream.pending.size() - stream.sent);
-  std::memcpy(buffer, stream.pending.data() + stream.sent, n);
+  // Copies from head, body and tail as one run of bytes.
+  std::size_t n = 0;
+  std::size_t at = stream.sent;
+  const std::string_view parts[] = {
+      stream.head, stream.body ? std::string_view(stream.body->json) : std::string_view(),
+      stream.tail};
+  for (std::string_view part : parts) {
+    if (at >= part.size()) {
+      at -= part.size();
+      continue;
+    }
+    const std::size_t take = std::min(max - n, part.size() - at);
+    std::memcpy(buffer + n, part.data() + at, take);
+    n += take;
+    at = 0;
+    if (n == max) break;
+  }
   stream.sent += n;
   return static_cast<long>(n);
 }

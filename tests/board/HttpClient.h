@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <map>
 #include <string>
@@ -37,6 +38,20 @@ class HttpConnection {
   }
 
   bool IsOpen() const { return fd_ >= 0; }
+  int Fd() const { return fd_; }
+  // Takes in what has arrived, without waiting; false once the server closed.
+  bool ReadAvailable() {
+    char chunk[65536];
+    for (;;) {
+      const ssize_t n = recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT);
+      if (n > 0) {
+        buffer_.append(chunk, static_cast<std::size_t>(n));
+        continue;
+      }
+      if (n == 0) closedByServer_ = true;
+      return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+  }
   void Close() {
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
