@@ -41,15 +41,16 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A loopback socket listening on a port the system chose; the port stays taken while it
-// lives.
+// A socket listening on `port` of every interface (0: one the system chooses); the port
+// stays taken while it lives.
 struct Listener {
   int fd = socket(AF_INET, SOCK_STREAM, 0);
   int port = 0;
-  Listener() {
+  explicit Listener(int wanted = 0) {
     sockaddr_in a{};
     a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    a.sin_port = htons(static_cast<uint16_t>(wanted));
     socklen_t n = sizeof a;
     if (bind(fd, reinterpret_cast<sockaddr*>(&a), n) == 0 && listen(fd, 1) == 0 &&
         getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) == 0)
@@ -58,12 +59,13 @@ struct Listener {
   ~Listener() { close(fd); }
 };
 
-// A port free a moment ago, at or above 1024 as the options take it.
+// A free port below the range the system hands out to connections, so that no client
+// socket of a test running beside this one takes it meanwhile.
 int FreePort() {
-  for (;;) {
-    Listener l;
-    if (l.port >= CBoardCommand::kMinPort) return l.port;
+  for (int port = 20000 + static_cast<int>(getpid() % 10000); port < 32768; ++port) {
+    if (Listener(port).port == port) return port;
   }
+  return 0;
 }
 
 }  // namespace
@@ -184,10 +186,13 @@ class BoardTest : public QObject {
     SetBoardInSheet(true, taken.port);
     QVERIFY(!Frame()->Board().IsServing());
     QCOMPARE(list->LineCount(), before + 1);
-    const QString line = list->LineText(before);
-    QVERIFY2(line.contains(QString::number(taken.port)), qPrintable(line));
+    int row = -1;
+    for (int r = 0; r < list->LineCount(); ++r)
+      if (list->LineText(r).contains(QStringLiteral(":%1 ").arg(taken.port))) row = r;
+    QVERIFY2(row >= 0, qPrintable(list->LineText(0)));
+    const QString line = list->LineText(row);
     QVERIFY2(line.contains(QString::fromLocal8Bit(std::strerror(EADDRINUSE))), qPrintable(line));
-    QCOMPARE(list->LineIcon(before), int(ICON_ERROR));
+    QCOMPARE(list->LineIcon(row), int(ICON_ERROR));
     SetSettingInt("tableau", "actif", 0);
     Frame()->Board().ApplySettings();
   }
