@@ -11,7 +11,7 @@ packages=(
   python3 python3-aiosmtpd
   fonts-liberation xvfb xauth
   libxml2-utils desktop-file-utils appstream
-  libmicrohttpd-dev libqrencode-dev chromium chromium-driver python3-selenium
+  libmicrohttpd-dev zlib1g-dev libqrencode-dev chromium chromium-driver python3-selenium
 )
 # Installed without what Debian recommends alongside them: the printing tests need the PDF
 # tools and a CUPS scheduler they start themselves, not a desktop print stack.

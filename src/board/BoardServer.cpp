@@ -5,7 +5,10 @@
 #include <microhttpd.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <chrono>
@@ -41,10 +44,12 @@ constexpr unsigned kStreamIdleSeconds = 60;
 MHD_Result ToResult(int r) { return r ? MHD_YES : MHD_NO; }
 
 MHD_Result Queue(MHD_Connection* connection, unsigned status, const std::string& body,
-                 const char* type, const char* etag = nullptr) {
+                 const char* type, const char* etag = nullptr, bool gzip = false) {
   MHD_Response* response = MHD_create_response_from_buffer(
       body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
   if (!response) return MHD_NO;
+  if (gzip) MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_ENCODING, "gzip");
+  MHD_add_response_header(response, MHD_HTTP_HEADER_VARY, "Accept-Encoding");
   if (type) MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, type);
   if (etag) MHD_add_response_header(response, MHD_HTTP_HEADER_ETAG, etag);
   MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-cache");
@@ -78,6 +83,39 @@ ssize_t OnStreamRead(void* cls, uint64_t, char* buffer, size_t max) {
 void OnStreamFree(void* cls) { delete static_cast<CBoardServer::Stream*>(cls); }
 
 std::string SystemReason(int error) { return std::strerror(error); }
+
+bool AcceptsGzip(MHD_Connection* connection) {
+  const char* accepted =
+      MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_ENCODING);
+  return accepted && std::strstr(accepted, "gzip");
+}
+
+// The text as a gzip member; the text itself when zlib fails.
+std::shared_ptr<const std::string> Gzip(const std::string& text, bool* ok) {
+  z_stream z{};
+  *ok = false;
+  if (deflateInit2(&z, 6, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    return std::make_shared<const std::string>(text);
+  std::string out(deflateBound(&z, text.size()), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  z.avail_in = static_cast<uInt>(text.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  const int r = deflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  if (r != Z_STREAM_END) return std::make_shared<const std::string>(text);
+  *ok = true;
+  return std::make_shared<const std::string>(std::move(out));
+}
+
+// Connection threads give way to the desk's: serving phones never slows the planning.
+void YieldToTheDesk() {
+  thread_local bool done = false;
+  if (done) return;
+  done = true;
+  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+}
 
 }  // namespace
 
@@ -175,6 +213,7 @@ std::shared_ptr<const BoardSnapshot> CBoardServer::Latest() const {
 }
 
 int CBoardServer::Answer(MHD_Connection* connection, const char* url, const char* method) {
+  YieldToTheDesk();
   const std::string_view m(method);
   if (m != MHD_HTTP_METHOD_GET && m != MHD_HTTP_METHOD_HEAD)
     return Queue(connection, MHD_HTTP_METHOD_NOT_ALLOWED, "M\xC3\xA9thode non permise\n",
@@ -189,21 +228,24 @@ int CBoardServer::Answer(MHD_Connection* connection, const char* url, const char
   if (path == "/") {
     const char* ecran = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "ecran");
     const bool display = ecran && std::string_view(ecran) == "1";
-    const auto board = PageBoard(snapshot);
-    return Queue(connection, MHD_HTTP_OK, BoardPage(board.get(), display),
-                 "text/html; charset=utf-8");
+    const bool gzip = AcceptsGzip(connection);
+    const Text page = Page(snapshot, display, gzip);
+    return Queue(connection, MHD_HTTP_OK, *page, "text/html; charset=utf-8", nullptr,
+                 gzip && page->size() > 2 && (*page)[0] == '\x1f');
   }
   if (path == "/board.json") {
     if (!snapshot)
       return Queue(connection, MHD_HTTP_SERVICE_UNAVAILABLE, "{}", "application/json");
-    const std::string etag =
-        "\"" + etagPrefix_ + "-" + std::to_string(snapshot->version) + "\"";
+    // Each form of the answer has its own tag.
+    const Text gz = AcceptsGzip(connection) ? JsonGzip(snapshot) : nullptr;
+    const std::string etag = "\"" + etagPrefix_ + "-" + std::to_string(snapshot->version) +
+                             (gz ? "-gz\"" : "\"");
     const char* match =
         MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_IF_NONE_MATCH);
     if (match && std::string_view(match).find(etag) != std::string_view::npos)
       return Queue(connection, MHD_HTTP_NOT_MODIFIED, "", nullptr, etag.c_str());
-    return Queue(connection, MHD_HTTP_OK, snapshot->json, "application/json; charset=utf-8",
-                 etag.c_str());
+    return Queue(connection, MHD_HTTP_OK, gz ? *gz : snapshot->json,
+                 "application/json; charset=utf-8", etag.c_str(), gz != nullptr);
   }
   if (path == "/events") {
     auto* stream = new Stream{this, {}, nullptr, {}, 0, 0, true};
@@ -225,16 +267,40 @@ int CBoardServer::Answer(MHD_Connection* connection, const char* url, const char
                "text/plain; charset=utf-8");
 }
 
-std::shared_ptr<const std::string> CBoardServer::PageBoard(
-    const std::shared_ptr<const BoardSnapshot>& snapshot) {
-  if (!snapshot) return nullptr;
-  // One request draws it; the others asking for the same snapshot wait for that one.
-  std::lock_guard lock(pageMutex_);
-  if (!pageBoard_ || pageVersion_ != snapshot->version) {
-    pageBoard_ = std::make_shared<const std::string>(RenderBoardHtml(snapshot->json));
-    pageVersion_ = snapshot->version;
+void CBoardServer::Forget(const BoardSnapshot& s) {
+  if (renderedVersion_ == s.version) return;
+  renderedVersion_ = s.version;
+  pageBoard_.reset();
+  pageGzip_[0].reset();
+  pageGzip_[1].reset();
+  jsonGzip_.reset();
+}
+
+CBoardServer::Text CBoardServer::Page(const std::shared_ptr<const BoardSnapshot>& snapshot,
+                                      bool display, bool gzip) {
+  if (!snapshot) return std::make_shared<const std::string>(BoardPage(nullptr, display));
+  std::lock_guard lock(renderedMutex_);
+  Forget(*snapshot);
+  if (!pageBoard_) pageBoard_ = std::make_shared<const std::string>(RenderBoardHtml(snapshot->json));
+  if (!gzip) return std::make_shared<const std::string>(BoardPage(pageBoard_.get(), display));
+  Text& cached = pageGzip_[display ? 1 : 0];
+  if (!cached) {
+    bool ok = false;
+    cached = Gzip(BoardPage(pageBoard_.get(), display), &ok);
   }
-  return pageBoard_;
+  return cached;
+}
+
+CBoardServer::Text CBoardServer::JsonGzip(const std::shared_ptr<const BoardSnapshot>& snapshot) {
+  std::lock_guard lock(renderedMutex_);
+  Forget(*snapshot);
+  if (!jsonGzip_) {
+    bool ok = false;
+    Text gz = Gzip(snapshot->json, &ok);
+    if (!ok) return nullptr;
+    jsonGzip_ = std::move(gz);
+  }
+  return jsonGzip_;
 }
 
 long CBoardServer::ReadStream(Stream& stream, char* buffer, std::size_t max) {

@@ -61,11 +61,17 @@ class CBoardServer {
   std::condition_variable changed_;
   std::shared_ptr<const BoardSnapshot> latest_;
   bool stopping_ = false;
-  // The board as HTML for the page, drawn once per snapshot on the first request for it.
-  std::shared_ptr<const std::string> PageBoard(const std::shared_ptr<const BoardSnapshot>& s);
-  std::mutex pageMutex_;
-  std::uint64_t pageVersion_ = 0;
-  std::shared_ptr<const std::string> pageBoard_;
+  // What is drawn from one snapshot (the page's board, the compressed answers), once, by
+  // the first request that needs it; the others asking for it wait for that one.
+  using Text = std::shared_ptr<const std::string>;
+  Text Page(const std::shared_ptr<const BoardSnapshot>& s, bool display, bool gzip);
+  Text JsonGzip(const std::shared_ptr<const BoardSnapshot>& s);
+  void Forget(const BoardSnapshot& s);  // under renderedMutex_
+  std::mutex renderedMutex_;
+  std::uint64_t renderedVersion_ = 0;
+  Text pageBoard_;
+  Text pageGzip_[2];
+  Text jsonGzip_;
 };
 
 // The page as served: the built-in HTML, CSS and script with the board (RenderBoardHtml)

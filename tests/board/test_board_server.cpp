@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <zlib.h>
 
 #include "BoardTestDay.h"
 #include "HttpClient.h"
@@ -17,6 +18,28 @@
 
 using namespace std::chrono_literals;
 using nlohmann::json;
+
+namespace {
+
+std::string Gunzip(const std::string& bytes) {
+  z_stream z{};
+  if (inflateInit2(&z, 15 + 16) != Z_OK) return {};
+  std::string out;
+  char chunk[65536];
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+  z.avail_in = static_cast<uInt>(bytes.size());
+  int r = Z_OK;
+  while (r == Z_OK) {
+    z.next_out = reinterpret_cast<Bytef*>(chunk);
+    z.avail_out = sizeof chunk;
+    r = inflate(&z, Z_NO_FLUSH);
+    out.append(chunk, sizeof chunk - z.avail_out);
+  }
+  inflateEnd(&z);
+  return r == Z_STREAM_END ? out : std::string();
+}
+
+}  // namespace
 
 class BoardServerTest : public BoardDayTest {
  protected:
@@ -66,6 +89,20 @@ TEST_F(BoardServerTest, Routes) {
   const HttpResponse same = Fetch(port, "GET", "/board.json", "If-None-Match: " + etag + "\r\n");
   EXPECT_EQ(same.status, 304);
   EXPECT_TRUE(same.body.empty());
+
+  // Compressed for the browsers that take it, the same board once inflated.
+  const HttpResponse gz = Fetch(port, "GET", "/board.json", "Accept-Encoding: gzip, br\r\n");
+  ASSERT_EQ(gz.status, 200);
+  EXPECT_EQ(gz.headers.at("content-encoding"), "gzip");
+  EXPECT_LT(gz.body.size(), board.body.size() / 3);
+  EXPECT_EQ(Gunzip(gz.body), board.body);
+  EXPECT_EQ(Fetch(port, "GET", "/board.json",
+                  "Accept-Encoding: gzip\r\nIf-None-Match: " + gz.headers.at("etag") + "\r\n")
+                .status,
+            304);
+  const HttpResponse gzPage = Fetch(port, "GET", "/", "Accept-Encoding: gzip\r\n");
+  EXPECT_EQ(gzPage.headers.at("content-encoding"), "gzip");
+  EXPECT_EQ(Gunzip(gzPage.body), page.body);
 
   // A change at the desk gives a new tag.
   ASSERT_TRUE(tressil::CancelLaunch(*doc, doc->matches[kAway]));
