@@ -1,5 +1,5 @@
 // The court board on a 2,000-match day. Targets: the snapshot built in 5 ms; 500 clients
-// holding /events on loopback all receive a change within 1 s; 200 requests a second of
+// holding /events on loopback (compressed, as browsers ask) all receive a change within 1 s; 200 requests a second of
 // /board.json for 10 s without an error; and, while that load runs, a desk action (board
 // published included) reaches the repainted view within 16 ms.
 #include <benchmark/benchmark.h>
@@ -179,10 +179,13 @@ void BM_ChangeReachesFiveHundredStreams(benchmark::State& state) {
     // 32 connections per address at most: 16 loopback addresses.
     const std::string from = "127.0.3." + std::to_string(1 + i / 32);
     streams.emplace_back(server.Port(), from.c_str());
-    streams.back().Send("GET /events HTTP/1.1\r\nHost: x\r\n\r\n");
+    // As a phone's browser asks: compressed.
+    streams.back().Send("GET /events HTTP/1.1\r\nHost: x\r\nAccept-Encoding: gzip\r\n\r\n");
   }
+  // An event ends its compressed piece with a full flush (00 00 ff ff), then the chunk ends.
+  const std::string kEventEnd("\x00\x00\xff\xff\r\n", 6);
   for (auto& s : streams) {
-    if (!s.ReadUntil("}\n\n", 10s)) {
+    if (!s.ReadUntil(kEventEnd, 10s)) {
       state.SkipWithError("a stream did not get the first board");
       return;
     }
@@ -204,7 +207,8 @@ void BM_ChangeReachesFiveHundredStreams(benchmark::State& state) {
         if (got[k] || !(waiting[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
         streams[k].ReadAvailable();
         const std::string& b = streams[k].Buffer();
-        if (b.find("}\n\n") != std::string::npos) {
+        if (b.size() >= kEventEnd.size() &&
+            b.compare(b.size() - kEventEnd.size(), kEventEnd.size(), kEventEnd) == 0) {
           got[k] = 1;
           waiting[k].events = 0;
           ++done;
@@ -283,7 +287,7 @@ void BM_DeskActionUnderBoardLoad(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) {
       const std::string from = "127.0.4." + std::to_string(1 + i / 32);
       streams.emplace_back(server.Port(), from.c_str());
-      streams.back().Send("GET /events HTTP/1.1\r\nHost: x\r\n\r\n");
+      streams.back().Send("GET /events HTTP/1.1\r\nHost: x\r\nAccept-Encoding: gzip\r\n\r\n");
     }
     std::atomic<bool> stop{false};
     std::thread readers([&] {

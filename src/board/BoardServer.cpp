@@ -25,14 +25,16 @@ namespace tressil {
 // it carries.
 struct CBoardServer::Stream {
   CBoardServer* server;
-  // The event being sent: head, the snapshot's JSON (shared, never copied), tail.
+  bool gzip = false;  // the whole stream is one gzip member, sent as it grows
+  // The event being sent: head, a shared body (the snapshot's JSON or its compressed
+  // event, never copied per client), tail.
   std::string head;
-  std::shared_ptr<const BoardSnapshot> body;
+  std::shared_ptr<const std::string> body;
   std::string tail;
   std::size_t sent = 0;
   std::uint64_t version = 0;
   bool first = true;
-  std::size_t Size() const { return head.size() + (body ? body->json.size() : 0) + tail.size(); }
+  std::size_t Size() const { return head.size() + (body ? body->size() : 0) + tail.size(); }
 };
 
 namespace {
@@ -108,6 +110,28 @@ std::shared_ptr<const std::string> Gzip(const std::string& text, bool* ok) {
   *ok = true;
   return std::make_shared<const std::string>(std::move(out));
 }
+
+// Raw deflate blocks of the text, ended by a full flush: such pieces, each made by a fresh
+// compressor, follow one another as one deflate stream, so an event compressed once serves
+// every compressed stream.
+std::string DeflatePiece(const std::string& text) {
+  z_stream z{};
+  if (deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+  std::string out(deflateBound(&z, text.size()) + 16, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  z.avail_in = static_cast<uInt>(text.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  const int r = deflate(&z, Z_FULL_FLUSH);
+  const bool done = r == Z_OK && z.avail_in == 0 && z.avail_out > 0;
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return done ? out : std::string();
+}
+
+// A gzip header with no name and no time; the member's end never comes, the stream being
+// endless.
+const std::string kGzipHeader("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
 
 // Connection threads give way to the desk's: serving phones never slows the planning.
 void YieldToTheDesk() {
@@ -248,7 +272,7 @@ int CBoardServer::Answer(MHD_Connection* connection, const char* url, const char
                  "application/json; charset=utf-8", etag.c_str(), gz != nullptr);
   }
   if (path == "/events") {
-    auto* stream = new Stream{this, {}, nullptr, {}, 0, 0, true};
+    auto* stream = new Stream{this, AcceptsGzip(connection), {}, nullptr, {}, 0, 0, true};
     MHD_Response* response = MHD_create_response_from_callback(
         MHD_SIZE_UNKNOWN, 32 * 1024, &OnStreamRead, stream, &OnStreamFree);
     if (!response) {
@@ -258,6 +282,9 @@ int CBoardServer::Answer(MHD_Connection* connection, const char* url, const char
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE,
                             "text/event-stream; charset=utf-8");
     MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-cache");
+    if (stream->gzip)
+      MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_ENCODING, "gzip");
+    MHD_add_response_header(response, MHD_HTTP_HEADER_VARY, "Accept-Encoding");
     MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT, kStreamIdleSeconds);
     const MHD_Result r = MHD_queue_response(connection, MHD_HTTP_OK, response);
     MHD_destroy_response(response);
@@ -274,6 +301,7 @@ void CBoardServer::Forget(const BoardSnapshot& s) {
   pageGzip_[0].reset();
   pageGzip_[1].reset();
   jsonGzip_.reset();
+  eventGzip_.reset();
 }
 
 CBoardServer::Text CBoardServer::Page(const std::shared_ptr<const BoardSnapshot>& snapshot,
@@ -289,6 +317,17 @@ CBoardServer::Text CBoardServer::Page(const std::shared_ptr<const BoardSnapshot>
     cached = Gzip(BoardPage(pageBoard_.get(), display), &ok);
   }
   return cached;
+}
+
+CBoardServer::Text CBoardServer::EventGzip(const std::shared_ptr<const BoardSnapshot>& snapshot) {
+  std::lock_guard lock(renderedMutex_);
+  Forget(*snapshot);
+  if (!eventGzip_) {
+    eventGzip_ = std::make_shared<const std::string>(DeflatePiece(
+        "event: board\nid: " + std::to_string(snapshot->version) + "\ndata: " + snapshot->json +
+        "\n\n"));
+  }
+  return eventGzip_;
 }
 
 CBoardServer::Text CBoardServer::JsonGzip(const std::shared_ptr<const BoardSnapshot>& snapshot) {
@@ -321,22 +360,36 @@ long CBoardServer::ReadStream(Stream& stream, char* buffer, std::size_t max) {
       if (stopping_) return MHD_CONTENT_READER_END_OF_STREAM;
       if (latest_ && (stream.first || latest_->version != stream.version)) next = latest_;
     }
-    if (stream.first) stream.head = "retry: 3000\n";
-    stream.first = false;
-    if (next) {
-      stream.version = next->version;
-      stream.head += "event: board\nid: " + std::to_string(next->version) + "\ndata: ";
-      stream.body = std::move(next);
-      stream.tail = "\n\n";
+    static const std::string kRetry = "retry: 3000\n";
+    static const std::string kKeepAlive = ": ok\n\n";
+    if (stream.gzip) {
+      static const std::string kRetryPiece = DeflatePiece(kRetry);
+      static const std::string kKeepAlivePiece = DeflatePiece(kKeepAlive);
+      if (stream.first) stream.head = kGzipHeader + kRetryPiece;
+      if (next) {
+        stream.version = next->version;
+        stream.body = EventGzip(next);
+      } else {
+        stream.head += kKeepAlivePiece;
+      }
     } else {
-      stream.head += ": ok\n\n";
+      if (stream.first) stream.head = kRetry;
+      if (next) {
+        stream.version = next->version;
+        stream.head += "event: board\nid: " + std::to_string(next->version) + "\ndata: ";
+        stream.body = std::shared_ptr<const std::string>(next, &next->json);
+        stream.tail = "\n\n";
+      } else {
+        stream.head += kKeepAlive;
+      }
     }
+    stream.first = false;
   }
   // Copies from head, body and tail as one run of bytes.
   std::size_t n = 0;
   std::size_t at = stream.sent;
   const std::string_view parts[] = {
-      stream.head, stream.body ? std::string_view(stream.body->json) : std::string_view(),
+      stream.head, stream.body ? std::string_view(*stream.body) : std::string_view(),
       stream.tail};
   for (std::string_view part : parts) {
     if (at >= part.size()) {

@@ -66,12 +66,15 @@ class CBoardServer {
   using Text = std::shared_ptr<const std::string>;
   Text Page(const std::shared_ptr<const BoardSnapshot>& s, bool display, bool gzip);
   Text JsonGzip(const std::shared_ptr<const BoardSnapshot>& s);
+  // The event carrying the snapshot, as a piece of a compressed stream.
+  Text EventGzip(const std::shared_ptr<const BoardSnapshot>& s);
   void Forget(const BoardSnapshot& s);  // under renderedMutex_
   std::mutex renderedMutex_;
   std::uint64_t renderedVersion_ = 0;
   Text pageBoard_;
   Text pageGzip_[2];
   Text jsonGzip_;
+  Text eventGzip_;
 };
 
 // The page as served: the built-in HTML, CSS and script with the board (RenderBoardHtml)

@@ -39,6 +39,25 @@ std::string Gunzip(const std::string& bytes) {
   return r == Z_STREAM_END ? out : std::string();
 }
 
+// Inflates a gzip stream that has not ended (an event stream): what its bytes so far give.
+std::string InflateSoFar(const std::string& bytes) {
+  z_stream z{};
+  if (inflateInit2(&z, 15 + 16) != Z_OK) return {};
+  std::string out;
+  char chunk[65536];
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+  z.avail_in = static_cast<uInt>(bytes.size());
+  int r = Z_OK;
+  while (r == Z_OK && z.avail_in > 0) {
+    z.next_out = reinterpret_cast<Bytef*>(chunk);
+    z.avail_out = sizeof chunk;
+    r = inflate(&z, Z_SYNC_FLUSH);
+    out.append(chunk, sizeof chunk - z.avail_out);
+  }
+  inflateEnd(&z);
+  return r == Z_OK || r == Z_BUF_ERROR ? out : std::string();
+}
+
 }  // namespace
 
 class BoardServerTest : public BoardDayTest {
@@ -225,6 +244,30 @@ TEST_F(BoardServerTest, EventStreamCarriesADeskChangeWithinOneSecond) {
   EXPECT_NE(events.Buffer().find("text/event-stream"), std::string::npos);
   events.Buffer().clear();
 
+  // A browser that takes gzip gets the same events compressed, each as it comes.
+  HttpConnection compressed(port);
+  ASSERT_TRUE(compressed.Send("GET /events HTTP/1.1\r\nHost: x\r\nAccept-Encoding: gzip\r\n\r\n"));
+  ASSERT_TRUE(compressed.ReadUntil("\r\n\r\n", 2s));
+  const auto head = compressed.Buffer().find("\r\n\r\n") + 4;
+  ASSERT_NE(compressed.Buffer().substr(0, head).find("Content-Encoding: gzip"), std::string::npos);
+  // The body comes chunked: the test takes the chunks' data apart from their sizes.
+  auto body = [&] {
+    std::string raw = compressed.Buffer().substr(head), data;
+    std::size_t at = 0;
+    while (at < raw.size()) {
+      const auto eol = raw.find("\r\n", at);
+      if (eol == std::string::npos) break;
+      const std::size_t size = std::stoul(raw.substr(at, eol - at), nullptr, 16);
+      if (eol + 2 + size > raw.size()) break;
+      data += raw.substr(eol + 2, size);
+      at = eol + 2 + size + 2;
+    }
+    return InflateSoFar(data);
+  };
+  for (int i = 0; i < 40 && body().find("}\n\n") == std::string::npos; ++i)
+    compressed.ReadFor(50ms);
+  EXPECT_NE(body().find("retry: 3000\nevent: board\n"), std::string::npos);
+
   const auto start = std::chrono::steady_clock::now();
   SetTime("10:20");
   ASSERT_TRUE(tressil::LaunchMatch(*doc, doc->matches[kNext10], "Court 3"));
@@ -236,6 +279,16 @@ TEST_F(BoardServerTest, EventStreamCarriesADeskChangeWithinOneSecond) {
   const json b = json::parse(text.substr(data + 6, text.find("\n\n", data) - data - 6));
   EXPECT_EQ(b["courts"][2]["enCours"][0]["id"], kNext10);
   EXPECT_EQ(b["courts"][2]["enCours"][0]["depuis"], "10:20");
+  for (int i = 0; i < 40 && body().find("\"depuis\":\"10:20\"") == std::string::npos; ++i)
+    compressed.ReadFor(50ms);
+  const std::string inflated = body();
+  EXPECT_NE(inflated.find("\"depuis\":\"10:20\""), std::string::npos);
+  std::size_t boards = 0;
+  for (auto at = inflated.find("event: board\n"); at != std::string::npos;
+       at = inflated.find("event: board\n", at + 1))
+    ++boards;
+  EXPECT_EQ(boards, 2u) << "the first board, then the change";
+  EXPECT_EQ(inflated.substr(inflated.size() - 3), "}\n\n");
 
   // Stopping ends the stream at once.
   const auto stop = std::chrono::steady_clock::now();
