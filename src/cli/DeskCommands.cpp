@@ -186,7 +186,7 @@ std::string RunAction(CTressilDoc& doc, const Args& a) {
     if (cash) j->montantEspece = *cash;
     if (cheque) j->montantCheque = *cheque;
     if (certificate) j->bCertificat = *certificate ? 1 : 0;
-    PlayerSheetValidated(doc);
+    PlayerSheetValidated(doc, j->id);
     return "";
   }
 

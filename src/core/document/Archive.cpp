@@ -94,7 +94,7 @@ void CArchive::WriteFloat(float v) {
 void CArchive::WriteString(std::string_view utf8) {
   std::string converted;
   std::string_view bytes = utf8;
-  if (!IsAscii(utf8)) {
+  if (!utf8Texts_ && !IsAscii(utf8)) {
     converted = Utf8ToCp1252(utf8);
     bytes = converted;
   }
@@ -245,7 +245,8 @@ std::string CArchive::ReadString() {
   }
   std::string_view raw(data_.data() + pos_, static_cast<std::size_t>(bytes));
   pos_ += static_cast<std::size_t>(bytes);
-  return wide ? Utf16LeToUtf8(raw) : Cp1252ToUtf8(raw);
+  if (wide) return Utf16LeToUtf8(raw);
+  return utf8Texts_ ? std::string(raw) : Cp1252ToUtf8(raw);
 }
 
 std::uint32_t CArchive::ReadCount(std::size_t minItemBytes) {

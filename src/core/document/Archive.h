@@ -38,6 +38,10 @@ class CArchive {
   CArchive(const CArchive&) = delete;
   CArchive& operator=(const CArchive&) = delete;
 
+  // Texts stored and loaded as their UTF-8 bytes, for images that stay in memory (the
+  // desk's history) and must keep every character; never for a file.
+  void KeepUtf8Texts() { utf8Texts_ = true; }
+
   bool IsStoring() const { return storing_; }
   bool IsLoading() const { return !storing_; }
 
@@ -108,6 +112,7 @@ class CArchive {
   };
 
   bool storing_;
+  bool utf8Texts_ = false;
   bool ok_ = true;
   std::string error_;
   std::string data_;

@@ -12,12 +12,17 @@ namespace tressil {
 namespace {
 
 // Every desk action ends the same way: the match's place in the waiting list brought up to
-// date, then names refreshed and the day marked modified, so that what the change listeners
-// see (recovery file, history, board) is the whole action.
-void Changed(CTressilDoc& doc, CMatch& match, CMatch* next = nullptr) {
+// date, then names refreshed, the action recorded as one step of the history under `label`
+// and the day marked modified, so that what the change listeners see (recovery file,
+// history, board) is the whole action.
+void Changed(CTressilDoc& doc, const std::string& label, CMatch& match, CMatch* next = nullptr) {
   doc.matches.attente.Update(&match);
   if (next) doc.matches.attente.Update(next);
-  doc.SetModifiedFlag(true);
+  doc.CommitDeskStep(label);
+}
+
+std::string StepName(int id, const std::string& a) {
+  return FormatText(LoadString(id).c_str(), a.c_str());
 }
 
 std::string& ArrivalOf(CMatch& match, int slot) {
@@ -119,11 +124,13 @@ bool CarryIntoNext(const CMatch& match, CMatch& next, std::int16_t carried, bool
 bool ToggleArrival(CTressilDoc& doc, CMatch& match, int slot) {
   if (PlayerOf(match, slot) == -1) return false;
   std::string& arrival = ArrivalOf(match, slot);
+  const std::string name = doc.joueurs.GetPlayerName(PlayerOf(match, slot), true);
+  const int step = arrival.empty() ? IDS_STEP_ARRIVAL : IDS_STEP_ARRIVAL_CLEARED;
   if (arrival.empty())
     arrival = FormatHHMM(Clock().Now());
   else
     arrival.clear();
-  Changed(doc, match);
+  Changed(doc, StepName(step, name), match);
   return true;
 }
 
@@ -141,7 +148,10 @@ bool LaunchMatch(CTressilDoc& doc, CMatch& match, const std::string& court) {
   if (match.IsClosed()) return false;
   match.Launch();
   match.courtLancement = court.empty() ? match.boite.court : court;
-  Changed(doc, match);
+  Changed(doc,
+          FormatText(LoadString(IDS_STEP_LAUNCH).c_str(), match.boite.heure.c_str(),
+                     match.courtLancement.c_str()),
+          match);
   return true;
 }
 
@@ -149,7 +159,7 @@ bool LaunchForSheet(CTressilDoc& doc, CMatch& match) {
   if (match.IsClosed()) return false;
   // Its launch time is the real one: the sheet only chooses the court.
   if (!match.IsInProgress()) match.Launch();
-  Changed(doc, match);
+  Changed(doc, StepName(IDS_STEP_LAUNCH_SHEET, match.boite.heure), match);
   return true;
 }
 
@@ -157,7 +167,7 @@ bool CancelLaunch(CTressilDoc& doc, CMatch& match) {
   if (!match.IsInProgress()) return false;
   match.heureLancement.clear();
   match.courtLancement.clear();
-  Changed(doc, match);
+  Changed(doc, StepName(IDS_STEP_CANCEL_LAUNCH, match.boite.heure), match);
   return true;
 }
 
@@ -200,6 +210,10 @@ MatchSheetValues OpenMatchSheet(const CMatch& match) {
 }
 
 void ValidateMatchSheet(CTressilDoc& doc, CMatch& match, const MatchSheetValues& values) {
+  // The step is named after what the desk came for: a postponement, a result, or the rest.
+  const bool postponed = values.bReporte && !match.bReporte;
+  const std::string scoreBefore = match.boite.score;
+  const std::int16_t winnerBefore = match.boite.vainqueur;
   match.heureLancement = values.heureLancement;
   match.courtLancement = values.courtLancement;
   match.heureArrivee1 = values.heureArrivee1;
@@ -251,7 +265,17 @@ void ValidateMatchSheet(CTressilDoc& doc, CMatch& match, const MatchSheetValues&
   }
 
   match.boite.note = values.note;
-  Changed(doc, match, next);
+  std::string label;
+  if (postponed) {
+    label = StepName(IDS_STEP_POSTPONE, match.boite.heure);
+  } else if (match.boite.score != scoreBefore || match.boite.vainqueur != winnerBefore) {
+    label = FormatText(LoadString(IDS_STEP_RESULT).c_str(),
+                       doc.joueurs.GetPlayerName(match.iJoueur1, false).c_str(),
+                       doc.joueurs.GetPlayerName(match.iJoueur2, false).c_str());
+  } else {
+    label = StepName(IDS_STEP_MATCH_SHEET, match.boite.heure);
+  }
+  Changed(doc, label, match, next);
 }
 
 CMatch* FindNextMatch(CTressilDoc& doc, const CMatch& match) {
@@ -263,7 +287,11 @@ CMatch* FindNextMatch(CTressilDoc& doc, const CMatch& match) {
 
 // --- The player sheet ----------------------------------------------------------------------
 
-void PlayerSheetValidated(CTressilDoc& doc) { doc.SetModifiedFlag(true); }
+void PlayerSheetValidated(CTressilDoc& doc, std::int16_t playerId) {
+  const std::string name = doc.joueurs.GetPlayerName(playerId, true);
+  doc.CommitDeskStep(playerId == -1 || name.empty() ? LoadString(IDS_STEP_ANY_PLAYER_SHEET)
+                                                    : StepName(IDS_STEP_PLAYER_SHEET, name));
+}
 
 // --- The 10-second checks -----------------------------------------------------------------
 

@@ -3,8 +3,9 @@
 // player sheet's payments, and the 10-second checks. The planning view, the match sheet and
 // tressil-cli all call these; none of them changes a match by itself.
 //
-// Every operation that changes the day marks the document modified (which refreshes the
-// players' display names) and updates the match's place in the waiting list. The time comes
+// Every operation that changes the day updates the match's place in the waiting list, then
+// records itself as one named step of the day's history (undo, redo) and marks the
+// document modified (which refreshes the players' display names). The time comes
 // from Clock(); warnings go to the document's message port. Nothing here throws.
 #include <cstdint>
 #include <string>
@@ -73,8 +74,9 @@ CMatch* FindNextMatch(CTressilDoc& doc, const CMatch& match);
 // --- The player sheet ----------------------------------------------------------------------
 
 // A player sheet ended with OK: the day is marked modified at once (a payment made from
-// the match sheet survives that sheet's Cancel).
-void PlayerSheetValidated(CTressilDoc& doc);
+// the match sheet survives that sheet's Cancel). The step is named after the player whose
+// sheet it was (-1: unnamed).
+void PlayerSheetValidated(CTressilDoc& doc, std::int16_t playerId = -1);
 
 // --- The 10-second checks -----------------------------------------------------------------
 

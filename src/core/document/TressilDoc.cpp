@@ -234,6 +234,11 @@ CTressilDoc::CTressilDoc(DocumentPaths paths, IMessagePort& messages, IQuestionP
 
 void CTressilDoc::SetModifiedFlag(bool modified) {
   matches.RefreshPlayerNames(joueurs);
+  if (stepLabel_)
+    history_.Commit(*this, *stepLabel_);
+  else if (!restoring_)
+    history_.Rebase(*this);
+  stepLabel_.reset();
   modified_ = modified;
   if (!modified) return;
   WriteRecovery();
@@ -250,6 +255,33 @@ void CTressilDoc::AddReplaceListener(ChangeListener listener) {
 
 void CTressilDoc::NotifyReplaced() {
   for (const auto& listener : replaceListeners_) listener(*this);
+}
+
+// ---- the desk's history ---------------------------------------------------------------
+
+void CTressilDoc::CommitDeskStep(const std::string& label) {
+  stepLabel_ = label;
+  SetModifiedFlag(true);
+}
+
+bool CTressilDoc::Undo() {
+  const std::string text = history_.UndoText();
+  if (!history_.Undo(*this)) return false;
+  restoring_ = true;
+  SetModifiedFlag(true);
+  restoring_ = false;
+  messages_.AddMessage(ICON_INFO, FormatText(LoadString(IDS_UNDONE).c_str(), text.c_str()));
+  return true;
+}
+
+bool CTressilDoc::Redo() {
+  const std::string text = history_.RedoText();
+  if (!history_.Redo(*this)) return false;
+  restoring_ = true;
+  SetModifiedFlag(true);
+  restoring_ = false;
+  messages_.AddMessage(ICON_INFO, FormatText(LoadString(IDS_REDONE).c_str(), text.c_str()));
+  return true;
 }
 
 // ---- recovery of unsaved work ---------------------------------------------------------
@@ -382,6 +414,7 @@ void CTressilDoc::DeleteContents() {
   joueurs.DeleteAll();
   tournoi.Clear();
   bEchecSauvegarde = false;
+  history_.Clear();
   // The work of the day that goes keeps its recovery file, if it still has one: it was
   // neither saved nor dropped by the desk.
   recoveryPath_.clear();

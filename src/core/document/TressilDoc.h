@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "document/History.h"
 #include "document/Ports.h"
 #include "document/Recovery.h"
 #include "model/Joueurs.h"
@@ -101,6 +102,21 @@ class CTressilDoc {
   void AddChangeListener(ChangeListener listener);
   // Called after the day is replaced whole and not modified (new, open, import).
   void AddReplaceListener(ChangeListener listener);
+
+  // The desk's history of this day (History.h): emptied when the day is replaced or
+  // emptied, kept across saves.
+  const CDeskHistory& History() const { return history_; }
+  // A desk action is whole: it becomes one step named `label` (when it changed anything),
+  // then the day is marked modified. Any other SetModifiedFlag takes the day as it is as
+  // the start of the next step.
+  void CommitDeskStep(const std::string& label);
+  // The last step undone (the next one redone): the day as before (after) it, marked
+  // modified, and "Annulé : ..." ("Rétabli : ...") posted. False when there is none.
+  bool Undo();
+  bool Redo();
+  // The day changed outside the desk's steps (overlapping matches moved by the view):
+  // the next step starts from it.
+  void RebaseHistory() { history_.Rebase(*this); }
 
   // Unsaved work kept on disk (Recovery.h). Off until asked for: the desk turns it on, tools
   // and tests that only read days need not.
@@ -203,6 +219,9 @@ class CTressilDoc {
   std::vector<ChangeListener> replaceListeners_;
   std::unique_ptr<CRecoveryWriter> recovery_;
   std::string recoveryPath_;  // written for the open day, not yet discarded
+  CDeskHistory history_;
+  std::optional<std::string> stepLabel_;  // the desk action SetModifiedFlag is to record
+  bool restoring_ = false;  // undo or redo: the history is already up to date
 };
 
 }  // namespace tressil

@@ -110,6 +110,19 @@ enum StringId : int {
   // The match sheet could not carry its winner into a next match already started.
   IDS_NEXT_MATCH_STARTED = 280,
   IDS_RECOVERY_OFFER = 296,
+  // Names of the desk's steps in the history, and what undo and redo post.
+  IDS_STEP_ARRIVAL = 340,
+  IDS_STEP_ARRIVAL_CLEARED = 341,
+  IDS_STEP_LAUNCH = 342,
+  IDS_STEP_LAUNCH_SHEET = 343,
+  IDS_STEP_CANCEL_LAUNCH = 344,
+  IDS_STEP_RESULT = 345,
+  IDS_STEP_MATCH_SHEET = 346,
+  IDS_STEP_POSTPONE = 347,
+  IDS_STEP_PLAYER_SHEET = 348,
+  IDS_STEP_ANY_PLAYER_SHEET = 349,
+  IDS_UNDONE = 350,
+  IDS_REDONE = 351,
   IDS_APP_NAME = 57344,
   IDS_READY = 57345,  // the status bar's idle text
   IDS_OPEN_FAILED = 61697,

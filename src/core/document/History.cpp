@@ -1,0 +1,235 @@
+#include "document/History.h"
+
+#include <cstring>
+#include <exception>
+#include <unordered_map>
+#include <utility>
+
+#include "document/Archive.h"
+#include "document/TressilDoc.h"
+
+namespace tressil {
+
+void CDeskHistory::Clear() {
+  hasBaseline_ = false;
+  baseline_.clear();
+  baseline_.shrink_to_fit();
+  ends_.clear();
+  steps_.clear();
+  index_ = 0;
+  stepBytes_ = 0;
+}
+
+CDeskHistory::Image CDeskHistory::Store(CTressilDoc& doc) {
+  Image image;
+  CArchive ar;
+  ar.KeepUtf8Texts();
+  const std::size_t records = doc.matches.size() + doc.joueurs.size() + 2;
+  image.ends.reserve(records);
+  doc.tournoi.Serialize(ar);
+  ar.WriteInt16(doc.matches.duree);
+  ar.WriteInt16(doc.matches.debut);
+  ar.WriteInt16(doc.matches.fin);
+  image.ends.push_back(ar.Bytes().size());
+  std::unordered_map<const CMatch*, std::int32_t> indexOf;
+  indexOf.reserve(doc.matches.size());
+  for (std::size_t i = 0; i < doc.matches.size(); ++i) {
+    CMatch& m = doc.matches[i];
+    indexOf.emplace(&m, static_cast<std::int32_t>(i));
+    m.Serialize(ar);
+    image.ends.push_back(ar.Bytes().size());
+  }
+  for (std::size_t i = 0; i < doc.joueurs.size(); ++i) {
+    doc.joueurs[i].Serialize(ar);
+    image.ends.push_back(ar.Bytes().size());
+  }
+  // The waiting list by match index; an entry outside the list (none should be) is -1.
+  const auto& waiting = doc.matches.attente.Entries();
+  ar.WriteCount(waiting.size());
+  for (const CMatch* m : waiting) {
+    auto it = indexOf.find(m);
+    ar.WriteInt32(it == indexOf.end() ? -1 : it->second);
+  }
+  image.ends.push_back(ar.Bytes().size());
+  image.matches = doc.matches.size();
+  image.players = doc.joueurs.size();
+  if (ar.IsOk()) image.bytes = ar.TakeBytes();
+  return image;
+}
+
+bool CDeskHistory::Load(CTressilDoc& doc, const Record& record, bool after) {
+  CArchive ar(after ? record.after : record.before);
+  ar.KeepUtf8Texts();
+  switch (record.kind) {
+    case Kind::Header:
+      doc.tournoi.Serialize(ar);
+      doc.matches.duree = ar.ReadInt16();
+      doc.matches.debut = ar.ReadInt16();
+      doc.matches.fin = ar.ReadInt16();
+      break;
+    case Kind::Match: {
+      CMatch& m = doc.matches[record.index];
+      // What the view and the checks hold on the match is no part of the day.
+      const bool flags[] = {m.bSelection,       m.bSelection1,    m.bSelection2,
+                            m.bAlerteLancement, m.bAlerteRetard1, m.bAlerteRetard2};
+      m.Serialize(ar);
+      m.bSelection = flags[0];
+      m.bSelection1 = flags[1];
+      m.bSelection2 = flags[2];
+      m.bAlerteLancement = flags[3];
+      m.bAlerteRetard1 = flags[4];
+      m.bAlerteRetard2 = flags[5];
+      break;
+    }
+    case Kind::Player:
+      doc.joueurs[record.index].Serialize(ar);
+      break;
+    case Kind::Waiting: {
+      auto& waiting = doc.matches.attente;
+      waiting.RemoveAll();
+      const std::uint32_t n = ar.ReadCount(4);
+      for (std::uint32_t i = 0; i < n && ar.IsOk(); ++i) {
+        const std::int32_t at = ar.ReadInt32();
+        if (at >= 0 && static_cast<std::size_t>(at) < doc.matches.size())
+          waiting.Append(&doc.matches[static_cast<std::size_t>(at)]);
+      }
+      break;
+    }
+  }
+  return ar.IsOk();
+}
+
+void CDeskHistory::Rebase(CTressilDoc& doc) {
+  Image image;
+  try {
+    image = Store(doc);
+  } catch (const std::exception&) {  // out of memory: the history cannot follow
+    Clear();
+    return;
+  }
+  if (image.bytes.empty()) {
+    Clear();
+    return;
+  }
+  // Steps name matches and players by their place in the lists.
+  if (hasBaseline_ && (image.matches != matches_ || image.players != players_)) Clear();
+  hasBaseline_ = true;
+  baseline_ = std::move(image.bytes);
+  ends_ = std::move(image.ends);
+  matches_ = image.matches;
+  players_ = image.players;
+}
+
+bool CDeskHistory::Commit(CTressilDoc& doc, const std::string& label) {
+  if (!hasBaseline_) {
+    Rebase(doc);
+    return false;
+  }
+  Image image;
+  try {
+    image = Store(doc);
+  } catch (const std::exception&) {
+    Clear();
+    return false;
+  }
+  if (image.bytes.empty() || image.matches != matches_ || image.players != players_) {
+    Clear();
+    Rebase(doc);
+    return false;
+  }
+
+  Step step;
+  step.label = label;
+  std::size_t oldStart = 0;
+  std::size_t newStart = 0;
+  for (std::size_t r = 0; r < image.ends.size(); ++r) {
+    const std::size_t oldLength = ends_[r] - oldStart;
+    const std::size_t newLength = image.ends[r] - newStart;
+    if (oldLength != newLength ||
+        std::memcmp(baseline_.data() + oldStart, image.bytes.data() + newStart, oldLength) != 0) {
+      Record record;
+      if (r == 0) {
+        record.kind = Kind::Header;
+        record.index = 0;
+      } else if (r <= matches_) {
+        record.kind = Kind::Match;
+        record.index = static_cast<std::uint32_t>(r - 1);
+      } else if (r <= matches_ + players_) {
+        record.kind = Kind::Player;
+        record.index = static_cast<std::uint32_t>(r - 1 - matches_);
+      } else {
+        record.kind = Kind::Waiting;
+        record.index = 0;
+      }
+      record.before = baseline_.substr(oldStart, oldLength);
+      record.after = image.bytes.substr(newStart, newLength);
+      step.bytes += sizeof(Record) + record.before.capacity() + record.after.capacity();
+      step.records.push_back(std::move(record));
+    }
+    oldStart = ends_[r];
+    newStart = image.ends[r];
+  }
+  baseline_ = std::move(image.bytes);
+  ends_ = std::move(image.ends);
+  if (step.records.empty()) return false;
+
+  // A new action after undos: the undone steps cannot come back.
+  while (steps_.size() > index_) {
+    stepBytes_ -= steps_.back().bytes;
+    steps_.pop_back();
+  }
+  step.bytes += sizeof(Step) + step.label.capacity();
+  stepBytes_ += step.bytes;
+  steps_.push_back(std::move(step));
+  index_ = steps_.size();
+  while (steps_.size() > kMaxSteps || (stepBytes_ > kMaxStepBytes && steps_.size() > 1))
+    DropOldest();
+  return true;
+}
+
+void CDeskHistory::DropOldest() {
+  stepBytes_ -= steps_.front().bytes;
+  steps_.erase(steps_.begin());
+  if (index_ > 0) --index_;
+}
+
+std::string CDeskHistory::UndoText() const {
+  return CanUndo() ? steps_[index_ - 1].label : std::string();
+}
+
+std::string CDeskHistory::RedoText() const {
+  return CanRedo() ? steps_[index_].label : std::string();
+}
+
+void CDeskHistory::Apply(CTressilDoc& doc, const Step& step, bool after) {
+  for (const Record& record : step.records) Load(doc, record, after);
+  // The state the next step starts from; it also takes in what changed outside the steps
+  // meanwhile (the checks' certificates).
+  Rebase(doc);
+}
+
+bool CDeskHistory::Undo(CTressilDoc& doc) {
+  if (!CanUndo()) return false;
+  if (doc.matches.size() != matches_ || doc.joueurs.size() != players_) {
+    Clear();
+    Rebase(doc);
+    return false;
+  }
+  --index_;
+  Apply(doc, steps_[index_], false);
+  return true;
+}
+
+bool CDeskHistory::Redo(CTressilDoc& doc) {
+  if (!CanRedo()) return false;
+  if (doc.matches.size() != matches_ || doc.joueurs.size() != players_) {
+    Clear();
+    Rebase(doc);
+    return false;
+  }
+  Apply(doc, steps_[index_], true);
+  ++index_;
+  return true;
+}
+
+}  // namespace tressil

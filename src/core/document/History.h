@@ -1,0 +1,90 @@
+#pragma once
+// The desk's history of the open day: one step per desk action, undone and redone as a
+// whole (the model of QUndoStack: a step with a text, undo, redo).
+//
+// The history keeps the day as it stands after the last step, cut into records: the header,
+// each match, each player and the waiting list, each in its archive form (texts kept as
+// UTF-8, so nothing is lost to Windows-1252). A step holds only the records that differ
+// between the day before and after it, both ways; undo and redo load those records back
+// into the very objects of the day, so the view's pointers stay good. A desk action of one
+// match and one player costs a few hundred bytes; the copy of the whole day is kept once.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tressil {
+
+class CTressilDoc;
+
+class CDeskHistory {
+ public:
+  // Steps kept; the oldest go first. The bytes held by steps are capped too, so that a
+  // step that touches the whole day cannot fill the memory.
+  static constexpr std::size_t kMaxSteps = 500;
+  static constexpr std::size_t kMaxStepBytes = std::size_t{40} << 20;
+
+  // Steps forgotten; the next Rebase takes the day as it is.
+  void Clear();
+  // Takes the day as it stands as the state after the last step, without a step: a
+  // change that is no desk action (loading, the layout of overlapping matches) is not
+  // undone. Steps are kept, unless the day no longer has their matches and players.
+  void Rebase(CTressilDoc& doc);
+  // The desk action just made becomes a step named `label`, with the records that differ
+  // from the state after the last step. Redo steps go. False when nothing differed.
+  bool Commit(CTressilDoc& doc, const std::string& label);
+
+  bool CanUndo() const { return index_ > 0; }
+  bool CanRedo() const { return index_ < steps_.size(); }
+  // Names of the step undo and redo would act on; "" when there is none.
+  std::string UndoText() const;
+  std::string RedoText() const;
+  // The day put back as before (after) the step. False when there is none. The caller
+  // marks the day modified.
+  bool Undo(CTressilDoc& doc);
+  bool Redo(CTressilDoc& doc);
+
+  std::size_t StepCount() const { return steps_.size(); }
+  std::size_t Index() const { return index_; }
+  // Bytes held by the steps, and by the copy of the day.
+  std::size_t StepBytes() const { return stepBytes_; }
+  std::size_t BaselineBytes() const { return baseline_.size(); }
+
+ private:
+  enum class Kind : std::uint8_t { Header, Match, Player, Waiting };
+  struct Record {
+    Kind kind;
+    std::uint32_t index;  // of the match or player
+    std::string before;
+    std::string after;
+  };
+  struct Step {
+    std::string label;
+    std::vector<Record> records;
+    std::size_t bytes = 0;
+  };
+  // The day's image and where each record ends in it: header, matches, players, waiting
+  // list, in that order.
+  struct Image {
+    std::string bytes;
+    std::vector<std::size_t> ends;
+    std::size_t matches = 0;
+    std::size_t players = 0;
+  };
+
+  static Image Store(CTressilDoc& doc);
+  static bool Load(CTressilDoc& doc, const Record& record, bool after);
+  void Apply(CTressilDoc& doc, const Step& step, bool after);
+  void DropOldest();
+
+  bool hasBaseline_ = false;
+  std::string baseline_;
+  std::vector<std::size_t> ends_;
+  std::size_t matches_ = 0;
+  std::size_t players_ = 0;
+  std::vector<Step> steps_;
+  std::size_t index_ = 0;  // steps before it are done, from it on undone
+  std::size_t stepBytes_ = 0;
+};
+
+}  // namespace tressil
