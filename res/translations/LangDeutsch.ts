@@ -500,6 +500,54 @@ Sollen sie wiederhergestellt werden?
 Nein: sie werden separat in der Datei %s aufbewahrt.</translation>
     </message>
     <message>
+        <source>arrivée de %s</source>
+        <translation>Ankunft von %s</translation>
+    </message>
+    <message>
+        <source>arrivée de %s effacée</source>
+        <translation>Ankunft von %s gelöscht</translation>
+    </message>
+    <message>
+        <source>lancement du match de %s sur %s</source>
+        <translation>Start des Spiels um %s auf %s</translation>
+    </message>
+    <message>
+        <source>lancement du match de %s</source>
+        <translation>Start des Spiels um %s</translation>
+    </message>
+    <message>
+        <source>annulation du lancement du match de %s</source>
+        <translation>Start des Spiels um %s zurückgenommen</translation>
+    </message>
+    <message>
+        <source>résultat de %s / %s</source>
+        <translation>Ergebnis von %s / %s</translation>
+    </message>
+    <message>
+        <source>fiche du match de %s</source>
+        <translation>Spielblatt des Spiels um %s</translation>
+    </message>
+    <message>
+        <source>report du match de %s</source>
+        <translation>Verschiebung des Spiels um %s</translation>
+    </message>
+    <message>
+        <source>fiche de %s</source>
+        <translation>Blatt von %s</translation>
+    </message>
+    <message>
+        <source>fiche joueur</source>
+        <translation>Spielerblatt</translation>
+    </message>
+    <message>
+        <source>Annulé : %s</source>
+        <translation>Rückgängig: %s</translation>
+    </message>
+    <message>
+        <source>Rétabli : %s</source>
+        <translation>Wiederhergestellt: %s</translation>
+    </message>
+    <message>
         <source>Modifier les options de Tressil
 Options</source>
         <translation>Optionen von Tressil ändern
@@ -662,6 +710,18 @@ Drucken</translation>
 Aperçu avant impression</source>
         <translation>Die Präsenzliste so anzeigen, wie sie gedruckt wird
 Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Annuler la dernière action du bureau
+Annuler</source>
+        <translation>Die letzte Aktion der Turnierleitung rückgängig machen
+Rückgängig</translation>
+    </message>
+    <message>
+        <source>Rétablir l'action annulée
+Rétablir</source>
+        <translation>Die rückgängig gemachte Aktion wiederherstellen
+Wiederherstellen</translation>
     </message>
     <message>
         <source>Afficher la version et le copyright de Tressil
@@ -1102,6 +1162,14 @@ Statusleiste</translation>
         <translation>Spi&amp;el</translation>
     </message>
     <message>
+        <source>Annuler</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Rétablir</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
         <source>&amp;Joueur arrivé</source>
         <translation>Spieler &amp;angekommen</translation>
     </message>
@@ -1192,6 +1260,14 @@ Statusleiste</translation>
     <message>
         <source>Courts libres  </source>
         <translation>Freie Plätze  </translation>
+    </message>
+    <message>
+        <source>&amp;Annuler : %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Rétablir : %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
     </message>
 </context>
 <context>
@@ -1492,6 +1568,42 @@ Statusleiste</translation>
 </context>
 <context>
     <name>tressil::CTressilView</name>
+    <message>
+        <source>à désigner</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 : %4 contre %5</source>
+        <translation>%1, %2, %3: %4 gegen %5</translation>
+    </message>
+    <message>
+        <source>reporté</source>
+        <translation>verschoben</translation>
+    </message>
+    <message>
+        <source>terminé, vainqueur %1, %2</source>
+        <translation>beendet, Sieger %1, %2</translation>
+    </message>
+    <message>
+        <source>terminé, %1</source>
+        <translation>beendet, %1</translation>
+    </message>
+    <message>
+        <source>en cours depuis %1</source>
+        <translation>läuft seit %1</translation>
+    </message>
+    <message>
+        <source>en attente</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <source>prévu</source>
+        <translation>geplant</translation>
+    </message>
+    <message>
+        <source>%1 arrivé à %2</source>
+        <translation>%1 angekommen um %2</translation>
+    </message>
     <message>
         <source>&amp;Joueur arrivé</source>
         <translation>Spieler &amp;angekommen</translation>

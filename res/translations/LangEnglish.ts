@@ -500,6 +500,54 @@ Do you want to restore them?
 No: they are kept aside in the file %s.</translation>
     </message>
     <message>
+        <source>arrivée de %s</source>
+        <translation>arrival of %s</translation>
+    </message>
+    <message>
+        <source>arrivée de %s effacée</source>
+        <translation>arrival of %s cleared</translation>
+    </message>
+    <message>
+        <source>lancement du match de %s sur %s</source>
+        <translation>launch of the %s match on %s</translation>
+    </message>
+    <message>
+        <source>lancement du match de %s</source>
+        <translation>launch of the %s match</translation>
+    </message>
+    <message>
+        <source>annulation du lancement du match de %s</source>
+        <translation>launch of the %s match cancelled</translation>
+    </message>
+    <message>
+        <source>résultat de %s / %s</source>
+        <translation>result of %s / %s</translation>
+    </message>
+    <message>
+        <source>fiche du match de %s</source>
+        <translation>sheet of the %s match</translation>
+    </message>
+    <message>
+        <source>report du match de %s</source>
+        <translation>postponement of the %s match</translation>
+    </message>
+    <message>
+        <source>fiche de %s</source>
+        <translation>sheet of %s</translation>
+    </message>
+    <message>
+        <source>fiche joueur</source>
+        <translation>player sheet</translation>
+    </message>
+    <message>
+        <source>Annulé : %s</source>
+        <translation>Undone: %s</translation>
+    </message>
+    <message>
+        <source>Rétabli : %s</source>
+        <translation>Redone: %s</translation>
+    </message>
+    <message>
         <source>Modifier les options de Tressil
 Options</source>
         <translation>Change the options of Tressil
@@ -662,6 +710,18 @@ Print</translation>
 Aperçu avant impression</source>
         <translation>Show the check-in sheet as it will be printed
 Print preview</translation>
+    </message>
+    <message>
+        <source>Annuler la dernière action du bureau
+Annuler</source>
+        <translation>Undo the desk's last action
+Undo</translation>
+    </message>
+    <message>
+        <source>Rétablir l'action annulée
+Rétablir</source>
+        <translation>Redo the undone action
+Redo</translation>
     </message>
     <message>
         <source>Afficher la version et le copyright de Tressil
@@ -1102,6 +1162,14 @@ Status bar</translation>
         <translation>&amp;Match</translation>
     </message>
     <message>
+        <source>Annuler</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Rétablir</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
         <source>&amp;Joueur arrivé</source>
         <translation>Player &amp;arrived</translation>
     </message>
@@ -1192,6 +1260,14 @@ Status bar</translation>
     <message>
         <source>Courts libres  </source>
         <translation>Free courts  </translation>
+    </message>
+    <message>
+        <source>&amp;Annuler : %1</source>
+        <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Rétablir : %1</source>
+        <translation>&amp;Redo: %1</translation>
     </message>
 </context>
 <context>
@@ -1492,6 +1568,42 @@ Status bar</translation>
 </context>
 <context>
     <name>tressil::CTressilView</name>
+    <message>
+        <source>à désigner</source>
+        <translation>to be decided</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 : %4 contre %5</source>
+        <translation>%1, %2, %3: %4 against %5</translation>
+    </message>
+    <message>
+        <source>reporté</source>
+        <translation>postponed</translation>
+    </message>
+    <message>
+        <source>terminé, vainqueur %1, %2</source>
+        <translation>over, winner %1, %2</translation>
+    </message>
+    <message>
+        <source>terminé, %1</source>
+        <translation>over, %1</translation>
+    </message>
+    <message>
+        <source>en cours depuis %1</source>
+        <translation>in progress since %1</translation>
+    </message>
+    <message>
+        <source>en attente</source>
+        <translation>waiting</translation>
+    </message>
+    <message>
+        <source>prévu</source>
+        <translation>planned</translation>
+    </message>
+    <message>
+        <source>%1 arrivé à %2</source>
+        <translation>%1 arrived at %2</translation>
+    </message>
     <message>
         <source>&amp;Joueur arrivé</source>
         <translation>Player &amp;arrived</translation>

@@ -500,6 +500,54 @@ Vuoi ripristinarle?
 No: vengono conservate a parte nel file %s.</translation>
     </message>
     <message>
+        <source>arrivée de %s</source>
+        <translation>arrivo di %s</translation>
+    </message>
+    <message>
+        <source>arrivée de %s effacée</source>
+        <translation>arrivo di %s cancellato</translation>
+    </message>
+    <message>
+        <source>lancement du match de %s sur %s</source>
+        <translation>avvio della partita delle %s su %s</translation>
+    </message>
+    <message>
+        <source>lancement du match de %s</source>
+        <translation>avvio della partita delle %s</translation>
+    </message>
+    <message>
+        <source>annulation du lancement du match de %s</source>
+        <translation>annullamento dell'avvio della partita delle %s</translation>
+    </message>
+    <message>
+        <source>résultat de %s / %s</source>
+        <translation>risultato di %s / %s</translation>
+    </message>
+    <message>
+        <source>fiche du match de %s</source>
+        <translation>scheda della partita delle %s</translation>
+    </message>
+    <message>
+        <source>report du match de %s</source>
+        <translation>rinvio della partita delle %s</translation>
+    </message>
+    <message>
+        <source>fiche de %s</source>
+        <translation>scheda di %s</translation>
+    </message>
+    <message>
+        <source>fiche joueur</source>
+        <translation>scheda giocatore</translation>
+    </message>
+    <message>
+        <source>Annulé : %s</source>
+        <translation>Annullato: %s</translation>
+    </message>
+    <message>
+        <source>Rétabli : %s</source>
+        <translation>Ripristinato: %s</translation>
+    </message>
+    <message>
         <source>Modifier les options de Tressil
 Options</source>
         <translation>Modifica le opzioni di Tressil
@@ -662,6 +710,18 @@ Stampa</translation>
 Aperçu avant impression</source>
         <translation>Mostra il foglio presenze come verrà stampato
 Anteprima di stampa</translation>
+    </message>
+    <message>
+        <source>Annuler la dernière action du bureau
+Annuler</source>
+        <translation>Annulla l'ultima azione della segreteria
+Annulla</translation>
+    </message>
+    <message>
+        <source>Rétablir l'action annulée
+Rétablir</source>
+        <translation>Ripristina l'azione annullata
+Ripristina</translation>
     </message>
     <message>
         <source>Afficher la version et le copyright de Tressil
@@ -1102,6 +1162,14 @@ Barra di stato</translation>
         <translation>&amp;Incontro</translation>
     </message>
     <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Rétablir</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
         <source>&amp;Joueur arrivé</source>
         <translation>&amp;Giocatore arrivato</translation>
     </message>
@@ -1192,6 +1260,14 @@ Barra di stato</translation>
     <message>
         <source>Courts libres  </source>
         <translation>Campi liberi  </translation>
+    </message>
+    <message>
+        <source>&amp;Annuler : %1</source>
+        <translation>&amp;Annulla: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Rétablir : %1</source>
+        <translation>&amp;Ripristina: %1</translation>
     </message>
 </context>
 <context>
@@ -1492,6 +1568,42 @@ Barra di stato</translation>
 </context>
 <context>
     <name>tressil::CTressilView</name>
+    <message>
+        <source>à désigner</source>
+        <translation>da definire</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 : %4 contre %5</source>
+        <translation>%1, %2, %3: %4 contro %5</translation>
+    </message>
+    <message>
+        <source>reporté</source>
+        <translation>rinviata</translation>
+    </message>
+    <message>
+        <source>terminé, vainqueur %1, %2</source>
+        <translation>terminata, vincitore %1, %2</translation>
+    </message>
+    <message>
+        <source>terminé, %1</source>
+        <translation>terminata, %1</translation>
+    </message>
+    <message>
+        <source>en cours depuis %1</source>
+        <translation>in corso dalle %1</translation>
+    </message>
+    <message>
+        <source>en attente</source>
+        <translation>in attesa</translation>
+    </message>
+    <message>
+        <source>prévu</source>
+        <translation>prevista</translation>
+    </message>
+    <message>
+        <source>%1 arrivé à %2</source>
+        <translation>%1 arrivato alle %2</translation>
+    </message>
     <message>
         <source>&amp;Joueur arrivé</source>
         <translation>&amp;Giocatore arrivato</translation>

@@ -232,6 +232,14 @@ void CMainFrame::BuildDocument() {
     doc_->OnNewDocument();
     InitialUpdate();
   };
+  // Undo and redo act on the day in place: the view's current match stays good.
+  auto restored = [this](bool ok) {
+    if (!ok) return;
+    view_->viewport()->update();
+    view_->OnDayRestored();
+  };
+  handlers_[ID_EDIT_UNDO] = [this, restored] { restored(doc_->Undo()); };
+  handlers_[ID_EDIT_REDO] = [this, restored] { restored(doc_->Redo()); };
   handlers_[ID_CLEAR_MESSAGES] = [this] { Messages()->ClearMessages(); };
   handlers_[ID_APP_ABOUT] = [this] { CAboutDlg(this).exec(); };
   handlers_[ID_HELP_CONTENTS] = [] {
@@ -369,6 +377,12 @@ void CMainFrame::BuildMenus() {
   AddCommand(planning, ID_APP_EXIT, tr("&Quitter"));
 
   QMenu* match = popup(tr("&Match"));
+  // The texts name the step; UpdateCommandUI sets them.
+  AddCommand(match, ID_EDIT_UNDO, tr("Annuler") + "\tCtrl+Z");
+  AddCommand(match, ID_EDIT_REDO, tr("Rétablir") + "\tCtrl+Y")
+      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  match->addSeparator();
   AddCommand(match, ID_PLAYER_ARRIVED, tr("&Joueur arrivé"))->setCheckable(true);
   AddCommand(match, ID_PLAYER_SHEET, tr("&Fiche joueur ...\tCtrl+J"));
   match->addSeparator();
@@ -409,7 +423,8 @@ void CMainFrame::BuildToolBar() {
   toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
   const int layout[] = {ID_IMPORT_DISK, ID_FILE_SAVE,   0, ID_EXPORT_DISK, ID_SEND_MAIL,
                         ID_SEND_FAX,    0,              ID_FILE_PRINT,   ID_FILE_PRINT_PREVIEW,
-                        0,              ID_MATCH_SHEET, ID_PLAYER_SHEET};
+                        0,              ID_MATCH_SHEET, ID_PLAYER_SHEET, 0,
+                        ID_EDIT_UNDO,   ID_EDIT_REDO};
   for (int id : layout) {
     if (id == 0) {
       toolBar_->addSeparator();
@@ -533,6 +548,20 @@ void CMainFrame::UpdateCommandUI() {
       case ID_LAUNCH_OTHER:
         enabled = view_ && view_->IsCommandEnabled(id);
         break;
+      case ID_EDIT_UNDO:
+      case ID_EDIT_REDO: {
+        const bool undo = id == ID_EDIT_UNDO;
+        const auto& history = doc_->History();
+        enabled = undo ? history.CanUndo() : history.CanRedo();
+        // A name from the day is shown as it stands: a '&' in it is no mnemonic.
+        const QString step =
+            QString::fromStdString(undo ? history.UndoText() : history.RedoText());
+        const QString plain = undo ? tr("Annuler") : tr("Rétablir");
+        const QString named = undo ? tr("&Annuler : %1") : tr("&Rétablir : %1");
+        action->setText(enabled ? named.arg(QString(step).replace('&', "&&")) : plain);
+        action->setToolTip(enabled ? QString(named).remove('&').arg(step) : plain);
+        break;
+      }
       default:
         break;
     }

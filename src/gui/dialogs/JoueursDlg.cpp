@@ -332,7 +332,7 @@ void CJoueurPage::OnCancel() { licence_->clear(); }
 // ---------------------------------------------------------------- CJoueursDlg
 
 CJoueursDlg::CJoueursDlg(QWidget* parent, CTressilDoc& doc, std::int16_t playerId)
-    : CGraphicPropertySheet(174, parent, 0, NoApplyButton), doc_(doc) {
+    : CGraphicPropertySheet(174, parent, 0, NoApplyButton), doc_(doc), playerId_(playerId) {
   SetHelpContext(kHelpContext);
   AddPage(new CJoueurPage(doc, playerId, 0));
   const CJoueur* player = doc.joueurs.FindById(playerId);
@@ -351,7 +351,7 @@ CJoueurPage* CJoueursDlg::PlayerPage(int index) const { return static_cast<CJoue
 
 void CJoueursDlg::accept() {
   CGraphicPropertySheet::accept();
-  if (result() == QDialog::Accepted) PlayerSheetValidated(doc_);
+  if (result() == QDialog::Accepted) PlayerSheetValidated(doc_, playerId_);
 }
 
 bool CanOpenPlayerSheet(const CTressilDoc& doc, std::int16_t playerId) {

@@ -138,6 +138,7 @@ class CJoueursDlg : public CGraphicPropertySheet {
 
  private:
   CTressilDoc& doc_;
+  std::int16_t playerId_;
 };
 
 // Whether that id names a player of the document.

@@ -1,5 +1,6 @@
 #include "view/TressilView.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -15,6 +16,7 @@
 #include "view/DrawingValues.h"
 #include "view/MatchDlg.h"
 #include "dialogs/JoueursDlg.h"
+#include "view/ViewAccessible.h"
 #include "view/ViewIcons.h"
 
 namespace tressil {
@@ -32,6 +34,10 @@ bool LessIgnoringCase(const QString& a, const QString& b) {
 
 CTressilView::CTressilView(QWidget* parent) : QAbstractScrollArea(parent) {
   DrawingValues().Load();
+  // The desk can work the grid from the keyboard (ViewKeyboard.cpp).
+  setFocusPolicy(Qt::StrongFocus);
+  InstallPlanningAccessibility();
+  tellAccessibility = [](QAccessibleEvent* event) { QAccessible::updateAccessibility(event); };
   horizontalScrollBar()->setSingleStep(20);
   verticalScrollBar()->setSingleStep(20);
   UpdateScrollBars();
@@ -56,6 +62,7 @@ void CTressilView::SetDocument(CTournoi& tournoi, CMatches& matches, CJoueurs& j
   matches_ = &matches;
   joueurs_ = &joueurs;
   freeCourtsKnown_ = false;  // the next drawing announces the list of this day
+  ResetAccessibleBoxes();
   viewport()->update();
 }
 
@@ -71,6 +78,7 @@ void CTressilView::ClearDocument() {
   matches_ = nullptr;
   joueurs_ = nullptr;
   freeCourtsKnown_ = false;
+  ResetAccessibleBoxes();
   viewport()->update();
 }
 
@@ -79,9 +87,13 @@ int CTressilView::ColumnWidth() const { return DrawingValues().pxLargeur; }
 void CTressilView::OnInitialUpdate() {
   // The day was replaced: nothing may point into the old one.
   ClearSelection();
+  ResetAccessibleBoxes();
   if (!HasDocument()) return;
-  if (matches_->ResolveOverlaps() && port_)
-    port_->AddMessage(ICON_WARNING, LoadString(IDS_OVERLAPS_MOVED));
+  if (matches_->ResolveOverlaps()) {
+    if (port_) port_->AddMessage(ICON_WARNING, LoadString(IDS_OVERLAPS_MOVED));
+    // The boxes' new columns are where the desk's history starts, not a step of it.
+    if (doc_) doc_->RebaseHistory();
+  }
 
   if (!matches_->empty())
     scrollSize_ = QSize(kOriginX + ColumnWidth() * matches_->GetColumnCount() + 50,
@@ -183,6 +195,12 @@ void CTressilView::paintEvent(QPaintEvent* event) {
   const QPoint offset = ScrollPosition();
   p.translate(-offset);
   OnDraw(p, event->rect().translated(offset));
+  // The focus frame: where the keys act.
+  if (hasFocus() && current_) {
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(BoxRect(*current_).adjusted(1, 1, -2, -2));
+  }
 }
 
 void CTressilView::resizeEvent(QResizeEvent* event) {

@@ -4,13 +4,17 @@
 // document's data and never owns it; it reports to the frame through signals and to the
 // messages list through a message port, so it does not depend on the main window.
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QSize>
 #include <QStringList>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
+class QAccessibleEvent;
 class QMenu;
 
 namespace tressil {
@@ -99,6 +103,8 @@ class CTressilView : public QAbstractScrollArea {
   void SelectAt(QPoint client);
   // The match at a viewport point, highlighted, with its summary in the status bar.
   void ShowMatchInfo(QPoint client);
+  // Undo or redo changed the day in place: redrawn, the status bar and the commands follow.
+  void OnDayRestored();
 
   // The view's commands (ids of app/Commands.h, and 1001 + i for court i of the context
   // menu). Each rule is written once here; the main window and the context menu ask.
@@ -116,6 +122,34 @@ class CTressilView : public QAbstractScrollArea {
   // The player sheet and the match sheet; true on OK. Tests replace them.
   std::function<bool(std::int16_t playerId)> openPlayerSheet;
   std::function<bool(CMatch& match)> openMatchSheet;
+
+  // --- The keyboard (ViewKeyboard.cpp) ---
+  //
+  // Arrows, Home / End and Page Up / Page Down move the current match (Up / Down in its
+  // column by time, Left / Right to the nearest in time in the next column holding one);
+  // Tab / Shift+Tab choose its player 1 or 2; Space ticks the chosen player in as a click
+  // on "Joueur arrivé" would; Enter opens the match sheet; the menu key and Shift+F10 open
+  // the context menu at the box.
+
+  // The box of a match, in grid coordinates.
+  QRect BoxRect(const CMatch& match) const;
+  // Makes `match` current with no player chosen: highlighted, scrolled into sight, its
+  // summary in the status bar. Nothing for nullptr.
+  void SelectMatch(CMatch* match);
+  // Chooses player 1 or 2 of the current match; false when that slot holds no player.
+  bool SelectSlot(int slot);
+  // The match a navigation key leads to from the current one (the current one when there is
+  // none further; the first box of the leftmost column when nothing is current).
+  CMatch* Neighbour(int key) const;
+
+  // Its accessibility interface exists: screen readers (or tests) are told of changes from
+  // then on, even where the platform has no accessibility bridge.
+  void NoteAccessibleInterface() { accessibleAsked_ = true; }
+  // Whether changes are told to screen readers.
+  bool AccessibleEventsWanted() const;
+  // Where the view's screen-reader events go: QAccessible::updateAccessibility, which Qt
+  // only passes on while a bridge is active; tests watch them here.
+  std::function<void(QAccessibleEvent*)> tellAccessibility;
 
   // --- Timers (ViewTimers.cpp) ---
 
@@ -156,6 +190,10 @@ class CTressilView : public QAbstractScrollArea {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void UpdateScrollBars();
@@ -165,6 +203,8 @@ class CTressilView : public QAbstractScrollArea {
   int SelectedSlot() const;
   // After a command changed the day.
   void Changed();
+  // The status bar: the selected player's summary, else the current match's, else "Prêt".
+  void ShowSummary();
   void OnPlayerArrived();
   // Through the hook; on OK the day is marked modified at once.
   bool OpenPlayerSheetOf(std::int16_t id);
@@ -172,6 +212,17 @@ class CTressilView : public QAbstractScrollArea {
   void OnLaunchPlanned();
   void OnLaunchOther();
   void OnLaunchOnCourt(int index);
+  // The selection scrolled into sight, with a margin.
+  void EnsureVisible(const QRect& logical);
+  // The context menu of the current match, under its box.
+  void OpenContextMenuAtBox();
+  // Tab (forward) or Shift+Tab among the current match's players; false when it has none.
+  bool CyclePlayer(bool forward);
+  // Screen readers (ViewAccessible.cpp): the current box has the focus; the boxes whose
+  // name or description changed; the day's boxes forgotten when it is replaced.
+  void NotifyAccessibleFocus();
+  void NotifyAccessibleChanges();
+  void ResetAccessibleBoxes();
 
   CTournoi* tournoi_ = nullptr;
   CMatches* matches_ = nullptr;
@@ -189,6 +240,12 @@ class CTressilView : public QAbstractScrollArea {
   IPostItStep* postIt_ = nullptr;
   int verif_ = 1;
   int sauve_ = 5;
+  // The menu key gives a key press and, on some platforms, a context-menu event too: one
+  // menu for both.
+  QElapsedTimer keyboardMenu_;
+  // Name and description of each box as last told to screen readers.
+  std::vector<std::pair<QString, QString>> accessibleTexts_;
+  bool accessibleAsked_ = false;
   QTimer checkTimer_;
   QTimer saveTimer_;
 };

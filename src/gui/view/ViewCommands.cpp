@@ -75,6 +75,7 @@ void CTressilView::SelectAt(QPoint client) {
   if (selected_ >= 0) text = Q(joueurs_->GetSummary(selected_, tournoi_->type));
   viewport()->update();
   Q_EMIT statusTextChanged(text);
+  NotifyAccessibleFocus();
   Q_EMIT deskStateChanged();
 }
 
@@ -87,7 +88,23 @@ void CTressilView::ShowMatchInfo(QPoint client) {
   if (m) text = MatchSummary(*m);
   viewport()->update();
   Q_EMIT statusTextChanged(text);
+  NotifyAccessibleFocus();
   Q_EMIT deskStateChanged();
+}
+
+void CTressilView::ShowSummary() {
+  QString text = LoadQString(IDS_READY);
+  if (HasDocument() && selected_ >= 0)
+    text = Q(joueurs_->GetSummary(selected_, tournoi_->type));
+  else if (current_)
+    text = MatchSummary(*current_);
+  Q_EMIT statusTextChanged(text);
+}
+
+void CTressilView::OnDayRestored() {
+  if (!HasDocument()) return;
+  ShowSummary();
+  Changed();
 }
 
 bool CTressilView::IsCommandEnabled(int id) const {
@@ -163,6 +180,7 @@ bool CTressilView::RunCommand(int id) {
 
 void CTressilView::Changed() {
   viewport()->update();
+  NotifyAccessibleChanges();
   Q_EMIT deskStateChanged();
 }
 
@@ -179,7 +197,7 @@ void CTressilView::OnPlayerArrived() {
 bool CTressilView::OpenPlayerSheetOf(std::int16_t id) {
   if (!openPlayerSheet || id < 0) return false;
   const bool ok = openPlayerSheet(id);
-  if (ok && doc_) PlayerSheetValidated(*doc_);
+  if (ok && doc_) PlayerSheetValidated(*doc_, id);
   return ok;
 }
 
@@ -267,6 +285,11 @@ void CTressilView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CTressilView::contextMenuEvent(QContextMenuEvent* event) {
+  // From the keyboard the menu opens at the current box, not under the mouse.
+  if (event->reason() == QContextMenuEvent::Keyboard) {
+    OpenContextMenuAtBox();
+    return;
+  }
   QMenu* menu = BuildContextMenu();
   if (!menu) return;
   menu->exec(event->globalPos());
