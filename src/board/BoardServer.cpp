@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
+#include <net/if.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -439,8 +440,15 @@ std::vector<std::string> LocalAddresses() {
   std::vector<std::string> lan, other;
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return {};
+  // Bridges of containers and virtual machines, and tunnels, are no club network.
+  const auto virtualInterface = [](const char* name) {
+    for (const char* prefix : {"docker", "veth", "br-", "virbr", "lxc", "vmnet", "tun", "wg"})
+      if (std::strncmp(name, prefix, std::strlen(prefix)) == 0) return true;
+    return false;
+  };
   for (ifaddrs* a = list; a; a = a->ifa_next) {
     if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET) continue;
+    if (!(a->ifa_flags & IFF_UP) || (a->ifa_name && virtualInterface(a->ifa_name))) continue;
     const auto* in = reinterpret_cast<const sockaddr_in*>(a->ifa_addr);
     const std::uint32_t ip = ntohl(in->sin_addr.s_addr);
     if ((ip >> 24) == 127) continue;

@@ -214,6 +214,13 @@ class BoardTest : public QObject {
     // The option still off: applying the options leaves the screen its server.
     Frame()->Board().ApplySettings();
     QVERIFY(Frame()->Board().IsServing());
+
+    // A new day replaces the board at once.
+    QVERIFY(Doc().OnNewDocument());
+    const HttpResponse empty = Fetch(port, "GET", "/board.json");
+    QCOMPARE(empty.status, 200);
+    QVERIFY(empty.body.find("BORG") == std::string::npos);
+    QVERIFY(empty.body.find("\"joueurs\":[]") != std::string::npos);
   }
 
   void posterThroughThePrintPath() {
