@@ -236,6 +236,10 @@ class BoardTest : public QObject {
     };
     TriggerEnabled(Frame(), ID_BOARD_POSTER);
     QVERIFY(QFile::exists(pdf));
+    // Kept in the build folder for a look.
+    const QString kept = QStringLiteral(TRESSIL_BINARY_DIR "/board_poster.pdf");
+    QFile::remove(kept);
+    QFile::copy(pdf, kept);
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(text.waitForFinished(20000));
