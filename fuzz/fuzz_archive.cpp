@@ -1,5 +1,5 @@
 // The .tsl reader on any bytes: no crash, no hang, no leak, and a day that loads stores
-// back in a form that loads to the same day.
+// back in a form that loads to the same day, and exports as well-formed XML.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   if (fuzz::CheckArchiveRoundTrip(t, m, j) != m.attente.size()) std::abort();
+  fuzz::CheckWrittenFilesParse(t, m, j);
 
   // What the document and the view do with a day just opened.
   m.RefreshPlayerNames(j);

@@ -1,5 +1,6 @@
 // The exchange-file reader on any bytes, as an import reads them: no crash, no hang, and
-// the day it yields stores and reloads as the same day.
+// the day it yields stores and reloads as the same day, and every XML file written of it
+// is well-formed.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -26,5 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // matches; the round trip of such a day tells nothing more and costs seconds.
   if (m.size() + j.size() > 2000) return 0;
   fuzz::CheckArchiveRoundTrip(t, m, j);
+  fuzz::CheckWrittenFilesParse(t, m, j);
   return 0;
 }

@@ -47,7 +47,7 @@ void CXmlWriter::OpenElement(const std::string& name) {
 void CXmlWriter::WriteAttribute(const std::string& name, const std::string& value) {
   if (failed_) return;
   if (!out_.empty() && out_.back() == '>') out_.pop_back();
-  out_ += ' ' + Utf8ToCp1252(name) + "=\"" + Utf8ToCp1252(value) + "\">";
+  out_ += ' ' + Utf8ToCp1252(name) + "=\"" + Escape(Utf8ToCp1252(value)) + "\">";
 }
 
 void CXmlWriter::WriteAttribute(const std::string& name, std::int16_t value) {
@@ -66,6 +66,10 @@ std::string CXmlWriter::Escape(const std::string& text) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    // Characters XML 1.0 forbids (a note pasted with a control character in it) are
+    // dropped: a reader such as Plandor's would refuse the whole file for one of them.
+    if (u < 0x20 && c != '\t' && c != '\n' && c != '\r') continue;
     switch (c) {
       case '"': out += "&quot;"; break;
       case '&': out += "&amp;"; break;

@@ -58,6 +58,8 @@ class CXmlWriter {
 
   // The amount text of WriteAmount ("" for 0).
   static std::string FormatAmount(float value);
+  // Markup characters as entities; characters that XML 1.0 forbids (controls other than
+  // tab and line ends) dropped, so that every file written is well-formed.
   static std::string Escape(const std::string& text);
 
  private:
