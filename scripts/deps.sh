@@ -10,8 +10,8 @@ packages=(
   clang-14 libclang-rt-14-dev
   python3 python3-aiosmtpd
   fonts-liberation xvfb xauth
-  libxml2-utils desktop-file-utils appstream
   libmicrohttpd-dev zlib1g-dev libqrencode-dev chromium chromium-driver python3-selenium
+  libxml2-utils libxml2-dev desktop-file-utils appstream qt6-translations-l10n
 )
 # Installed without what Debian recommends alongside them: the printing tests need the PDF
 # tools and a CUPS scheduler they start themselves, not a desktop print stack.

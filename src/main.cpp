@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
   // Asked to stop by the system: keep the day's work, then leave the normal way.
   tressil::CSignalQuit onSignal([&app] {
     if (auto* frame = app.MainFrame()) {
-      if (frame->Document().IsModified()) frame->Document().OnFileSave();
+      // No box: nobody may be there to answer it; a failure leaves the recovery file.
+      if (frame->Document().IsModified()) frame->Document().OnAutoSave();
     }
     QApplication::quit();
   });

@@ -500,6 +500,54 @@ Sollen sie wiederhergestellt werden?
 Nein: sie werden separat in der Datei %s aufbewahrt.</translation>
     </message>
     <message>
+        <source>Enregistrement automatique impossible	Le planning n'a pas pu être écrit dans %s (%s) ; il est retenté à chaque enregistrement</source>
+        <translation>Automatisches Speichern nicht möglich	Der Spielplan konnte nicht in %s geschrieben werden (%s); es wird bei jedem Speichern erneut versucht</translation>
+    </message>
+    <message>
+        <source>Copie de secours impossible	Les modifications ne sont pas gardées dans %s (%s) ; enregistrez le planning dès que possible</source>
+        <translation>Sicherungskopie nicht möglich	Die Änderungen werden nicht in %s aufbewahrt (%s); speichern Sie den Spielplan so bald wie möglich</translation>
+    </message>
+    <message>
+        <source>Planning enregistré	L'enregistrement dans %s fonctionne de nouveau</source>
+        <translation>Spielplan gespeichert	Das Speichern in %s funktioniert wieder</translation>
+    </message>
+    <message>
+        <source>Le planning du %s a été modifié hors de cette table (par tressil-cli ou une autre table) depuis qu'elle l'a lu ou enregistré.
+Voulez-vous le remplacer par le planning de cette table ?
+
+Non : le planning de cette table est gardé à part dans le fichier %s et le planning modifié est rouvert.
+Annuler : rien n'est enregistré.</source>
+        <translation>Der Spielplan vom %s wurde außerhalb dieses Turniertischs geändert (von tressil-cli oder einem anderen Tisch), seit dieser Tisch ihn gelesen oder gespeichert hat.
+Soll er durch den Spielplan dieses Tischs ersetzt werden?
+
+Nein: der Spielplan dieses Tischs wird separat in der Datei %s aufbewahrt und der geänderte Spielplan wird erneut geöffnet.
+Abbrechen: es wird nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Enregistrement automatique suspendu	Le planning %s a été modifié hors de cette table : il n'est pas remplacé, vos modifications restent dans %s jusqu'à ce que vous enregistriez</source>
+        <translation>Automatisches Speichern ausgesetzt	Der Spielplan %s wurde außerhalb dieses Tischs geändert: er wird nicht ersetzt, Ihre Änderungen bleiben in %s, bis Sie speichern</translation>
+    </message>
+    <message>
+        <source>Planning modifié ailleurs rouvert	Le planning de cette table est gardé dans %s</source>
+        <translation>Anderswo geänderter Spielplan erneut geöffnet	Der Spielplan dieses Tischs ist in %s aufbewahrt</translation>
+    </message>
+    <message>
+        <source>le planning est ouvert à la table %s (processus %ld)</source>
+        <translation>der Spielplan ist am Tisch %s geöffnet (Prozess %ld)</translation>
+    </message>
+    <message>
+        <source>Planning déjà ouvert	Le planning est ouvert à la table %s (processus %ld) : avant chaque enregistrement, Tressil vérifie qu'il n'a pas été modifié entre-temps</source>
+        <translation>Spielplan bereits geöffnet	Der Spielplan ist am Tisch %s geöffnet (Prozess %ld): vor jedem Speichern prüft Tressil, dass er inzwischen nicht geändert wurde</translation>
+    </message>
+    <message>
+        <source>Attention : le planning a été enregistré depuis, le %s (par tressil-cli ou une autre table). Si vous reprenez ces modifications, l'enregistrement vous demandera s'il faut remplacer le planning enregistré.</source>
+        <translation>Achtung: der Spielplan wurde seitdem gespeichert, am %s (von tressil-cli oder einem anderen Tisch). Wenn Sie diese Änderungen wiederherstellen, fragt das Speichern, ob der gespeicherte Spielplan ersetzt werden soll.</translation>
+    </message>
+    <message>
+        <source>Réglages illisibles	Le fichier %s ne peut pas être lu : il est gardé sous le nom %s et les réglages par défaut sont utilisés</source>
+        <translation>Einstellungen unlesbar	Die Datei %s kann nicht gelesen werden: sie wird unter dem Namen %s aufbewahrt und die Standardeinstellungen werden verwendet</translation>
+    </message>
+    <message>
         <source>arrivée de %s</source>
         <translation>Ankunft von %s</translation>
     </message>

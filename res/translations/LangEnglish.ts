@@ -500,6 +500,54 @@ Do you want to restore them?
 No: they are kept aside in the file %s.</translation>
     </message>
     <message>
+        <source>Enregistrement automatique impossible	Le planning n'a pas pu être écrit dans %s (%s) ; il est retenté à chaque enregistrement</source>
+        <translation>Automatic save failed	The planning could not be written to %s (%s); it is tried again at every save</translation>
+    </message>
+    <message>
+        <source>Copie de secours impossible	Les modifications ne sont pas gardées dans %s (%s) ; enregistrez le planning dès que possible</source>
+        <translation>Backup copy failed	The changes are not kept in %s (%s); save the planning as soon as possible</translation>
+    </message>
+    <message>
+        <source>Planning enregistré	L'enregistrement dans %s fonctionne de nouveau</source>
+        <translation>Planning saved	Saving to %s works again</translation>
+    </message>
+    <message>
+        <source>Le planning du %s a été modifié hors de cette table (par tressil-cli ou une autre table) depuis qu'elle l'a lu ou enregistré.
+Voulez-vous le remplacer par le planning de cette table ?
+
+Non : le planning de cette table est gardé à part dans le fichier %s et le planning modifié est rouvert.
+Annuler : rien n'est enregistré.</source>
+        <translation>The planning of %s was changed outside this desk (by tressil-cli or another desk) since this desk read or saved it.
+Do you want to replace it with this desk's planning?
+
+No: this desk's planning is kept aside in the file %s and the changed planning is opened again.
+Cancel: nothing is saved.</translation>
+    </message>
+    <message>
+        <source>Enregistrement automatique suspendu	Le planning %s a été modifié hors de cette table : il n'est pas remplacé, vos modifications restent dans %s jusqu'à ce que vous enregistriez</source>
+        <translation>Automatic save suspended	The planning %s was changed outside this desk: it is not replaced, your changes stay in %s until you save</translation>
+    </message>
+    <message>
+        <source>Planning modifié ailleurs rouvert	Le planning de cette table est gardé dans %s</source>
+        <translation>Planning changed elsewhere opened again	This desk's planning is kept in %s</translation>
+    </message>
+    <message>
+        <source>le planning est ouvert à la table %s (processus %ld)</source>
+        <translation>the planning is open at desk %s (process %ld)</translation>
+    </message>
+    <message>
+        <source>Planning déjà ouvert	Le planning est ouvert à la table %s (processus %ld) : avant chaque enregistrement, Tressil vérifie qu'il n'a pas été modifié entre-temps</source>
+        <translation>Planning already open	The planning is open at desk %s (process %ld): before every save, Tressil checks that it was not changed meanwhile</translation>
+    </message>
+    <message>
+        <source>Attention : le planning a été enregistré depuis, le %s (par tressil-cli ou une autre table). Si vous reprenez ces modifications, l'enregistrement vous demandera s'il faut remplacer le planning enregistré.</source>
+        <translation>Warning: the planning was saved since, on %s (by tressil-cli or another desk). If you restore these changes, saving will ask whether to replace the saved planning.</translation>
+    </message>
+    <message>
+        <source>Réglages illisibles	Le fichier %s ne peut pas être lu : il est gardé sous le nom %s et les réglages par défaut sont utilisés</source>
+        <translation>Settings unreadable	The file %s cannot be read: it is kept under the name %s and the default settings are used</translation>
+    </message>
+    <message>
         <source>arrivée de %s</source>
         <translation>arrival of %s</translation>
     </message>

@@ -500,6 +500,54 @@ Vuoi ripristinarle?
 No: vengono conservate a parte nel file %s.</translation>
     </message>
     <message>
+        <source>Enregistrement automatique impossible	Le planning n'a pas pu être écrit dans %s (%s) ; il est retenté à chaque enregistrement</source>
+        <translation>Salvataggio automatico impossibile	Il programma non è stato scritto in %s (%s); viene ritentato a ogni salvataggio</translation>
+    </message>
+    <message>
+        <source>Copie de secours impossible	Les modifications ne sont pas gardées dans %s (%s) ; enregistrez le planning dès que possible</source>
+        <translation>Copia di sicurezza impossibile	Le modifiche non sono conservate in %s (%s); salvare il programma appena possibile</translation>
+    </message>
+    <message>
+        <source>Planning enregistré	L'enregistrement dans %s fonctionne de nouveau</source>
+        <translation>Programma salvato	Il salvataggio in %s funziona di nuovo</translation>
+    </message>
+    <message>
+        <source>Le planning du %s a été modifié hors de cette table (par tressil-cli ou une autre table) depuis qu'elle l'a lu ou enregistré.
+Voulez-vous le remplacer par le planning de cette table ?
+
+Non : le planning de cette table est gardé à part dans le fichier %s et le planning modifié est rouvert.
+Annuler : rien n'est enregistré.</source>
+        <translation>Il programma del %s è stato modificato fuori da questo banco (da tressil-cli o da un altro banco) da quando questo banco lo ha letto o salvato.
+Vuoi sostituirlo con il programma di questo banco?
+
+No: il programma di questo banco viene conservato a parte nel file %s e il programma modificato viene riaperto.
+Annulla: non viene salvato nulla.</translation>
+    </message>
+    <message>
+        <source>Enregistrement automatique suspendu	Le planning %s a été modifié hors de cette table : il n'est pas remplacé, vos modifications restent dans %s jusqu'à ce que vous enregistriez</source>
+        <translation>Salvataggio automatico sospeso	Il programma %s è stato modificato fuori da questo banco: non viene sostituito, le modifiche restano in %s finché non salvi</translation>
+    </message>
+    <message>
+        <source>Planning modifié ailleurs rouvert	Le planning de cette table est gardé dans %s</source>
+        <translation>Programma modificato altrove riaperto	Il programma di questo banco è conservato in %s</translation>
+    </message>
+    <message>
+        <source>le planning est ouvert à la table %s (processus %ld)</source>
+        <translation>il programma è aperto al banco %s (processo %ld)</translation>
+    </message>
+    <message>
+        <source>Planning déjà ouvert	Le planning est ouvert à la table %s (processus %ld) : avant chaque enregistrement, Tressil vérifie qu'il n'a pas été modifié entre-temps</source>
+        <translation>Programma già aperto	Il programma è aperto al banco %s (processo %ld): prima di ogni salvataggio, Tressil verifica che non sia stato modificato nel frattempo</translation>
+    </message>
+    <message>
+        <source>Attention : le planning a été enregistré depuis, le %s (par tressil-cli ou une autre table). Si vous reprenez ces modifications, l'enregistrement vous demandera s'il faut remplacer le planning enregistré.</source>
+        <translation>Attenzione: il programma è stato salvato dopo, il %s (da tressil-cli o da un altro banco). Se ripristini queste modifiche, il salvataggio chiederà se sostituire il programma salvato.</translation>
+    </message>
+    <message>
+        <source>Réglages illisibles	Le fichier %s ne peut pas être lu : il est gardé sous le nom %s et les réglages par défaut sont utilisés</source>
+        <translation>Impostazioni illeggibili	Il file %s non può essere letto: è conservato con il nome %s e vengono usate le impostazioni predefinite</translation>
+    </message>
+    <message>
         <source>arrivée de %s</source>
         <translation>arrivo di %s</translation>
     </message>

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "Commands.h"
+#include "document/Settings.h"
 #include "document/TressilDoc.h"
+#include "text/Strings.h"
 #include "model/FileUtil.h"
 #include "model/XmlStream.h"
 
@@ -17,6 +20,25 @@ std::string DefaultDataFolder() {
   if (xdg && *xdg) return std::string(xdg) + "/Tressil";
   const char* home = std::getenv("HOME");
   return std::string(home && *home ? home : ".") + "/.local/share/Tressil";
+}
+
+std::string DataFolder(std::string option) {
+  if (option.empty()) option = DefaultDataFolder();
+  std::error_code ec;
+  const auto absolute = std::filesystem::absolute(option, ec);
+  if (!ec) option = absolute.lexically_normal().string();
+  while (option.size() > 1 && option.back() == '/') option.pop_back();
+  return option;
+}
+
+void LoadDataSettings(CSettingsStore& settings, const std::string& path) {
+  if (settings.LoadSettings(path) != SettingsLoad::Unreadable) return;
+  const std::string aside = MoveAsideUnreadableSettings(path);
+  if (aside.empty()) return;
+  std::cerr << "tressil-cli: "
+            << OneLine(FormatText(LoadString(IDS_SETTINGS_UNREADABLE).c_str(), path.c_str(),
+                                  aside.c_str()))
+            << "\n";
 }
 
 std::string TempFolder() {

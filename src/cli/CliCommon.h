@@ -6,6 +6,7 @@
 #include "document/Ports.h"
 
 namespace tressil {
+class CSettingsStore;
 class CTressilDoc;
 }
 
@@ -41,6 +42,9 @@ int Fail(const std::string& text);
 // The errors the port collected, or the fallback when there are none; returns 1.
 int FailWith(const ConsolePort& port, const std::string& fallback);
 bool EndsWithTsl(const std::string& path);
+// Loads the settings file of a data folder. One that cannot be read is moved aside first,
+// with a warning on stderr, so that the defaults written next do not replace it.
+void LoadDataSettings(CSettingsStore& settings, const std::string& path);
 
 // Loads a .tsl, or an exchange file as an import leaves it (columns, names, no overlap
 // resolution). A file of another name that is no exchange file is tried as a .tsl. The

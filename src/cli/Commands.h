@@ -23,6 +23,9 @@ int RunBoard(const Args& args);
 // The data folder: --data-dir when given, else $XDG_DATA_HOME/Tressil, else
 // ~/.local/share/Tressil (where the desk program keeps its settings and archive).
 std::string DefaultDataFolder();
+// The data folder of --data-dir (the default when empty), made absolute: the settings record
+// paths in it that the desk, started from another folder, must find.
+std::string DataFolder(std::string option);
 // $TMPDIR, else /tmp: where Plandor and Tressil exchange files on one machine.
 std::string TempFolder();
 

@@ -11,17 +11,20 @@
 #include "CliCommon.h"
 #include "Commands.h"
 #include "PlanningJson.h"
+#include "document/DayLock.h"
 #include "document/Desk.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
 #include "model/Clock.h"
+#include "model/FileUtil.h"
 #include "rules/Fields.h"
+#include "text/Strings.h"
 
 namespace tressil::cli {
 namespace {
 
 const char* kDeskUsage =
-    "usage : tressil-cli desk JOUR.tsl [--at \"JJ/MM/AAAA HH:MM\"] ACTION\n"
+    "usage : tressil-cli desk JOUR.tsl [--at \"JJ/MM/AAAA HH:MM\"] [--force] ACTION\n"
     "  arrive M 1|2 | launch M [--court NOM] | cancel-launch M\n"
     "  result M --winner 1|2|0 [--score TEXTE] [--wo] [--ab] [--vd] [--told]\n"
     "  postpone M [--off] | note M TEXTE\n"
@@ -59,25 +62,6 @@ std::optional<LocalTime> ReadMoment(const std::string& text) {
   const int yy = mo < 3 ? y - 1 : y;
   const int wd = (yy + yy / 4 - yy / 100 + yy / 400 + kT[mo - 1] + d) % 7;
   return LocalTime{y, mo, d, h, mi, 0, wd};
-}
-
-// An amount as the player sheet's fields take it: digits with one "." or "," for decimals.
-std::optional<float> ReadAmountStrict(const std::string& text) {
-  int seps = 0;
-  int digits = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '-' && i == 0) continue;
-    if (c == '.' || c == ',') {
-      ++seps;
-    } else if (std::isdigit(static_cast<unsigned char>(c))) {
-      ++digits;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (digits == 0 || seps > 1 || text.size() > 12) return std::nullopt;
-  return ReadAmount(text);
 }
 
 // What a dump shows of the day, for the list of changes.
@@ -167,13 +151,14 @@ std::string RunAction(CTressilDoc& doc, const Args& a) {
     if (!j) return "joueur inconnu : " + a[1];
     std::optional<float> cash;
     std::optional<float> cheque;
+    const std::string amountRule = " (des chiffres, un \".\" ou une \",\" avant les centimes, jamais négatif)";
     if (auto v = value("--cash")) {
-      cash = ReadAmountStrict(*v);
-      if (!cash) return "montant invalide : " + *v;
+      cash = ParsePaidAmount(*v);
+      if (!cash) return "montant invalide : " + *v + amountRule;
     }
     if (auto v = value("--cheque")) {
-      cheque = ReadAmountStrict(*v);
-      if (!cheque) return "montant invalide : " + *v;
+      cheque = ParsePaidAmount(*v);
+      if (!cheque) return "montant invalide : " + *v + amountRule;
     }
     std::optional<bool> certificate;
     if (auto v = value("--certificate")) {
@@ -242,6 +227,8 @@ std::string RunAction(CTressilDoc& doc, const Args& a) {
       if (score) {
         for (unsigned char c : *score)
           if (!AcceptsKey(FieldKeys::Score, c)) return "score invalide : " + *score;
+        if (FormatScore(*score).size() > kScoreMaxChars)
+          return "score trop long : " + std::to_string(kScoreMaxChars) + " caractères au plus";
         if (wo && !score->empty()) return "--wo ne prend pas de score";
         v.score = *score;
       }
@@ -312,6 +299,12 @@ int RunDesk(const Args& argsIn) {
   Args args = argsIn;
   bool bad = false;
   const auto at = TakeOption(args, "--at", bad);
+  // Before the action's own arguments: a note may well read "--force".
+  bool force = false;
+  if (args.size() > 1 && args[1] == "--force") {
+    force = true;
+    args.erase(args.begin() + 1);
+  }
   if (bad || args.size() < 3) {
     std::cerr << "tressil-cli: " << kDeskUsage << "\n";
     return 1;
@@ -323,6 +316,14 @@ int RunDesk(const Args& argsIn) {
     clock.Use(*t);
   }
   const std::string path = args[0];
+  // Read, changed and written in one hold of the day: two commands at once take turns.
+  CDayWriteLock hold(path);
+  if (!hold.Held() && FileExists(path))
+    return Fail("le planning " + path + " ne peut pas être verrouillé : " + hold.Reason());
+  if (const auto desk = DeskLockHolder(path); desk && !force) {
+    return Fail(FormatText(LoadString(IDS_DAY_HELD).c_str(), desk->host.c_str(), desk->pid) +
+                " ; --force pour le modifier quand même");
+  }
   ConsolePort port;
   CSettingsStore settings;
   CTressilDoc doc(Paths(), port, port, settings);
@@ -342,8 +343,17 @@ int RunDesk(const Args& argsIn) {
   for (const auto& w : port.errors) std::cerr << "tressil-cli: " << OneLine(w) << "\n";
   port.errors.clear();
 
+  // The changes as stored: a text Windows-1252 cannot hold (an emoji) is stored as "?", and
+  // that is what is echoed.
+  CTournoi storedT;
+  CMatches storedM;
+  CJoueurs storedJ;
+  if (!LoadDayArchive(StoreDayArchive(doc.tournoi, doc.matches, doc.joueurs), storedT, storedM,
+                      storedJ))
+    return Fail("le planning n'a pas pu être enregistré");
+  storedM.RefreshPlayerNames(storedJ);
   std::vector<std::string> changes;
-  PrintChanges(before, Snapshot(doc), "", changes);
+  PrintChanges(before, DayToJson(storedT, storedM, storedJ), "", changes);
   if (changes.empty()) {
     std::cout << "aucun changement\n";
     return 0;

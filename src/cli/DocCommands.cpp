@@ -1,7 +1,9 @@
 // dump, import, export: the planning document without a screen.
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "Commands.h"
 #include "PlanningJson.h"
 #include "Version.h"
+#include "document/DayLock.h"
 #include "document/Ports.h"
 #include "document/Settings.h"
 #include "text/Strings.h"
@@ -53,8 +56,7 @@ int RunImport(const Args& args) {
   }
   if (file.empty())
     return Fail("usage : tressil-cli import FICHIER.pgx [--data-dir DOSSIER] [--force]");
-  if (dataDir.empty()) dataDir = DefaultDataFolder();
-  while (dataDir.size() > 1 && dataDir.back() == '/') dataDir.pop_back();
+  dataDir = DataFolder(dataDir);
 
   // The provenance test of the desk's import commands, on the one reading of the file.
   auto bytes = ReadWholeFile(file);
@@ -66,12 +68,23 @@ int RunImport(const Args& args) {
   if (!MakeDirectories(dataDir)) return Fail("Le dossier " + dataDir + " ne peut pas être créé.");
   const std::string settingsPath = dataDir + "/" + FrenchString(IDS_APP_NAME) + ".xml";
   CSettingsStore settings;
-  settings.LoadSettings(settingsPath);
+  LoadDataSettings(settings, settingsPath);
   // A run that archived this very day but could not record it in the settings left an
   // archive that holds exactly this import and is not the current day: replacing it loses
   // nothing, so it needs no --force.
   const std::string planningFolder = dataDir + "/Planning";
   const std::string archivePath = GetArchivePath(planningFolder, header);
+  // The whole import in one hold of the day, and not over a desk that has it open. A
+  // tournament not archived yet has no day to lose, and gets no empty folder if refused.
+  std::optional<CDayWriteLock> hold;
+  if (std::filesystem::is_directory(std::filesystem::path(archivePath).parent_path()))
+    hold.emplace(archivePath);
+  if (hold && !hold->Held())
+    return Fail("le planning " + archivePath + " ne peut pas être verrouillé : " + hold->Reason());
+  if (const auto desk = DeskLockHolder(archivePath); desk && !force) {
+    return Fail(FormatText(LoadString(IDS_DAY_HELD).c_str(), desk->host.c_str(), desk->pid) +
+                " ; --force pour le remplacer quand même");
+  }
   if (FileExists(archivePath) && settings.GetSetting("general", "docCourant", "") != archivePath) {
     const auto again = ReadWholeFile(file);  // only for a day archived already
     if (again && ArchiveHoldsImport(*again, planningFolder)) force = true;

@@ -81,13 +81,12 @@ int RunSend(const Args& args) {
     }
   }
   if (file.empty() || !hasTo) return Fail(kUsage);
-  if (dataDir.empty()) dataDir = DefaultDataFolder();
-  while (dataDir.size() > 1 && dataDir.back() == '/') dataDir.pop_back();
+  dataDir = DataFolder(dataDir);
 
   // The worker records the recipient in the process's store: it holds the settings of DIR.
   const std::string settingsPath = dataDir + "/" + FrenchString(IDS_APP_NAME) + ".xml";
   CSettingsStore& settings = Settings();
-  settings.LoadSettings(settingsPath);
+  LoadDataSettings(settings, settingsPath);
 
   ConsoleMessages messages;
   ConsolePort questions;

@@ -43,8 +43,9 @@ const Command kCommands[] = {
     {"printers", "printers                     les imprimantes (nom, port, \"fax\" sur la file de télécopie)",
      tressil::cli::RunPrinters, ""},
 #endif
-    {"desk", "desk JOUR.tsl [--at \"JJ/MM/AAAA HH:MM\"] ACTION\n"
-             "                               une action de la table de marque, le jour enregistré :\n"
+    {"desk", "desk JOUR.tsl [--at \"JJ/MM/AAAA HH:MM\"] [--force] ACTION\n"
+             "                               une action de la table de marque, le jour enregistré ;\n"
+             "                               --force : même si la table de marque a ouvert ce jour :\n"
              "      arrive M 1|2               pointe (ou dépointe) le joueur 1 ou 2 du match M\n"
              "      launch M [--court NOM]     lance sur le court prévu, ou sur le court NOM\n"
              "      cancel-launch M            annule le lancement\n"

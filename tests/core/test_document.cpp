@@ -296,14 +296,14 @@ TEST_F(DocumentTest, SetModifiedFlagRefreshesThePlayerNames) {
   EXPECT_TRUE(doc->CanFileSave());
 }
 
-TEST_F(DocumentTest, SaveFailureIsReportedOnceAndLaterSavesStaySilent) {
+TEST_F(DocumentTest, AFailedSaveIsReportedAndEveryLaterSaveTriesAgain) {
   // The planning folder cannot be created: a file stands where a folder is needed.
   WriteBytes(tmp.File("blocker"), "x");
   paths.planningFolder = tmp.File("blocker") + "/Planning";
   doc = std::make_unique<CTressilDoc>(paths, screen, screen, settings);
 
   ASSERT_TRUE(doc->ImportChosenFile(kDay));
-  // The day is imported all the same, and says so; the save failure came once.
+  // The day is imported all the same, and says so; the save failure came in a box.
   EXPECT_EQ(doc->matches.size(), 4u);
   ASSERT_EQ(screen.messages.size(), 1u);
   EXPECT_EQ(screen.messages[0].text, "Planning correctement importé");
@@ -312,18 +312,85 @@ TEST_F(DocumentTest, SaveFailureIsReportedOnceAndLaterSavesStaySilent) {
   EXPECT_TRUE(screen.errors[0].ends_with("\n" + SystemReason(ENOTDIR))) << screen.errors[0];
   EXPECT_TRUE(doc->bEchecSauvegarde);
 
-  // The timer's saves and the save on leaving stay silent.
+  // Every save the desk asks for tries again and says why it failed, each time; the
+  // save on leaving too.
   doc->SetModifiedFlag(true);
-  for (int i = 0; i < 3; ++i) EXPECT_FALSE(doc->OnFileSave());
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(doc->OnFileSave());
   screen.yesNoCancelAnswers.push_back(Answer::Yes);
   EXPECT_TRUE(doc->SaveModified());
-  EXPECT_EQ(screen.errors.size(), 1u);
+  EXPECT_EQ(screen.errors.size(), 4u);
   EXPECT_TRUE(doc->IsModified());
 
-  // New contents may be saved again.
-  doc->DeleteContents();
+  // Once the folder can be made, the next save writes the day.
+  std::filesystem::remove(tmp.File("blocker"));
+  ASSERT_TRUE(doc->OnFileSave());
+  EXPECT_EQ(ReadBytes(doc->GetArchivePath()), Snapshot(*doc));
   EXPECT_FALSE(doc->bEchecSauvegarde);
-  EXPECT_EQ(doc->matches.duree, 90);
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(screen.errors.size(), 4u);
+}
+
+TEST_F(DocumentTest, OnAFullDiskSavesAndCopiesFailWithTheReasonThenWorkOnceThereIsRoom) {
+  FullDiskFolder disk(tmp.File("disk"));
+  if (!disk.Usable()) GTEST_SKIP() << disk.Why();
+  paths.planningFolder = tmp.File("disk");
+  doc = std::make_unique<CTressilDoc>(paths, screen, screen, settings);
+  doc->EnableRecovery();
+  ImportDay();
+  const std::string reason = SystemReason(disk.Error());
+  auto change = [&] {
+    MatchTimed("10:00").boite.note += "x";
+    doc->SetModifiedFlag(true);
+    doc->FlushRecovery();
+  };
+  auto warnings = [&] {
+    std::vector<std::string> out;
+    for (const auto& m : screen.messages)
+      if (m.icon == ICON_WARNING) out.push_back(m.text);
+    return out;
+  };
+
+  disk.Fill();
+  // The recovery copy cannot be written: one warning with the reason, not one per change.
+  change();
+  change();
+  ASSERT_EQ(warnings().size(), 1u);
+  EXPECT_EQ(warnings()[0].find("Copie de secours impossible\t"), 0u) << warnings()[0];
+  EXPECT_NE(warnings()[0].find(reason), std::string::npos) << warnings()[0];
+
+  // Ctrl+E: a box with the reason each time.
+  EXPECT_FALSE(doc->OnFileSave());
+  EXPECT_FALSE(doc->OnFileSave());
+  ASSERT_EQ(screen.errors.size(), 2u);
+  EXPECT_TRUE(screen.errors[1].ends_with("\n" + reason)) << screen.errors[1];
+  // The autosave: one line, however often the timer comes back.
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(doc->OnAutoSave());
+  EXPECT_EQ(screen.errors.size(), 2u);
+  ASSERT_EQ(warnings().size(), 2u);
+  EXPECT_EQ(warnings()[1].find("Enregistrement automatique impossible\t"), 0u) << warnings()[1];
+  EXPECT_NE(warnings()[1].find(reason), std::string::npos) << warnings()[1];
+  EXPECT_TRUE(doc->IsModified());
+
+  // Room again: the next autosave writes the whole day, and says saving works again.
+  disk.Free();
+  ASSERT_TRUE(doc->OnAutoSave());
+  EXPECT_EQ(ReadBytes(doc->GetArchivePath()), Snapshot(*doc));
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_FALSE(doc->bEchecSauvegarde);
+  ASSERT_FALSE(screen.messages.empty());
+  EXPECT_EQ(screen.messages.back().icon, ICON_INFO);
+  EXPECT_EQ(screen.messages.back().text.find("Planning enregistré\t"), 0u);
+  change();
+  EXPECT_EQ(ReadBytes(doc->GetRecoveryPath()), Snapshot(*doc));
+  EXPECT_EQ(warnings().size(), 2u);
+
+  // Full again: both warnings come back once.
+  disk.Fill();
+  change();
+  change();
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(doc->OnAutoSave());
+  EXPECT_EQ(warnings().size(), 4u);
+  EXPECT_EQ(screen.errors.size(), 2u);
 }
 
 TEST_F(DocumentTest, AFileThatCannotReplaceTheArchiveFailsTheSave) {

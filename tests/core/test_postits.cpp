@@ -145,8 +145,8 @@ TEST(PostIts, FileWrittenAsLaidOut) {
 TEST(PostIts, ElementsAreReadWhateverNbSays) {
   TempDir dir;
   const std::string path = dir.File("PostIt.xml");
-  // No nb; a post-it without a time and one with a text for a time are skipped; a missing
-  // frequency or flag reads as 0.
+  // No nb; a post-it without a time and one with a text for a time are in no list; a
+  // missing frequency or flag reads as 0.
   WriteBytes(path, kDeclaration +
                        "\r\n<postits version=\"1\">\r\n"
                        "<postit>\r\n<heure>100</heure>\r\n<texte>un</texte>\r\n<frequence>1</frequence>\r\n<lu>0</lu>\r\n</postit>\r\n"
@@ -217,6 +217,40 @@ TEST(PostIts, StepWritesOnlyAChangedListAndNeverOverADamagedFile) {
     WriteBytes(path, kDeclaration + "\r\n<postits nb=\"0\">\r\n</postits>\r\n");
     step.RunPostItStep(At(19, 11, 2));
   }
+}
+
+TEST(PostIts, AnEntryWithoutAUsableTimeIsKeptInTheFileWhenTheListIsWritten) {
+  TempDir dir;
+  const std::string path = dir.File("PostIt.xml");
+  const std::string due = std::to_string(Make(10, 5, "x").heure);
+  WriteBytes(path, kDeclaration +
+                       "\r\n<postits version=\"1\" nb=\"3\">\r\n"
+                       "<postit>\r\n<heure>midi</heure>\r\n<texte>appeler &amp; rappeler</texte>\r\n<frequence>1</frequence>\r\n<lu>0</lu>\r\n</postit>\r\n"
+                       "<postit>\r\n<heure>" + due + "</heure>\r\n<texte>eau</texte>\r\n<frequence>0</frequence>\r\n<lu>0</lu>\r\n</postit>\r\n"
+                       "<postit>\r\n<texte>sans heure</texte>\r\n</postit>\r\n"
+                       "</postits>\r\n");
+  Recorder messages;
+  std::vector<std::string> shown;
+  CPostItFileStep step(path, "3", &messages, [&](const std::string& t) { shown.push_back(t); });
+  // The once-only post-it falls due and goes: the list is written, the others stay in it.
+  step.RunPostItStep(At(19, 10, 5));
+  EXPECT_EQ(shown.back(), "eau\n");
+  EXPECT_EQ(ReadBytes(path),
+            kDeclaration + "\r\n<postits version=\"3\" nb=\"2\">\r\n"
+                           "  <postit>\r\n    <heure>midi</heure>\r\n    <texte>appeler &amp; rappeler</texte>\r\n"
+                           "    <frequence>1</frequence>\r\n    <lu>0</lu>\r\n  </postit>\r\n"
+                           "  <postit>\r\n    <heure></heure>\r\n    <texte>sans heure</texte>\r\n"
+                           "    <frequence></frequence>\r\n    <lu></lu>\r\n  </postit>\r\n</postits>\r\n");
+  // Shown nowhere, and still there after the dialog's own save.
+  CPostIts list;
+  ASSERT_EQ(list.Load(path), CPostIts::LoadResult::Loaded);
+  EXPECT_TRUE(list.empty());
+  list.Add(Make(9, 0, "nouveau"));
+  ASSERT_TRUE(list.Save(path, "3"));
+  const std::string bytes = ReadBytes(path);
+  EXPECT_NE(bytes.find("<heure>midi</heure>"), std::string::npos);
+  EXPECT_NE(bytes.find("<texte>sans heure</texte>"), std::string::npos);
+  EXPECT_NE(bytes.find("<texte>nouveau</texte>"), std::string::npos);
 }
 
 TEST(PostIts, DisplayLines) {

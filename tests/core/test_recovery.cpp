@@ -101,8 +101,18 @@ TEST_F(RecoveryTest, KilledDeskComesBackWithEveryActionAtTheNextStart) {
     auto doc = StartDesk(screen);
     if (!doc->OpenPlanning(archive)) ::_exit(3);
     for (int step = 0; step < 40; ++step) DeskAction(*doc, step);
+    // Last, both players of a match not started arrive: it joins the waiting list.
+    for (auto& m : doc->matches) {
+      if (!m->IsStarted() && m->heureArrivee1.empty() &&
+          m->heureArrivee2.empty() && ToggleArrival(*doc, *m, 1) && ToggleArrival(*doc, *m, 2))
+        break;
+    }
     doc->FlushRecovery();  // "within a few ms": the state once the disk has it
-    const std::string expected = Snapshot(*doc);
+    // The waiting list as match indices on the first line, then the whole day.
+    std::string expected;
+    for (size_t i = 0; i < doc->matches.attente.size(); ++i)
+      expected += std::to_string(doc->matches.IndexOf(doc->matches.attente[i])) + " ";
+    expected += "\n" + Snapshot(*doc);
     (void)!::write(pipeFd[1], expected.data(), expected.size());
     ::close(pipeFd[1]);
     for (;;) ::pause();
@@ -116,7 +126,10 @@ TEST_F(RecoveryTest, KilledDeskComesBackWithEveryActionAtTheNextStart) {
   int status = 0;
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
+  const std::string expectedWaiting = expected.substr(0, expected.find('\n'));
+  expected.erase(0, expectedWaiting.size() + 1);
   ASSERT_FALSE(expected.empty());
+  ASSERT_FALSE(expectedWaiting.empty());  // the last two arrivals made one match wait
 
   // The next start: the last day reopened, then the recovery offered.
   CScreenRecorder screen;
@@ -129,6 +142,11 @@ TEST_F(RecoveryTest, KilledDeskComesBackWithEveryActionAtTheNextStart) {
   ASSERT_EQ(screen.questions.size(), 1u);
   EXPECT_NE(screen.questions[0].find("Samedi 12/07/2010"), std::string::npos) << screen.questions[0];
   EXPECT_EQ(Snapshot(*doc), expected);
+  // The waiting list as the desk left it: written after the action's last step.
+  std::string waiting;
+  for (size_t i = 0; i < doc->matches.attente.size(); ++i)
+    waiting += std::to_string(doc->matches.IndexOf(doc->matches.attente[i])) + " ";
+  EXPECT_EQ(waiting, expectedWaiting);
   EXPECT_TRUE(doc->IsModified());
   EXPECT_EQ(doc->GetPathName(), archive);
   EXPECT_EQ(doc->GetTitle(), doc->tournoi.GetTitle());
@@ -242,11 +260,14 @@ TEST_F(RecoveryTest, NoKeepsItAsideAndSaveOrNonRemoveIt) {
   EXPECT_FALSE(second->OfferRecovery());
   EXPECT_EQ(next.questions.size(), 1u);
 
-  // One older than its day (the day was saved after it) is dropped without a question.
+  // One older than its day (the day was saved after it) is offered all the same, with a
+  // word that the day changed since; No keeps it aside too.
   WriteBytes(recovery, left);
   fs::last_write_time(recovery, fs::last_write_time(archive) - std::chrono::hours(1));
+  next.yesNoAnswers.push_back(false);
   EXPECT_FALSE(second->OfferRecovery());
-  EXPECT_EQ(next.questions.size(), 1u);
+  ASSERT_EQ(next.questions.size(), 2u);
+  EXPECT_NE(next.questions[1].find("le planning a été enregistré depuis"), std::string::npos);
   EXPECT_FALSE(fs::exists(recovery));
 }
 

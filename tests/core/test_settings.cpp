@@ -50,17 +50,26 @@ TEST(Settings, FileQuirksAndSpecialCharacters) {
   EXPECT_EQ(s.GetSetting("messagerie", "serveur", ""), "a<b>&c");
   EXPECT_EQ(s.GetSetting("general", "docCourant", ""), "/home/x/Éloi.tsl");
 
-  // A value beginning with a line end opens a section; a repeated section replaces the
-  // earlier one.
+  // A well-formed file is read by its structure: a value may begin with a line end; a
+  // repeated section replaces the earlier one.
   WriteBytes(path,
              "<?xml version=\"1.0\"?>\r\n<options>\r\n<a>\r\n<k1>\r\nv</k1>\r\n<k2>2</k2>\r\n"
              "</a>\r\n<b>\r\n<x>1</x>\r\n</b>\r\n<b>\r\n<y>2</y>\r\n</b>\r\n</options>\r\n");
-  s.LoadSettings(path);
+  EXPECT_EQ(s.LoadSettings(path), SettingsLoad::Loaded);
   auto snap = s.Snapshot();
-  EXPECT_EQ(snap["k1"]["k2"], "2");
-  EXPECT_EQ(snap["a"].size(), 0u);
+  EXPECT_EQ(snap["a"]["k1"], "\nv");
+  EXPECT_EQ(snap["a"]["k2"], "2");
+  EXPECT_EQ(snap.count("k1"), 0u);
   EXPECT_EQ(snap["b"].count("x"), 0u);
   EXPECT_EQ(snap["b"]["y"], "2");
+  // A damaged one is read line by line, as far as it goes: there a value beginning with a
+  // line end opens a section.
+  WriteBytes(path,
+             "<?xml version=\"1.0\"?>\r\n<options>\r\n<a>\r\n<k1>\r\nv</k1>\r\n<k2>2</k2>\r\n");
+  EXPECT_EQ(s.LoadSettings(path), SettingsLoad::Loaded);
+  snap = s.Snapshot();
+  EXPECT_EQ(snap["k1"]["k2"], "2");
+  EXPECT_EQ(snap["a"].size(), 0u);
 }
 
 TEST(Settings, DamagedFilesLoadWhatTheyCanAndSaveClean) {
@@ -111,4 +120,37 @@ TEST(Settings, ConcurrentAccessFromTwoThreads) {
   worker.join();
   EXPECT_EQ(s.GetSetting("messagerie", "destinataire", ""), "19999");
   EXPECT_EQ(s.Snapshot()["couleurs"].size(), 50u);
+}
+
+TEST(Settings, AWellFormedFileIsReadWhateverItsLayoutAndAnUnreadableOneIsKeptAside) {
+  TempDir dir;
+  const auto path = dir.File("Tressil.xml");
+  // One line, as another tool writes it; comments, single quotes, an empty key.
+  WriteBytes(path,
+             "<?xml version='1.0' encoding='ISO-8859-1'?><!-- edited --><options version='1'>"
+             "<messagerie><serveur>smtp.club.fr</serveur><expediteur/></messagerie>"
+             "<parametres><sauve>3</sauve></parametres>"
+             "<general><docCourant>/d/T - O/Samedi 12_07_2010.tsl</docCourant></general>"
+             "</options>");
+  CSettingsStore s;
+  EXPECT_EQ(s.LoadSettings(path), SettingsLoad::Loaded);
+  EXPECT_EQ(s.GetSetting("messagerie", "serveur", ""), "smtp.club.fr");
+  EXPECT_TRUE(s.Contains("messagerie", "expediteur"));
+  EXPECT_EQ(s.GetSettingInt("parametres", "sauve", 5), 3);
+  EXPECT_EQ(s.GetSetting("general", "docCourant", ""), "/d/T - O/Samedi 12_07_2010.tsl");
+  // Kept at exit, in the writer's own layout.
+  ASSERT_TRUE(s.SaveSettings(path, "1"));
+  const std::string written = ReadBytes(path);
+  EXPECT_NE(written.find("\r\n    <serveur>smtp.club.fr</serveur>\r\n"), std::string::npos);
+  EXPECT_NE(written.find("<sauve>3</sauve>"), std::string::npos);
+
+  EXPECT_EQ(s.LoadSettings(dir.File("absent.xml")), SettingsLoad::Missing);
+  // Nothing of it can be read: moved aside whole, so the defaults do not replace it.
+  const std::string junk = "\x01\x02 not settings at all";
+  WriteBytes(path, junk);
+  EXPECT_EQ(s.LoadSettings(path), SettingsLoad::Unreadable);
+  const std::string aside = MoveAsideUnreadableSettings(path);
+  EXPECT_EQ(aside.rfind(path + ".illisible-20", 0), 0u) << aside;
+  EXPECT_EQ(ReadBytes(aside), junk);
+  EXPECT_FALSE(std::filesystem::exists(path));
 }

@@ -453,7 +453,7 @@ class DeskTest : public QObject {
     Doc().SetModifiedFlag(true);
     View()->OnAutosaveTimer();
     QCOMPARE(posted.count(), 1);
-    QCOMPARE(posted.at(0).at(0).toInt(), int(ID_FILE_SAVE));
+    QCOMPARE(posted.at(0).at(0).toInt(), int(ID_FILE_AUTOSAVE));
     // The main window saves the day in its turn.
     QVERIFY(Doc().IsModified());
     QTRY_VERIFY(!Doc().IsModified());

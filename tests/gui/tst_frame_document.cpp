@@ -55,6 +55,27 @@ class FrameDocumentTest : public QObject {
     app_.reset();
   }
 
+  void importLocalFollowsTheFilePlandorLeavesWithoutPolling() {
+    // A temporary folder of this test's own: the exchange file's folder is watched.
+    cleanup();
+    const QString temp = tmp_.path() + "/exchange";
+    QVERIFY(QDir().mkpath(temp));
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.toUtf8());
+    init();
+    QCOMPARE(app_->IncomingExchangePath(), QDir(temp).absolutePath() + "/PLD-TSL.pgx");
+    QVERIFY(!Frame()->Action(ID_IMPORT_LOCAL)->isEnabled());
+    QVERIFY(QFile::copy(kDemo, app_->IncomingExchangePath()));
+    QTRY_VERIFY(Frame()->Action(ID_IMPORT_LOCAL)->isEnabled());
+    QVERIFY(QFile::remove(app_->IncomingExchangePath()));
+    QTRY_VERIFY(!Frame()->Action(ID_IMPORT_LOCAL)->isEnabled());
+    if (oldTemp.isEmpty()) {
+      qunsetenv("TMPDIR");
+    } else {
+      qputenv("TMPDIR", oldTemp);
+    }
+  }
+
   void freshStartDisablesWhatNeedsADay() {
     Frame()->UpdateCommandUI();
     for (int id : {ID_FILE_SAVE, ID_EXPORT_FILE, ID_EXPORT_LOCAL, ID_CURRENT_PLANNING,

@@ -1,12 +1,15 @@
 // Start-up and exit as a desk would see them on a fresh machine.
 #include <QDir>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/MainFrame.h"
+#include "app/MessageList.h"
 #include "app/TressilApp.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
@@ -145,6 +148,67 @@ class StartupTest : public QObject {
     QCOMPARE(QString::fromStdString(LoadString(IDS_IMPORT_OK)),
              QString::fromUtf8("Planning correctement importé"));
     QCOMPARE(StoredSetting(tmp.path(), "aspect", "langue"), pack);
+  }
+
+  void questionBoxesSpeakTheDesksLanguage() {
+    auto buttons = [] {
+      QMessageBox box(QMessageBox::Question, "t", "q",
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      return QStringList{box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text(),
+                         box.button(QMessageBox::Cancel)->text()};
+    };
+    QTemporaryDir tmp;
+    {
+      CTressilApp app(Options(tmp.path()));
+      QVERIFY(app.InitInstance());
+      QCOMPARE(buttons(), QStringList({"&Oui", "&Non", "Annuler"}));
+      app.ExitInstance();
+    }
+    WriteSettings(tmp.path() + "/Tressil.xml", "<aspect>\r\n<langue>LangEnglish.qm</langue>\r\n</aspect>\r\n");
+    {
+      CTressilApp app(Options(tmp.path()));
+      QVERIFY(app.InitInstance());
+      QVERIFY(app.LanguagePackLoaded());
+      QCOMPARE(buttons(), QStringList({"&Yes", "&No", "Cancel"}));
+      app.ExitInstance();
+    }
+  }
+
+  void oneLineSettingsAreReadAndKeptAndUnreadableOnesSetAside() {
+    QTemporaryDir tmp;
+    const QString path = tmp.path() + "/Tressil.xml";
+    {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("<?xml version=\"1.0\"?><options version=\"1\"><messagerie><serveur>smtp.club.fr"
+              "</serveur></messagerie><parametres><sauve>7</sauve></parametres></options>");
+    }
+    {
+      CTressilApp app(Options(tmp.path()));
+      QVERIFY(app.InitInstance());
+      QCOMPARE(GetSettingInt("parametres", "sauve", 5), 7);
+      app.ExitInstance();
+    }
+    QCOMPARE(StoredSetting(tmp.path(), "messagerie", "serveur"), QString("smtp.club.fr"));
+    QCOMPARE(StoredSetting(tmp.path(), "parametres", "sauve"), QString("7"));
+
+    {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("\x01 not settings");
+    }
+    {
+      CTressilApp app(Options(tmp.path()));
+      QVERIFY(app.InitInstance());
+      const QStringList aside = QDir(tmp.path()).entryList({"Tressil.xml.illisible-*"});
+      QCOMPARE(aside.size(), 1);
+      QFile kept(tmp.path() + "/" + aside[0]);
+      QVERIFY(kept.open(QIODevice::ReadOnly));
+      QCOMPARE(kept.readAll(), QByteArray("\x01 not settings"));
+      QVERIFY(app.MainFrame()->Messages()->LineCount() >= 1);
+      app.ExitInstance();
+    }
+    QCOMPARE(StoredSetting(tmp.path(), "parametres", "sauve"), QString("5"));
   }
 
   void deletedCurrentDayStartsEmptyAndKeepsTheKey() {

@@ -5,6 +5,7 @@ action with a set clock, and read back through dump (Python's json module) and e
 import json
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -174,6 +175,18 @@ class Desk(unittest.TestCase):
         self.assertEqual(players["1"].findtext("montantEspece"), "5.00")
         self.assertEqual(players["1"].findtext("montantCheque"), "7.50")
 
+    def test_texts_are_stored_as_plandor_can_read_them_and_echoed_as_stored(self):
+        # A control character is dropped from the export, which stays well-formed XML.
+        out = self.desk("10:00", "note", "0", "a\x01b\x1fc")
+        self.assertEqual(out, ['matches.list[0].boite.note : "" -> ' + json.dumps("a\x01b\x1fc")])
+        notes = [m.findtext("boite/note") for m in self.export().iter("match")]
+        self.assertIn("abc", notes)
+        # What Windows-1252 cannot hold is stored as "?", and echoed so.
+        out = self.desk("10:00", "note", "0", "café \U0001F3BE")
+        self.assertEqual(out, ['matches.list[0].boite.note : ' + json.dumps("a\x01b\x1fc") +
+                               ' -> "café ?"'])
+        self.assertEqual(self.dump()["matches"]["list"][0]["boite"]["note"], "café ?")
+
     def test_refusals_leave_the_file_alone(self):
         d = self.day
         for args in (
@@ -190,6 +203,9 @@ class Desk(unittest.TestCase):
             ["desk", d, "result", "2", "--winner", "1", "--told"],  # no next match
             ["desk", d, "pay", "999"],
             ["desk", d, "pay", "1", "--cash", "abc"],
+            ["desk", d, "pay", "1", "--cash", "-5"],        # nobody pays a negative sum
+            ["desk", d, "pay", "1", "--cheque", "-0.5"],
+            ["desk", d, "result", "1", "--winner", "1", "--score", "6" * 10000],
             ["desk", d, "pay", "3", "--certificate", "yes"],  # a team
             ["desk", d, "--at", "31/02/2010 10:00", "arrive", "1", "1"],
             ["desk", d, "frobnicate", "1"],
@@ -209,6 +225,68 @@ class Desk(unittest.TestCase):
         r = run("import", source, "--data-dir", os.path.join(self.tmp, "data"), "--force")
         self.assertEqual(r.returncode, 0, r.stderr.decode())
         self.refused("desk", self.day, "arrive", "2", "2")
+
+
+class TwoWriters(unittest.TestCase):
+    """Two writers on one day: commands at once take turns, a day open at the desk is
+    refused unless forced."""
+
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp(prefix="tressil-writers-")
+        r = run("import", DAY, "--data-dir", os.path.join(self.tmp, "data"))
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        self.day = r.stdout.decode().strip()
+        self.lock = self.day + ".verrou"
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def notes(self):
+        r = run("dump", self.day)
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        return [m["boite"]["note"] for m in json.loads(r.stdout.decode("utf-8"))["matches"]["list"]]
+
+    def test_fifty_pairs_at_once_lose_nothing(self):
+        for pair in range(50):
+            # Both read the same day at once; each changes a match of its own.
+            procs = [subprocess.Popen([CLI, "desk", self.day, "note", str(m), f"pair {pair} m{m}"],
+                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                     for m in (0, 1)]
+            for p in procs:
+                out, err = p.communicate(timeout=60)
+                self.assertEqual(p.returncode, 0, err.decode())
+            notes = self.notes()
+            self.assertEqual(notes[:2], [f"pair {pair} m0", f"pair {pair} m1"], f"pair {pair}")
+
+    def test_a_day_open_at_the_desk_is_refused_unless_forced(self):
+        host = socket.gethostname()
+        # A live process of this host holds it: this test's own.
+        with open(self.lock, "w") as f:
+            f.write(f"{host}\n{os.getpid()}\n")
+        before = read_bytes(self.day)
+        r = run("desk", self.day, "note", "0", "x")
+        self.assertEqual(r.returncode, 1)
+        self.assertIn(f"le planning est ouvert à la table {host} (processus {os.getpid()})",
+                      r.stderr.decode("utf-8"))
+        self.assertEqual(read_bytes(self.day), before)
+        r = run("import", DAY, "--data-dir", os.path.join(self.tmp, "data"))
+        self.assertEqual(r.returncode, 1)
+        self.assertIn("le planning est ouvert à la table", r.stderr.decode("utf-8"))
+        self.assertEqual(read_bytes(self.day), before)
+
+        r = run("desk", self.day, "--force", "note", "0", "forced")
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        self.assertEqual(self.notes()[0], "forced")
+        self.assertTrue(os.path.exists(self.lock))  # the desk's, left alone
+
+        # A lock left by a process gone from this host is stale.
+        gone = subprocess.Popen(["true"])
+        gone.wait()
+        with open(self.lock, "w") as f:
+            f.write(f"{host}\n{gone.pid}\n")
+        r = run("desk", self.day, "note", "0", "stale")
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        self.assertEqual(self.notes()[0], "stale")
 
 
 if __name__ == "__main__":

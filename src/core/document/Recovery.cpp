@@ -90,6 +90,11 @@ int CRecoveryWriter::Failures() const {
   return failures_;
 }
 
+std::string CRecoveryWriter::LastFailure() const {
+  std::lock_guard lock(mutex_);
+  return lastFailure_;
+}
+
 void CRecoveryWriter::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -100,15 +105,17 @@ void CRecoveryWriter::Run() {
     busy_ = true;
     lock.unlock();
     bool ok = true;
+    std::string reason;
     if (job.remove) {
       RemoveFile(job.path);
     } else {
       const auto slash = job.path.find_last_of('/');
       if (slash != std::string::npos) MakeDirectories(job.path.substr(0, slash));
-      ok = WriteFileAtomic(job.path, job.bytes);
+      ok = WriteFileAtomic(job.path, job.bytes, &reason);
     }
     lock.lock();
     busy_ = false;
+    if (!job.remove) lastFailure_ = ok ? std::string() : (reason.empty() ? "?" : reason);
     if (!ok) ++failures_;
     if (jobs_.empty()) idle_.notify_all();
   }

@@ -40,6 +40,8 @@ class CRecoveryWriter {
   void Flush();
   // Writes that failed so far (a full disk, a read-only folder).
   int Failures() const;
+  // The system's reason when the last write done failed; "" once one works.
+  std::string LastFailure() const;
 
  private:
   struct Job {
@@ -56,6 +58,7 @@ class CRecoveryWriter {
   bool busy_ = false;
   bool stop_ = false;
   int failures_ = 0;
+  std::string lastFailure_;
   std::thread thread_;
 };
 

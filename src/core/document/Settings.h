@@ -11,11 +11,23 @@
 
 namespace tressil {
 
+enum class SettingsLoad {
+  Loaded,     // read, whole or (a damaged file) what could be
+  Missing,    // no file: a first run
+  Unreadable  // a file there, but nothing of it could be read
+};
+
+// Renames a settings file that cannot be read to "NAME.illisible-2026-12-16_14h05m12", so
+// that the defaults written next do not replace it. The new name; "" when it could not be
+// renamed.
+std::string MoveAsideUnreadableSettings(const std::string& path);
+
 class CSettingsStore {
  public:
-  // Empties the store, then fills it from the file. Damaged items are skipped; a missing or
-  // unreadable file leaves the store empty.
-  void LoadSettings(const std::string& path);
+  // Empties the store, then fills it from the file: any well-formed file whatever its line
+  // layout; a damaged one line by line, damaged items skipped. A missing or unreadable file
+  // leaves the store empty.
+  SettingsLoad LoadSettings(const std::string& path);
   // Writes the whole store (a temporary file renamed over the old one, so a failed write
   // keeps the previous settings), then empties the store. False when the write failed;
   // `reason` then holds the system's reason.

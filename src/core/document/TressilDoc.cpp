@@ -1,7 +1,10 @@
 #include "TressilDoc.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <exception>
@@ -91,6 +94,22 @@ std::string WithReason(const std::string& message, const std::string& path,
   std::string text = message + "\n" + path;
   if (!reason.empty()) text += "\n" + reason;
   return text;
+}
+
+long long NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// "16/12/2026 14:05" of a file time.
+std::string LocalStamp(long long ns) {
+  const std::time_t t = static_cast<std::time_t>(ns / 1000000000LL);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char when[32];
+  std::strftime(when, sizeof when, "%d/%m/%Y %H:%M", &local);
+  return when;
 }
 
 // A line of the messages list followed by the system's reason, when there is one.
@@ -241,6 +260,7 @@ void CTressilDoc::SetModifiedFlag(bool modified) {
   stepLabel_.reset();
   modified_ = modified;
   if (!modified) return;
+  CheckRecovery();  // the outcome of the previous write, done by now
   WriteRecovery();
   for (const auto& listener : changeListeners_) listener(*this);
 }
@@ -293,7 +313,22 @@ void CTressilDoc::EnableRecovery() {
 std::string CTressilDoc::GetRecoveryPath() const { return RecoveryPathFor(GetArchivePath()); }
 
 void CTressilDoc::FlushRecovery() {
-  if (recovery_) recovery_->Flush();
+  if (!recovery_) return;
+  recovery_->Flush();
+  CheckRecovery();
+}
+
+void CTressilDoc::CheckRecovery() {
+  if (!recovery_) return;
+  const std::string reason = recovery_->LastFailure();
+  if (reason.empty()) {
+    recoveryWarned_ = false;
+    return;
+  }
+  if (recoveryWarned_) return;
+  recoveryWarned_ = true;
+  messages_.AddMessage(ICON_WARNING, FormatText(LoadString(IDS_RECOVERY_WRITE_FAILED).c_str(),
+                                                GetRecoveryPath().c_str(), reason.c_str()));
 }
 
 void CTressilDoc::WriteRecovery() {
@@ -332,7 +367,12 @@ bool CTressilDoc::RestoreRecovery(const std::string& recoveryPath) {
   ReplaceWithDay(t, m, j);
   title_ = tournoi.GetTitle();
   pathName_ = ArchivePathOfRecovery(recoveryPath);
+  // The day as the desk last knew it. Saved since by someone else: the first save asks.
+  DiskIdentity known = IdentityOf(pathName_);
+  if (known.exists && known.modified >= ModificationTime(recoveryPath)) known.inode = 0;
+  RememberDisk(pathName_, known);
   messages_.ClearMessages();
+  HoldDay();
   // Modified: saving it is the desk's choice, and the recovery file stays until then.
   SetModifiedFlag(true);
   if (recoveryPath_.empty()) {
@@ -366,8 +406,10 @@ bool CTressilDoc::OfferRecovery() {
 
   for (const Found& f : found) {
     const std::string archive = ArchivePathOfRecovery(f.path);
-    if (ModificationTime(archive) >= f.modified) {
-      RemoveFile(f.path);  // the day was saved after this change: it holds it already
+    const long long dayModified = ModificationTime(archive);
+    const bool dayChanged = dayModified >= f.modified;
+    if (dayChanged && ReadWholeFile(archive) == ReadWholeFile(f.path)) {
+      RemoveFile(f.path);  // a save killed before it removed its recovery file: nothing new
       continue;
     }
     const std::string aside = SetAsideName(f.path, f.modified);
@@ -382,14 +424,17 @@ bool CTressilDoc::OfferRecovery() {
         continue;
       }
     }
-    const std::time_t t = static_cast<std::time_t>(f.modified / 1000000000LL);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char when[32];
-    std::strftime(when, sizeof when, "%d/%m/%Y %H:%M", &local);
+    const std::string whenText = LocalStamp(f.modified);
+    const char* when = whenText.c_str();
     const std::string asideName = aside.substr(aside.find_last_of('/') + 1);
-    const std::string question = FormatText(LoadString(IDS_RECOVERY_OFFER).c_str(),
-                                            header.date.c_str(), when, asideName.c_str());
+    std::string question = FormatText(LoadString(IDS_RECOVERY_OFFER).c_str(),
+                                      header.date.c_str(), when, asideName.c_str());
+    if (dayChanged) {
+      // Saved since, by the command line or another desk: taking these back must not
+      // silently undo that.
+      question += "\n\n" + FormatText(LoadString(IDS_RECOVERY_DAY_CHANGED).c_str(),
+                                       LocalStamp(dayModified).c_str());
+    }
     if (questions_.AskYesNo(question)) {
       if (RestoreRecovery(f.path)) return true;
     }
@@ -406,6 +451,7 @@ bool CTressilDoc::OnNewDocument() {
   NotifyReplaced();
   pathName_.clear();
   title_ = EmptyDocumentTitle();
+  HoldDay();
   return true;
 }
 
@@ -415,6 +461,9 @@ void CTressilDoc::DeleteContents() {
   tournoi.Clear();
   bEchecSauvegarde = false;
   history_.Clear();
+  autosaveWarned_ = false;
+  outsideWarned_ = false;
+  diskPath_.clear();
   // The work of the day that goes keeps its recovery file, if it still has one: it was
   // neither saved nor dropped by the desk.
   recoveryPath_.clear();
@@ -432,6 +481,8 @@ bool CTressilDoc::ReplaceWithDay(CTournoi& t, CMatches& m, CJoueurs& j) {
 
 bool CTressilDoc::OnOpenDocument(const std::string& path) {
   const std::string failure = LoadString(IDS_OPEN_FAILED);
+  // Taken before reading: a change made meanwhile then shows at the next save.
+  const DiskIdentity identity = IdentityOf(path);
   std::string reason;
   const auto bytes = ReadWholeFile(path, 256ull << 20, &reason);
   if (!bytes) {
@@ -452,24 +503,33 @@ bool CTressilDoc::OnOpenDocument(const std::string& path) {
   NotifyReplaced();
   title_ = tournoi.GetTitle();
   pathName_ = path;
+  RememberDisk(path, identity);
+  HoldDay();
   return true;
 }
 
-bool CTressilDoc::OnSaveDocument(const std::string& path) {
-  pathName_ = path;
+bool CTressilDoc::WriteDay(const std::string& path, std::string& reason) {
   std::string bytes;
   try {
     bytes = StoreDayArchive(tournoi, matches, joueurs);
   } catch (const std::exception&) {  // out of memory
     bytes.clear();
   }
-  std::string reason = "mémoire insuffisante";
-  if (bytes.empty() || !WriteFileAtomic(path, bytes, &reason)) {
+  reason = "mémoire insuffisante";
+  return !bytes.empty() && WriteFileAtomic(path, bytes, &reason);
+}
+
+bool CTressilDoc::OnSaveDocument(const std::string& path) {
+  pathName_ = path;
+  std::string reason;
+  if (!WriteDay(path, reason)) {
     questions_.ReportError(WithReason(LoadString(IDS_SAVE_FAILED), path, reason));
     return false;
   }
+  RememberDisk(path, IdentityOf(path));
   SetModifiedFlag(false);
   DiscardRecovery();
+  HoldDay();
   return true;
 }
 
@@ -492,23 +552,146 @@ std::string CTressilDoc::GetArchivePath() const {
   return tressil::GetArchivePath(paths_.planningFolder, tournoi);
 }
 
-bool CTressilDoc::OnFileSave() {
-  if (matches.empty() || bEchecSauvegarde) return false;
+bool CTressilDoc::OnFileSave() { return SaveToArchive(SaveKind::Asked); }
+
+bool CTressilDoc::OnAutoSave() { return SaveToArchive(SaveKind::Automatic); }
+
+void CTressilDoc::ReportSaveFailure(SaveKind kind, const std::string& path,
+                                    const std::string& reason) {
+  bEchecSauvegarde = true;
+  if (kind == SaveKind::Asked) {
+    questions_.ReportError(WithReason(LoadString(IDS_SAVE_FAILED), path, reason));
+    return;
+  }
+  // The timer comes back every few minutes: one line says it, until a save works again.
+  if (autosaveWarned_) return;
+  autosaveWarned_ = true;
+  messages_.AddMessage(ICON_WARNING, FormatText(LoadString(IDS_AUTOSAVE_FAILED).c_str(),
+                                                path.c_str(), reason.c_str()));
+}
+
+bool CTressilDoc::SaveToArchive(SaveKind kind) {
+  if (matches.empty()) return false;
   const std::string folder =
       paths_.planningFolder + "/" + GetArchiveFolderName(tournoi.clubNom, tournoi.nom);
   const std::string path = GetArchivePath();
-  std::string reason;
-  if (!MakeDirectories(folder, &reason)) {
-    pathName_ = path;
-    questions_.ReportError(WithReason(LoadString(IDS_SAVE_FAILED), path, reason));
-    bEchecSauvegarde = true;
-    return false;
+  pathName_ = path;
+  bool overwrite = false;
+  for (;;) {
+    std::string reason;
+    if (!MakeDirectories(folder, &reason)) {
+      ReportSaveFailure(kind, path, reason);
+      return false;
+    }
+    {
+      // Checked and written in one hold, so no command-line write slips in between.
+      CDayWriteLock lock(path);
+      if (overwrite || !ChangedOnDisk(path)) {
+        if (!WriteDay(path, reason)) {
+          ReportSaveFailure(kind, path, reason);
+          return false;
+        }
+        RememberDisk(path, IdentityOf(path));
+        break;
+      }
+    }
+    // Changed outside since this desk read or wrote it. The question is asked without the
+    // hold: a command line waiting for it would hang on the desk's answer.
+    if (kind == SaveKind::Automatic) {
+      if (!outsideWarned_) {
+        messages_.AddMessage(ICON_WARNING,
+                             FormatText(LoadString(IDS_OUTSIDE_CHANGE_AUTOSAVE).c_str(),
+                                        path.c_str(), GetRecoveryPath().c_str()));
+      }
+      outsideWarned_ = true;
+      return false;
+    }
+    const std::string aside = SetAsideName(RecoveryPathFor(path), NowNs());
+    const std::string question =
+        FormatText(LoadString(IDS_OUTSIDE_CHANGE).c_str(), tournoi.date.c_str(),
+                   aside.substr(aside.find_last_of('/') + 1).c_str());
+    switch (questions_.AskYesNoCancel(question)) {
+      case Answer::Cancel:
+        return false;
+      case Answer::No:
+        KeepAsideAndReload(path, aside);
+        return false;
+      case Answer::Yes:
+        overwrite = true;
+        break;
+    }
   }
-  if (!OnSaveDocument(path)) {
-    bEchecSauvegarde = true;
-    return false;
+  SetModifiedFlag(false);
+  DiscardRecovery();
+  HoldDay();
+  if (bEchecSauvegarde) {
+    messages_.AddMessage(ICON_INFO, FormatText(LoadString(IDS_SAVE_WORKS_AGAIN).c_str(),
+                                               path.c_str()));
   }
+  bEchecSauvegarde = false;
+  autosaveWarned_ = false;
+  outsideWarned_ = false;
   return true;
+}
+
+void CTressilDoc::KeepAsideAndReload(const std::string& path, const std::string& aside) {
+  std::string reason;
+  if (!WriteDay(aside, reason)) {
+    questions_.ReportError(WithReason(LoadString(IDS_SAVE_FAILED), aside, reason));
+    return;
+  }
+  DiscardRecovery();  // the desk's work is in the file aside now
+  if (!OnOpenDocument(path)) {
+    // Nothing readable there any more: the desk's day stays, and its next save writes it.
+    RememberDisk(path, IdentityOf(path));
+    return;
+  }
+  messages_.AddMessage(ICON_INFO, FormatText(LoadString(IDS_KEPT_ASIDE).c_str(), aside.c_str()));
+  if (onDayReloaded) onDayReloaded();
+}
+
+CTressilDoc::DiskIdentity CTressilDoc::IdentityOf(const std::string& path) {
+  struct stat st {};
+  DiskIdentity id;
+  if (::stat(path.c_str(), &st) != 0) return id;
+  id.exists = true;
+  id.device = st.st_dev;
+  id.inode = st.st_ino;
+  id.size = st.st_size;
+  id.modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  return id;
+}
+
+bool CTressilDoc::ChangedOnDisk(const std::string& path) const {
+  // A day this document never read or wrote there (a new import) has nothing to compare.
+  if (diskPath_ != path) return false;
+  // Gone, or something else than a file: nothing there to lose by writing.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return !(IdentityOf(path) == diskIdentity_);
+}
+
+void CTressilDoc::RememberDisk(const std::string& path, DiskIdentity identity) {
+  diskPath_ = path;
+  diskIdentity_ = identity;
+}
+
+void CTressilDoc::EnableDeskLock() {
+  if (!deskLock_) deskLock_ = std::make_unique<CDeskLock>();
+  HoldDay();
+}
+
+void CTressilDoc::HoldDay() {
+  if (!deskLock_) return;
+  if (pathName_.empty()) {
+    deskLock_->Release();
+    return;
+  }
+  DeskLockOwner other;
+  if (!deskLock_->Acquire(pathName_, &other)) {
+    messages_.AddMessage(ICON_WARNING, FormatText(LoadString(IDS_DAY_HELD_DESK).c_str(),
+                                                  other.host.c_str(), other.pid));
+  }
 }
 
 bool CTressilDoc::OpenPlanning(const std::string& path) {
@@ -516,6 +699,7 @@ bool CTressilDoc::OpenPlanning(const std::string& path) {
   title_ = tournoi.GetTitle();
   pathName_ = path;
   messages_.ClearMessages();
+  if (deskLock_ && deskLock_->HeldPath() != path) HoldDay();  // its warning, after the clear
   return true;
 }
 
@@ -631,6 +815,8 @@ bool CTressilDoc::ImportPlanning(const std::string& path, CXmlReader& reader, bo
   SetModifiedFlag(false);
   NotifyReplaced();
 
+  // The import replaces the archived day by choice (question 135): nothing to compare.
+  RememberDisk(GetArchivePath(), IdentityOf(GetArchivePath()));
   OnFileSave();
   messages_.ClearMessages();
   messages_.AddMessage(ICON_INFO, LoadString(IDS_IMPORT_OK));
@@ -652,7 +838,8 @@ bool CTressilDoc::ReadPlanning(const std::string& path) {
 
 // ---- export ---------------------------------------------------------------------------
 
-bool CTressilDoc::WritePlanning(const std::string& path, std::string* reason) {
+bool WriteExchangeDay(const std::string& path, CTournoi& tournoi, CMatches& matches,
+                      CJoueurs& joueurs, std::string* reason) {
   CXmlWriter writer(path);
   if (!writer.IsOpen()) {
     if (reason) *reason = writer.FailureReason();
@@ -667,6 +854,10 @@ bool CTressilDoc::WritePlanning(const std::string& path, std::string* reason) {
   if (writer.Close()) return true;
   if (reason) *reason = writer.FailureReason();
   return false;
+}
+
+bool CTressilDoc::WritePlanning(const std::string& path, std::string* reason) {
+  return WriteExchangeDay(path, tournoi, matches, joueurs, reason);
 }
 
 std::string CTressilDoc::GetExportFileName() const {

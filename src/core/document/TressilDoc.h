@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/History.h"
+#include "document/DayLock.h"
 #include "document/Ports.h"
 #include "document/Recovery.h"
 #include "model/Joueurs.h"
@@ -42,6 +43,10 @@ std::string GetArchiveFolderName(const std::string& clubNom, const std::string& 
 // planningFolder/folder/GetFileDate().tsl of that header.
 std::string GetArchivePath(const std::string& planningFolder, const CTournoi& tournoi);
 
+// The export form of one day, written whole to path (what Plandor reads). False when it
+// could not be written; `reason` (when given) then holds the system's reason.
+bool WriteExchangeDay(const std::string& path, CTournoi& tournoi, CMatches& matches,
+                      CJoueurs& joueurs, std::string* reason = nullptr);
 // The document-file form of one day: header, matches, waiting list, players.
 void SerializeDay(CArchive& ar, CTournoi& tournoi, CMatches& matches, CJoueurs& joueurs);
 // Loads a .tsl image into the three objects given, which should be fresh. False when the
@@ -80,7 +85,9 @@ class CTressilDoc {
   CTournoi tournoi;
   CMatches matches;  // holds the waiting list, matches.attente
   CJoueurs joueurs;
-  bool bEchecSauvegarde = false;  // the last save of this day failed: later saves are skipped
+  // The last save of this day failed. Every later save tries again all the same: a disk
+  // that was full may have room now.
+  bool bEchecSauvegarde = false;
 
   const DocumentPaths& Paths() const { return paths_; }
   // Where the day's workflows and the desk's actions report.
@@ -123,14 +130,26 @@ class CTressilDoc {
   void EnableRecovery();
   // RecoveryPathFor(GetArchivePath()).
   std::string GetRecoveryPath() const;
-  // Waits until the recovery file holds the last change.
+  // Waits until the recovery file holds the last change, then reports as CheckRecovery.
   void FlushRecovery();
-  // Start-up: each recovery file under the planning folder that is newer than its day is
-  // offered (question IDS_RECOVERY_OFFER, newest first). Yes opens it as the modified day
-  // and stops; No keeps it aside under a dated name (SetAsideName). One older than its day
-  // (the day was saved after it) is removed. True when a day was restored; the caller then
-  // re-initialises the view.
+  // A recovery write that failed posts one warning with the reason, once until a write
+  // works again. Called after each change and by the desk's periodic checks: the writes
+  // finish on a worker thread.
+  void CheckRecovery();
+  // Start-up: each recovery file under the planning folder is offered (question
+  // IDS_RECOVERY_OFFER, newest first). Yes opens it as the modified day and stops; No keeps
+  // it aside under a dated name (SetAsideName). One older than its day is offered with a
+  // word that the day changed since, and its first save asks before replacing the day; only
+  // one that holds exactly the day (a save killed before it removed its recovery file) is
+  // removed. True when a day was restored; the caller then re-initialises the view.
   bool OfferRecovery();
+
+  // The desk holds the day it shows with a lock file (DayLock.h), so that tressil-cli does
+  // not write it behind its back. A day held by a live desk elsewhere gets a warning.
+  void EnableDeskLock();
+  // Called when an explicit save found the day changed outside and the desk chose to keep
+  // its own day aside: the day on disk was reopened, the caller re-initialises the view.
+  std::function<void()> onDayReloaded;
 
   // Contents deleted, not modified, titled "Planning vide".
   bool OnNewDocument();
@@ -140,7 +159,8 @@ class CTressilDoc {
   bool OnOpenDocument(const std::string& path);
   // Records the path, then writes the archive whole (temporary file renamed over the old
   // one). On success the document is no longer modified; a failure is reported through
-  // ReportError and the old file stays as it was.
+  // ReportError and the old file stays as it was. No check of changes made outside: the
+  // caller holds the day (CDayWriteLock) since it read it.
   bool OnSaveDocument(const std::string& path);
   // Empties the waiting list, deletes matches and players, clears the header and
   // bEchecSauvegarde; the day frame of the match list stays.
@@ -149,9 +169,17 @@ class CTressilDoc {
 
   // Before closing or importing: question 136 when modified. False when the user cancels.
   bool SaveModified();
-  // Command 57603: nothing without matches or after a failed save; else the archive folder
-  // is created and the day written to its archive path. True when a file was written.
+  // Command 57603: nothing without matches; else the archive folder is created and the day
+  // written to its archive path. A failure is reported in a box, each time. When the file
+  // on disk is no longer the one this document read or last wrote (changed outside), the
+  // desk is asked (IDS_OUTSIDE_CHANGE): Yes replaces it, No keeps the desk's day aside
+  // under a dated name and reopens the day on disk, Cancel saves nothing. True when the
+  // day was written to its archive.
   bool OnFileSave();
+  // The autosave: the same save, but a failure posts one warning line in the messages list
+  // (once until a save works again) instead of a box every few minutes, and a day changed
+  // outside is never replaced: one warning, and the recovery file keeps the desk's work.
+  bool OnAutoSave();
   bool CanFileSave() const { return IsModified(); }
   // Opens an archived day and clears the messages; the caller re-initialises the view.
   bool OpenPlanning(const std::string& path);
@@ -201,6 +229,25 @@ class CTressilDoc {
   std::string GetOutgoingExchangePath() const;  // tempFolder/TSL-PLD.pgx
 
  private:
+  enum class SaveKind { Asked, Automatic };
+  bool SaveToArchive(SaveKind kind);
+  // The day written whole to path; false with the reason when it was not.
+  bool WriteDay(const std::string& path, std::string& reason);
+  void ReportSaveFailure(SaveKind kind, const std::string& path, const std::string& reason);
+  // The desk's day written under a dated name, then the day on disk reopened.
+  void KeepAsideAndReload(const std::string& path, const std::string& aside);
+  // What tells one state of a file on disk from another.
+  struct DiskIdentity {
+    bool exists = false;
+    unsigned long long device = 0, inode = 0;
+    long long size = 0, modified = 0;
+    bool operator==(const DiskIdentity&) const = default;
+  };
+  static DiskIdentity IdentityOf(const std::string& path);
+  // The file at path is not the one this document read or last wrote there.
+  bool ChangedOnDisk(const std::string& path) const;
+  void RememberDisk(const std::string& path, DiskIdentity identity);
+  void HoldDay();
   bool ReplaceWithDay(CTournoi& t, CMatches& m, CJoueurs& j);
   bool ConfirmArchiveOverwrite(const CTournoi& header);
   void WriteRecovery();
@@ -222,6 +269,12 @@ class CTressilDoc {
   CDeskHistory history_;
   std::optional<std::string> stepLabel_;  // the desk action SetModifiedFlag is to record
   bool restoring_ = false;  // undo or redo: the history is already up to date
+  bool autosaveWarned_ = false;  // a failed autosave was posted; the next ones stay quiet
+  bool outsideWarned_ = false;   // the autosave found the day changed outside, and said so
+  std::string diskPath_;         // the file diskIdentity_ describes; "" when none
+  DiskIdentity diskIdentity_;
+  std::unique_ptr<CDeskLock> deskLock_;
+  bool recoveryWarned_ = false;  // a failed recovery write was posted
 };
 
 }  // namespace tressil

@@ -251,6 +251,22 @@ float ReadAmount(std::string_view text) {
   return static_cast<float>(std::clamp(value, -kMax, kMax));
 }
 
+std::optional<float> ParsePaidAmount(std::string_view text) {
+  int separators = 0;
+  int digits = 0;
+  for (const char c : text) {
+    if (c == '.' || c == ',') {
+      ++separators;
+    } else if (IsDigit(static_cast<unsigned char>(c))) {
+      ++digits;
+    } else {
+      return std::nullopt;  // a sign among them: nobody pays a negative sum
+    }
+  }
+  if (digits == 0 || separators > 1 || text.size() > 12) return std::nullopt;
+  return ReadAmount(text);
+}
+
 std::string FormatAmount(float amount) {
   if (!std::isfinite(amount)) amount = 0.0f;
   char buf[64];

@@ -3,7 +3,9 @@
 // counts as valid: licences, rankings, phones, dates, amounts, scores and bounded numbers.
 // The widgets only filter keys, show the message and put the focus back; every rule is
 // here so the command line and the tests use the same ones. Texts are UTF-8.
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,12 +76,18 @@ std::string DateErrorText();
 float ReadAmount(std::string_view text);
 // Two decimals and a point, whatever the locale: 12.5 gives "12.50"; no "-0.00".
 std::string FormatAmount(float amount);
+// A sum paid, typed whole: digits with at most one "." or "," before the decimals, at most
+// 12 characters, never negative. nullopt for anything else.
+std::optional<float> ParsePaidAmount(std::string_view text);
 
 // --- Scores ---------------------------------------------------------------------------------
 
 // Every "/" and space removed, a "0" added to an odd count, then the games paired: "6463"
 // and "6/4 6/3" give "6/4 6/3", "646" gives "6/4 6/0", "" stays "".
 std::string FormatScore(std::string_view text);
+// The longest score, once rewritten by FormatScore, that a day stores: five sets and their
+// blanks, with room to spare.
+constexpr std::size_t kScoreMaxChars = 30;
 
 // --- Bounded numbers ------------------------------------------------------------------------
 

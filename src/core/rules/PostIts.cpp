@@ -55,22 +55,37 @@ std::int32_t MakeHeure(const LocalTime& day, int hour, int minute) {
 
 CPostIts::LoadResult CPostIts::Load(const std::string& path) {
   list_.clear();
+  kept_.clear();
   modified_ = false;
   if (!FileExists(path)) return LoadResult::Missing;
   CXmlReader reader(path);
   if (!reader.IsOpen() || !reader.EnterElement("postits")) return LoadResult::Unreadable;
   // `nb` is not trusted: a file without it would otherwise give 32,767 blank post-its.
   while (reader.EnterElement("postit")) {
-    CPostIt p;
-    const std::string heure = reader.GetElement("heure");
-    p.texte = reader.GetElement("texte");
-    p.frequence = reader.GetElementInt16("frequence");
-    p.lu = reader.GetElementInt16("lu");
+    KeptEntry raw;
+    raw.heure = reader.GetElement("heure");
+    raw.texte = reader.GetElement("texte");
+    raw.frequence = reader.GetElement("frequence");
+    raw.lu = reader.GetElement("lu");
     reader.LeaveElement();
-    if (!IsTimeText(heure)) continue;
+    if (!IsTimeText(raw.heure)) {
+      // Of no use here, but someone's: written back as it was with the list.
+      kept_.push_back(std::move(raw));
+      continue;
+    }
+    auto leaf = [](const std::string& text) {  // a missing leaf reads 0
+      return text.empty()
+                 ? std::int16_t{0}
+                 : static_cast<std::int16_t>(
+                       static_cast<std::uint16_t>(CXmlReader::ParseInt(text) & 0xFFFF));
+    };
+    CPostIt p;
+    p.texte = std::move(raw.texte);
     p.heure = static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(CXmlReader::ParseInt(heure) & 0xFFFFFFFF));
-    if (p.frequence == 32767) p.frequence = 0;  // missing leaf
+        static_cast<std::uint32_t>(CXmlReader::ParseInt(raw.heure) & 0xFFFFFFFF));
+    p.frequence = leaf(raw.frequence);
+    p.lu = leaf(raw.lu);
+    if (p.frequence == 32767) p.frequence = 0;
     if (p.lu == 32767) p.lu = 0;
     list_.push_back(std::move(p));
   }
@@ -84,13 +99,22 @@ bool CPostIts::Save(const std::string& path, const std::string& productVersion) 
   w.WriteDeclaration();
   w.OpenElement("postits");
   w.WriteAttribute("version", productVersion);
-  w.WriteAttribute("nb", static_cast<std::int16_t>(list_.size() > 32767 ? 32767 : list_.size()));
+  const size_t count = list_.size() + kept_.size();
+  w.WriteAttribute("nb", static_cast<std::int16_t>(count > 32767 ? 32767 : count));
   for (const CPostIt& p : list_) {
     w.OpenElement("postit");
     w.WriteElement("heure", p.heure);
     w.WriteElement("texte", p.texte);
     w.WriteElement("frequence", p.frequence);
     w.WriteElement("lu", p.lu);
+    w.CloseElement();
+  }
+  for (const KeptEntry& k : kept_) {
+    w.OpenElement("postit");
+    w.WriteElement("heure", k.heure);
+    w.WriteElement("texte", k.texte);
+    w.WriteElement("frequence", k.frequence);
+    w.WriteElement("lu", k.lu);
     w.CloseElement();
   }
   w.CloseAllElements();

@@ -30,13 +30,14 @@ std::int32_t MakeHeure(const LocalTime& day, int hour, int minute);
 class CPostIts {
  public:
   enum class LoadResult {
-    Loaded,      // the file was read (post-its without a valid time are skipped)
+    Loaded,      // the file was read (post-its without a valid time are kept apart)
     Missing,     // no file: an empty list, which may be written
     Unreadable,  // a file that cannot be read or is not a post-it file: keep it as it is
   };
 
   // Replaces the list with the file's post-its. Every `postit` element of the root is read,
-  // whatever its `nb` says.
+  // whatever its `nb` says. One whose time is not a time is of no use here: it is in no
+  // list and shown nowhere, but kept as it was and written back by Save.
   LoadResult Load(const std::string& path);
   // Writes the whole list (temporary file renamed over the old one). False when it failed.
   bool Save(const std::string& path, const std::string& productVersion);
@@ -61,7 +62,11 @@ class CPostIts {
   static constexpr size_t kDisplayChars = 55;
 
  private:
+  struct KeptEntry {
+    std::string heure, texte, frequence, lu;
+  };
   std::vector<CPostIt> list_;
+  std::vector<KeptEntry> kept_;
   bool modified_ = false;
 };
 

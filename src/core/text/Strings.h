@@ -123,6 +123,18 @@ enum StringId : int {
   IDS_STEP_ANY_PLAYER_SHEET = 349,
   IDS_UNDONE = 350,
   IDS_REDONE = 351,
+  // Saves and recovery copies that fail, and work again.
+  IDS_AUTOSAVE_FAILED = 310,
+  IDS_RECOVERY_WRITE_FAILED = 311,
+  IDS_SAVE_WORKS_AGAIN = 312,
+  // A day changed outside the desk, or held by another desk.
+  IDS_OUTSIDE_CHANGE = 313,
+  IDS_OUTSIDE_CHANGE_AUTOSAVE = 314,
+  IDS_KEPT_ASIDE = 315,
+  IDS_DAY_HELD = 316,
+  IDS_DAY_HELD_DESK = 317,
+  IDS_RECOVERY_DAY_CHANGED = 318,
+  IDS_SETTINGS_UNREADABLE = 319,
   IDS_APP_NAME = 57344,
   IDS_READY = 57345,  // the status bar's idle text
   IDS_OPEN_FAILED = 61697,

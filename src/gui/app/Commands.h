@@ -39,6 +39,8 @@ enum CommandId : int {
   ID_HELP_WEB = 32809,
   ID_BOARD_POSTER = 32860,  // the court board's poster
   ID_BOARD_SHOW = 32861,    // the court board's screen form
+  // Posted by the autosave timer; in no menu.
+  ID_FILE_AUTOSAVE = 32900,
 };
 
 // Help context numbers.

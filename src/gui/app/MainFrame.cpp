@@ -17,6 +17,8 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -75,11 +77,17 @@ CMainFrame::CMainFrame(CTressilApp* app, QWidget* parent) : QMainWindow(parent),
   setAcceptDrops(true);
   qApp->installEventFilter(this);
 
-  // Rules that depend on the outside world (a file Plandor leaves) are also re-run now and
-  // then, so the toolbar follows without a menu being opened.
-  auto* timer = new QTimer(this);
-  connect(timer, &QTimer::timeout, this, &CMainFrame::UpdateCommandUI);
-  timer->start(1000);
+  // Rules that depend on the outside world (a file Plandor leaves, the help collection) are
+  // re-run when their folders change, so the toolbar follows without a menu being opened
+  // and an idle desk reads nothing.
+  auto* watcher = new QFileSystemWatcher(this);
+  for (const QString& file : {QString::fromStdString(doc_->GetIncomingExchangePath()),
+                              CHelpWindow::DefaultCollection()}) {
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!file.isEmpty() && QFileInfo(folder).isDir() && !watcher->directories().contains(folder))
+      watcher->addPath(folder);
+  }
+  connect(watcher, &QFileSystemWatcher::directoryChanged, this, &CMainFrame::UpdateCommandUI);
   UpdateCommandUI();
 }
 
@@ -222,6 +230,14 @@ void CMainFrame::BuildDocument() {
   };
   handlers_[ID_EXPORT_LOCAL] = [this] { doc_->OnExportLocal(); };
   handlers_[ID_FILE_SAVE] = [this] { doc_->OnFileSave(); };
+  // A save that found the day changed outside may reopen it, the desk's day kept aside.
+  doc_->onDayReloaded = [this] {
+    view_->ClearSelection();
+    InitialUpdate();
+  };
+  handlers_[ID_FILE_AUTOSAVE] = [this] {
+    if (doc_->IsModified()) doc_->OnAutoSave();
+  };
   handlers_[ID_CURRENT_PLANNING] = [this, replaced] {
     view_->ClearSelection();
     if (doc_->SaveModified()) replaced(doc_->OnCurrentPlanning());

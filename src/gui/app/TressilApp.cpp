@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QProcess>
 #include <QSaveFile>
@@ -12,6 +13,7 @@
 
 #include "Version.h"
 #include "app/MainFrame.h"
+#include "app/MessageList.h"
 #include "controls/Icons.h"
 #include "document/Settings.h"
 #include "document/DemoDay.h"
@@ -178,7 +180,10 @@ bool CTressilApp::InitInstance() {
   outgoingExchange_ = temp + "/TSL-PLD.pgx";
   incomingExchange_ = temp + "/PLD-TSL.pgx";
 
-  Settings().LoadSettings(S(settingsPath_));
+  // A file that cannot be read is kept aside: the defaults written at exit never replace it.
+  QString settingsAside;
+  if (Settings().LoadSettings(S(settingsPath_)) == SettingsLoad::Unreadable)
+    settingsAside = QString::fromStdString(MoveAsideUnreadableSettings(S(settingsPath_)));
 
   translationsFolder_ = options_.translationsDir.isEmpty()
                             ? programFolder_ + "/translations"
@@ -201,12 +206,21 @@ bool CTressilApp::InitInstance() {
 
   // From here on every change to the open day is also kept in its recovery file.
   frame_->Document().EnableRecovery();
+  // And the day shown is held, so that tressil-cli does not write it behind the desk's back.
+  frame_->Document().EnableDeskLock();
   if (options_.demo) {
     ImportDemoDay();
   } else {
     ReopenLastPlanning();
     // Work a crash left unsaved comes back only when the desk says so.
     if (frame_->Document().OfferRecovery()) frame_->InitialUpdate();
+  }
+  // After the day is opened: opening it clears the messages list.
+  if (!settingsAside.isEmpty()) {
+    frame_->Messages()->AddMessage(
+        ICON_WARNING, QString::fromStdString(FormatText(LoadString(IDS_SETTINGS_UNREADABLE).c_str(),
+                                                        S(settingsPath_).c_str(),
+                                                        S(settingsAside).c_str())));
   }
 
   ready_ = true;
@@ -254,6 +268,15 @@ void CTressilApp::LoadLanguage() {
     }
   }
   if (!loaded) SetSetting("aspect", "langue", "");
+  // Qt's own texts (Yes, No, Cancel of the question boxes) in the interface's language:
+  // French unless a pack says otherwise. English, Qt's own, needs no file.
+  const QString language = loaded ? translator_->language().section('_', 0, 0) : QString("fr");
+  auto qt = std::make_unique<QTranslator>();
+  if (!language.isEmpty() &&
+      qt->load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qt.get());
+    qtTranslator_ = std::move(qt);
+  }
 }
 
 bool CTressilApp::RegisterFileTypes(const QString& xdgDataHome, const QString& program) {

@@ -90,6 +90,7 @@ class CTressilApp : public QObject {
   int faxPrinterIndex_ = -1;
   CPrinterList printers_;
   std::unique_ptr<QTranslator> translator_;
+  std::unique_ptr<QTranslator> qtTranslator_;  // Qt's own texts: the buttons of message boxes
   std::unique_ptr<QTemporaryDir> demoFolder_;
   std::unique_ptr<CMainFrame> frame_;
 };

@@ -37,14 +37,17 @@ void CTressilView::RestartTimers() {
 
 void CTressilView::OnCheckTimer() {
   const LocalTime now = Clock().Now();
-  if (doc_) RunChecks(*doc_, now, verif_);
+  if (doc_) {
+    RunChecks(*doc_, now, verif_);
+    doc_->CheckRecovery();
+  }
   // Post-its fall due whatever the day shown.
   if (postIt_) postIt_->RunPostItStep(now);
 }
 
 void CTressilView::OnAutosaveTimer() {
-  // Saved by the main window in its turn, as a save the desk asked for.
-  if (doc_ && doc_->IsModified()) Q_EMIT commandPosted(ID_FILE_SAVE);
+  // Saved by the main window in its turn; a failure there posts a line, not a box.
+  if (doc_ && doc_->IsModified()) Q_EMIT commandPosted(ID_FILE_AUTOSAVE);
 }
 
 }  // namespace tressil
