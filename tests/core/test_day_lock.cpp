@@ -184,6 +184,12 @@ TEST_F(OutsideChangeTest, TheDeskHoldsItsDayAndLetsGoOfIt) {
   EXPECT_EQ(screen.messages[0].icon, ICON_WARNING);
   EXPECT_NE(screen.messages[0].text.find("elsewhere.invalid (processus 4242)"), std::string::npos)
       << screen.messages[0].text;
+  // Said once, not at every save.
+  ASSERT_TRUE(ToggleArrival(second, second.matches[0], 1));
+  ASSERT_TRUE(second.OnAutoSave());
+  ASSERT_TRUE(second.OnFileSave());
+  EXPECT_EQ(screen.messages.size(), 1u);
+  EXPECT_EQ(ReadBytes(DeskLockPathFor(archive)), "elsewhere.invalid\n4242\n");
 }
 
 TEST_F(OutsideChangeTest, TheAutosaveNeverReplacesAnOutsideChange) {

@@ -688,7 +688,8 @@ void CTressilDoc::HoldDay() {
     return;
   }
   DeskLockOwner other;
-  if (!deskLock_->Acquire(pathName_, &other)) {
+  if (!deskLock_->Acquire(pathName_, &other) && heldElsewhereWarned_ != pathName_) {
+    heldElsewhereWarned_ = pathName_;  // once, not at every save
     messages_.AddMessage(ICON_WARNING, FormatText(LoadString(IDS_DAY_HELD_DESK).c_str(),
                                                   other.host.c_str(), other.pid));
   }
@@ -699,7 +700,10 @@ bool CTressilDoc::OpenPlanning(const std::string& path) {
   title_ = tournoi.GetTitle();
   pathName_ = path;
   messages_.ClearMessages();
-  if (deskLock_ && deskLock_->HeldPath() != path) HoldDay();  // its warning, after the clear
+  if (deskLock_ && deskLock_->HeldPath() != path) {
+    heldElsewhereWarned_.clear();  // its warning again, after the clear
+    HoldDay();
+  }
   return true;
 }
 

@@ -274,6 +274,7 @@ class CTressilDoc {
   std::string diskPath_;         // the file diskIdentity_ describes; "" when none
   DiskIdentity diskIdentity_;
   std::unique_ptr<CDeskLock> deskLock_;
+  std::string heldElsewhereWarned_;  // the day another desk holds, once said
   bool recoveryWarned_ = false;  // a failed recovery write was posted
 };
 
