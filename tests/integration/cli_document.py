@@ -159,6 +159,34 @@ class ImportExport(unittest.TestCase):
         self.assertEqual(self.doc_courant(), self.archive)
         self.assertEqual(dump(self.archive), dump(DAY))
 
+    def test_a_relative_data_folder_is_recorded_whole(self):
+        # The desk, started from another folder, must find the current day.
+        r = subprocess.run([CLI, "import", os.path.abspath(DAY), "--data-dir", "data"],
+                           capture_output=True, timeout=60, cwd=self.tmp.name)
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        self.assertEqual(r.stdout.decode().strip(), self.archive)
+        self.assertEqual(self.doc_courant(), self.archive)
+
+    def test_settings_in_one_line_are_kept_and_unreadable_ones_set_aside(self):
+        os.makedirs(self.data)
+        settings = os.path.join(self.data, "Tressil.xml")
+        write_bytes(settings, b'<?xml version="1.0"?><options version="1"><messagerie>'
+                              b'<serveur>smtp.club.fr</serveur></messagerie></options>')
+        r = run("import", DAY, "--data-dir", self.data)
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        root = ET.parse(settings).getroot()
+        self.assertEqual(root.find("messagerie/serveur").text, "smtp.club.fr")
+        self.assertEqual(self.doc_courant(), self.archive)
+
+        write_bytes(settings, b"\x00\x01 not settings")
+        r = run("import", DAY, "--data-dir", self.data, "--force")
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        self.assertIn("illisible", r.stderr.decode("utf-8"))
+        aside = [n for n in os.listdir(self.data) if n.startswith("Tressil.xml.illisible-")]
+        self.assertEqual(len(aside), 1)
+        self.assertEqual(read_bytes(os.path.join(self.data, aside[0])), b"\x00\x01 not settings")
+        self.assertEqual(self.doc_courant(), self.archive)
+
     def test_demo_day_round_trip(self):
         demo = os.path.join(FIXTURES, "..", "..", "..", "res", "demo", "PLD-TSL.pgx")
         r = run("import", demo, "--data-dir", self.data)
