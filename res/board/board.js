@@ -17,6 +17,27 @@
   var pageTimer = 0;
   var page = 0;
 
+  // The page's texts in the desk's language, sent with every board; French until the first.
+  var french = {
+    aDeterminer: "\u00e0 d\u00e9terminer", horaireAVenir: "horaire \u00e0 venir",
+    HoraireAVenir: "Horaire \u00e0 venir", pasAvant: "pas avant %s", PasAvant: "Pas avant %s",
+    titre: "Tableau des courts", misAJour: "mis \u00e0 jour \u00e0 %s", surLesCourts: "Sur les courts",
+    libre: "Libre", enCoursDepuis: "En cours depuis %s", ensuite: "Ensuite", aucunCourt: "Aucun court.",
+    resultats: "R\u00e9sultats", aucunResultat: "Aucun r\u00e9sultat pour l'instant.",
+    ouJeJoue: "O\u00f9 je joue ?", enCoursSur: "En cours sur %s depuis %s", reporte: "Match report\u00e9",
+    termine: "Termin\u00e9", tapez: "Tapez une partie de votre nom.", aucunJoueur: "Aucun joueur trouv\u00e9.",
+    gagne: "Gagn\u00e9", perdu: "Perdu", joue: "Jou\u00e9", contre: "%s contre %s",
+    precisez: "\u2026 pr\u00e9cisez le nom.", votreNom: "Votre nom",
+    connexionPerdue: "Connexion perdue, nouvel essai dans 10 s.", langue: "fr"
+  };
+  // The text of a key, each %s replaced by the next argument.
+  function t(key) {
+    var texts = board && board.textes;
+    var text = texts && typeof texts[key] === "string" ? texts[key] : french[key];
+    var args = arguments, n = 1;
+    return text.replace(/%s/g, function () { return n < args.length ? String(args[n++]) : ""; });
+  }
+
   function el(tag, cls, text) {
     var e = document.createElement(tag);
     if (cls) e.className = cls;
@@ -32,7 +53,7 @@
     var ul = el("ul", "sides");
     m.cotes.forEach(function (s, i) {
       var li = el("li", winner === i + 1 ? "side winner" : "side");
-      li.appendChild(el("span", "name", s.nom || "\u00e0 d\u00e9terminer"));
+      li.appendChild(el("span", "name", s.nom || t("aDeterminer")));
       if (s.club) {
         li.appendChild(document.createTextNode(" "));
         li.appendChild(el("span", "club", s.club));
@@ -46,8 +67,8 @@
   function match(m, form, changed) {
     var li = el("li", "match");
     li.dataset.id = String(m.id);
-    if (form === "now") li.appendChild(el("p", "when", "En cours depuis " + m.depuis));
-    if (form === "next") li.appendChild(el("p", "when", m.pasAvant ? "pas avant " + m.pasAvant : "horaire \u00e0 venir"));
+    if (form === "now") li.appendChild(el("p", "when", t("enCoursDepuis", m.depuis)));
+    if (form === "next") li.appendChild(el("p", "when", m.pasAvant ? t("pasAvant", m.pasAvant) : t("horaireAVenir")));
     if (form === "result" && m.court) li.appendChild(el("p", "when", m.court));
     li.appendChild(el("p", "cat", category(m)));
     li.appendChild(sides(m, form === "result" ? m.vainqueur : 0));
@@ -60,11 +81,11 @@
 
   function nextLine(p) {
     var n = p.prochain;
-    if (n.etat === "en_cours") return "En cours sur " + n.court + " depuis " + n.depuis;
+    if (n.etat === "en_cours") return t("enCoursSur", n.court, n.depuis);
     if (n.etat === "a_venir")
-      return (n.pasAvant ? "Pas avant " + n.pasAvant : "Horaire \u00e0 venir") + (n.court ? ", " + n.court : "");
-    if (n.etat === "reporte") return "Match report\u00e9";
-    return "Termin\u00e9";
+      return (n.pasAvant ? t("PasAvant", n.pasAvant) : t("HoraireAVenir")) + (n.court ? ", " + n.court : "");
+    if (n.etat === "reporte") return t("reporte");
+    return t("termine");
   }
 
   function fold(text) {
@@ -86,13 +107,13 @@
     if (!board) return;
     var q = fold(search.value.trim());
     if (!q) {
-      list.appendChild(el("li", "empty", "Tapez une partie de votre nom."));
+      list.appendChild(el("li", "empty", t("tapez")));
       return;
     }
     var results = {};
     board.resultats.forEach(function (r) { results[r.id] = r; });
     var found = board.joueurs.filter(function (p) { return fold(p.nom).indexOf(q) >= 0; });
-    if (!found.length) list.appendChild(el("li", "empty", "Aucun joueur trouv\u00e9."));
+    if (!found.length) list.appendChild(el("li", "empty", t("aucunJoueur")));
     found.slice(0, 50).forEach(function (p) {
       var li = el("li", "player");
       li.appendChild(el("span", "name", p.nom));
@@ -106,12 +127,12 @@
         if (!r) return;
         var mine = r.cotes[0].nom === p.nom ? 1 : 2;
         var other = r.cotes[mine === 1 ? 1 : 0].nom || "?";
-        var verdict = r.vainqueur === mine ? "Gagn\u00e9" : r.vainqueur ? "Perdu" : "Jou\u00e9";
-        li.appendChild(el("p", "result", verdict + " contre " + other + (r.score ? " : " + r.score : "")));
+        var verdict = r.vainqueur === mine ? t("gagne") : r.vainqueur ? t("perdu") : t("joue");
+        li.appendChild(el("p", "result", t("contre", verdict, other) + (r.score ? " : " + r.score : "")));
       });
       list.appendChild(li);
     });
-    if (found.length > 50) list.appendChild(el("li", "empty", "\u2026 pr\u00e9cisez le nom."));
+    if (found.length > 50) list.appendChild(el("li", "empty", t("precisez")));
   }
 
   function render(b) {
@@ -122,39 +143,41 @@
     var frag = document.createDocumentFragment();
 
     var top = el("header", "top");
-    top.appendChild(el("h1", null, b.tournoi || "Tableau des courts"));
+    document.documentElement.lang = t("langue");
+    document.title = t("titre");
+    top.appendChild(el("h1", null, b.tournoi || t("titre")));
     var meta = [b.club, b.date].filter(Boolean);
-    meta.push("mis \u00e0 jour \u00e0 " + b.genere);
+    meta.push(t("misAJour", b.genere));
     top.appendChild(el("p", "meta", meta.join(" \u00b7 ")));
     frag.appendChild(top);
 
-    var courts = section("courts", "Sur les courts");
+    var courts = section("courts", t("surLesCourts"));
     var grid = el("div", "courts");
     b.courts.forEach(function (c) {
       var card = el("article", "court");
       card.appendChild(el("h3", null, c.nom));
       if (!c.enCours.length) {
-        card.appendChild(el("p", "free", "Libre"));
+        card.appendChild(el("p", "free", t("libre")));
       } else {
         var now = el("ul", "now");
         c.enCours.forEach(function (m) { now.appendChild(match(m, "now", changed)); });
         card.appendChild(now);
       }
       if (c.suivants.length) {
-        card.appendChild(el("h4", null, "Ensuite"));
+        card.appendChild(el("h4", null, t("ensuite")));
         var next = el("ol", "next");
         c.suivants.forEach(function (m) { next.appendChild(match(m, "next", changed)); });
         card.appendChild(next);
       }
       grid.appendChild(card);
     });
-    if (!b.courts.length) grid.appendChild(el("p", "empty", "Aucun court."));
+    if (!b.courts.length) grid.appendChild(el("p", "empty", t("aucunCourt")));
     courts.appendChild(grid);
     frag.appendChild(courts);
 
-    var res = section("resultats", "R\u00e9sultats");
+    var res = section("resultats", t("resultats"));
     if (!b.resultats.length) {
-      res.appendChild(el("p", "empty", "Aucun r\u00e9sultat pour l'instant."));
+      res.appendChild(el("p", "empty", t("aucunResultat")));
     } else {
       var ol = el("ol", "results");
       b.resultats.forEach(function (m) { ol.appendChild(match(m, "result", changed)); });
@@ -162,9 +185,9 @@
     }
     frag.appendChild(res);
 
-    var players = section("joueurs", "O\u00f9 je joue ?");
+    var players = section("joueurs", t("ouJeJoue"));
     var box = el("div", "search");
-    var label = el("label", null, "Votre nom");
+    var label = el("label", null, t("votreNom"));
     label.htmlFor = "cherche";
     if (!search) {
       search = el("input");
@@ -236,7 +259,7 @@
     fetch("/board.json", { cache: "no-cache" })
       .then(function (r) { return r.ok ? r.json() : null; })
       .then(function (b) { status.textContent = ""; render(b); })
-      .catch(function () { status.textContent = "Connexion perdue, nouvel essai dans 10 s."; });
+      .catch(function () { status.textContent = t("connexionPerdue"); });
   }
   function startPolling() {
     if (!pollTimer) pollTimer = window.setInterval(poll, 10000);

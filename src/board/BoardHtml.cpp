@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/Board.h"
+#include "text/Strings.h"
 
 namespace tressil {
 namespace {
@@ -12,6 +13,28 @@ using Json = nlohmann::json;
 std::string Text(const Json& object, const char* key) {
   auto it = object.find(key);
   return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// A text of the page in the desk's language, as the JSON gives it (the string table's French
+// when it does not), each %s replaced by the next argument. No printf: the text is data.
+std::string Say(const Json& b, const char* key, std::initializer_list<std::string> args = {}) {
+  std::string text;
+  if (auto t = b.find("textes"); t != b.end() && t->is_object()) text = Text(*t, key);
+  if (text.empty()) {
+    for (const BoardPageText& page : BoardPageTexts())
+      if (std::string_view(page.key) == key) text = FrenchString(page.stringId);
+  }
+  std::string out;
+  auto arg = args.begin();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "%s") == 0) {
+      if (arg != args.end()) out += *arg++;
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
 }
 
 void Tag(std::string& out, const char* open, const std::string& text, const char* close) {
@@ -27,15 +50,14 @@ std::string Category(const Json& m) {
   return c;
 }
 
-void Sides(std::string& out, const Json& m, int winner) {
+void Sides(std::string& out, const Json& b, const Json& m, int winner) {
   out += "<ul class=\"sides\">";
   int slot = 0;
   for (const Json& side : m.value("cotes", Json::array())) {
     ++slot;
     out += winner == slot ? "<li class=\"side winner\">" : "<li class=\"side\">";
     const std::string name = Text(side, "nom");
-    Tag(out, "<span class=\"name\">", name.empty() ? "\xC3\xA0 d\xC3\xA9terminer" : name,
-        "</span>");
+    Tag(out, "<span class=\"name\">", name.empty() ? Say(b, "aDeterminer") : name, "</span>");
     const std::string club = Text(side, "club");
     if (!club.empty()) Tag(out, " <span class=\"club\">", club, "</span>");
     out += "</li>";
@@ -45,34 +67,34 @@ void Sides(std::string& out, const Json& m, int winner) {
 
 enum class Form { Now, Next, Result };
 
-void Match(std::string& out, const Json& m, Form form) {
+void Match(std::string& out, const Json& b, const Json& m, Form form) {
   out += "<li class=\"match\" data-id=\"" + std::to_string(m.value("id", 0)) + "\">";
-  if (form == Form::Now) Tag(out, "<p class=\"when\">En cours depuis ", Text(m, "depuis"), "</p>");
+  if (form == Form::Now) Tag(out, "<p class=\"when\">", Say(b, "enCoursDepuis", {Text(m, "depuis")}), "</p>");
   if (form == Form::Next) {
     const std::string at = Text(m, "pasAvant");
-    Tag(out, "<p class=\"when\">", at.empty() ? "horaire \xC3\xA0 venir" : "pas avant " + at,
+    Tag(out, "<p class=\"when\">", at.empty() ? Say(b, "horaireAVenir") : Say(b, "pasAvant", {at}),
         "</p>");
   }
   if (form == Form::Result && !Text(m, "court").empty())
     Tag(out, "<p class=\"when\">", Text(m, "court"), "</p>");
   Tag(out, "<p class=\"cat\">", Category(m), "</p>");
-  Sides(out, m, form == Form::Result ? m.value("vainqueur", 0) : 0);
+  Sides(out, b, m, form == Form::Result ? m.value("vainqueur", 0) : 0);
   if (form == Form::Result) Tag(out, "<p class=\"score\">", Text(m, "score"), "</p>");
   out += "</li>";
 }
 
-std::string NextLine(const Json& next) {
+std::string NextLine(const Json& b, const Json& next) {
   const std::string state = Text(next, "etat");
   if (state == "en_cours")
-    return "En cours sur " + Text(next, "court") + " depuis " + Text(next, "depuis");
+    return Say(b, "enCoursSur", {Text(next, "court"), Text(next, "depuis")});
   if (state == "a_venir") {
     const std::string at = Text(next, "pasAvant");
     const std::string court = Text(next, "court");
-    return (at.empty() ? std::string("Horaire \xC3\xA0 venir") : "Pas avant " + at) +
+    return (at.empty() ? Say(b, "HoraireAVenir") : Say(b, "PasAvant", {at})) +
            (court.empty() ? std::string() : ", " + court);
   }
-  if (state == "reporte") return "Match report\xC3\xA9";
-  return "Termin\xC3\xA9";
+  if (state == "reporte") return Say(b, "reporte");
+  return Say(b, "termine");
 }
 
 }  // namespace
@@ -85,60 +107,59 @@ std::string RenderBoardHtml(const std::string& json) {
 
   out += "<header class=\"top\">";
   const std::string name = Text(b, "tournoi");
-  Tag(out, "<h1>", name.empty() ? std::string("Tableau des courts") : name, "</h1>");
+  Tag(out, "<h1>", name.empty() ? Say(b, "titre") : name, "</h1>");
   std::string meta = Text(b, "club");
   const std::string date = Text(b, "date");
   if (!date.empty()) meta += (meta.empty() ? "" : " \xC2\xB7 ") + date;
-  meta += (meta.empty() ? "" : " \xC2\xB7 ") + std::string("mis \xC3\xA0 jour \xC3\xA0 ") +
-          Text(b, "genere");
+  meta += (meta.empty() ? "" : " \xC2\xB7 ") + Say(b, "misAJour", {Text(b, "genere")});
   Tag(out, "<p class=\"meta\">", meta, "</p>");
   out += "</header>";
 
-  out += "<section id=\"courts\" aria-labelledby=\"t-courts\"><h2 id=\"t-courts\">Sur les "
-         "courts</h2><div class=\"courts\">";
+  Tag(out, "<section id=\"courts\" aria-labelledby=\"t-courts\"><h2 id=\"t-courts\">",
+      Say(b, "surLesCourts"), "</h2><div class=\"courts\">");
   const Json courts = b.value("courts", Json::array());
   for (const Json& c : courts) {
     out += "<article class=\"court\">";
     Tag(out, "<h3>", Text(c, "nom"), "</h3>");
     const Json playing = c.value("enCours", Json::array());
     if (playing.empty()) {
-      out += "<p class=\"free\">Libre</p>";
+      Tag(out, "<p class=\"free\">", Say(b, "libre"), "</p>");
     } else {
       out += "<ul class=\"now\">";
-      for (const Json& m : playing) Match(out, m, Form::Now);
+      for (const Json& m : playing) Match(out, b, m, Form::Now);
       out += "</ul>";
     }
     const Json next = c.value("suivants", Json::array());
     if (!next.empty()) {
-      out += "<h4>Ensuite</h4><ol class=\"next\">";
-      for (const Json& m : next) Match(out, m, Form::Next);
+      Tag(out, "<h4>", Say(b, "ensuite"), "</h4><ol class=\"next\">");
+      for (const Json& m : next) Match(out, b, m, Form::Next);
       out += "</ol>";
     }
     out += "</article>";
   }
-  if (courts.empty()) out += "<p class=\"empty\">Aucun court.</p>";
+  if (courts.empty()) Tag(out, "<p class=\"empty\">", Say(b, "aucunCourt"), "</p>");
   out += "</div></section>";
 
-  out += "<section id=\"resultats\" aria-labelledby=\"t-resultats\"><h2 "
-         "id=\"t-resultats\">R\xC3\xA9sultats</h2>";
+  Tag(out, "<section id=\"resultats\" aria-labelledby=\"t-resultats\"><h2 id=\"t-resultats\">",
+      Say(b, "resultats"), "</h2>");
   const Json results = b.value("resultats", Json::array());
   if (results.empty()) {
-    out += "<p class=\"empty\">Aucun r\xC3\xA9sultat pour l'instant.</p>";
+    Tag(out, "<p class=\"empty\">", Say(b, "aucunResultat"), "</p>");
   } else {
     out += "<ol class=\"results\">";
-    for (const Json& m : results) Match(out, m, Form::Result);
+    for (const Json& m : results) Match(out, b, m, Form::Result);
     out += "</ol>";
   }
   out += "</section>";
 
-  out += "<section id=\"joueurs\" aria-labelledby=\"t-joueurs\"><h2 id=\"t-joueurs\">O\xC3\xB9 "
-         "je joue ?</h2><ul class=\"players\">";
+  Tag(out, "<section id=\"joueurs\" aria-labelledby=\"t-joueurs\"><h2 id=\"t-joueurs\">",
+      Say(b, "ouJeJoue"), "</h2><ul class=\"players\">");
   for (const Json& p : b.value("joueurs", Json::array())) {
     out += "<li class=\"player\">";
     Tag(out, "<span class=\"name\">", Text(p, "nom"), "</span>");
     const std::string club = Text(p, "club");
     if (!club.empty()) Tag(out, " <span class=\"club\">", club, "</span>");
-    Tag(out, "<p class=\"next\">", NextLine(p.value("prochain", Json::object())), "</p>");
+    Tag(out, "<p class=\"next\">", NextLine(b, p.value("prochain", Json::object())), "</p>");
     out += "</li>";
   }
   out += "</ul></section>";

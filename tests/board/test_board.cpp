@@ -7,6 +7,7 @@
 #include "BoardTestDay.h"
 #include "board/Board.h"
 #include "board/BoardHtml.h"
+#include "text/Strings.h"
 
 using nlohmann::json;
 using tressil::BuildBoardSnapshot;
@@ -104,6 +105,38 @@ TEST_F(BoardDayTest, CourtsResultsAndPlayersOfTheDay) {
   for (const char* text : {"Sur les courts", "En cours depuis 10:01", "pas avant 10:00",
                            "6/2 1/0 AB", "JOUEUR21 / JOUEUR22", "Match report\xC3\xA9"})
     EXPECT_NE(html.find(text), std::string::npos) << text;
+}
+
+TEST_F(BoardDayTest, PageSpeaksTheDesksLanguage) {
+  BuildDay();
+  // A pack that brackets every text, with a tag in one to be escaped, and its own code.
+  tressil::SetStringTranslator([](int id, const char* french) {
+    if (id == tressil::IDS_BOARD_FIRST + 7) return std::string("<On the courts>");
+    if (id == tressil::IDS_BOARD_LAST) return std::string("de");
+    return "[" + std::string(french) + "]";
+  });
+  const auto translated = BuildBoardSnapshot(*doc, 1, Now());
+  tressil::SetStringTranslator(nullptr);
+  const json b = Parse(*translated);
+  EXPECT_EQ(b["textes"].size(), tressil::BoardPageTexts().size());
+  EXPECT_EQ(b["textes"]["langue"], "de");
+  EXPECT_EQ(b["textes"]["surLesCourts"], "<On the courts>");
+  EXPECT_EQ(b["textes"]["pasAvant"], "[pas avant %s]");
+  const std::string html = tressil::RenderBoardHtml(translated->json);
+  for (const char* text : {"&lt;On the courts&gt;", "[En cours depuis 10:01]", "[pas avant 10:00]",
+                           "[Match report\xC3\xA9]", "[R\xC3\xA9sultats]"})
+    EXPECT_NE(html.find(text), std::string::npos) << text;
+  EXPECT_EQ(html.find("<On"), std::string::npos);
+
+  // Without a pack, French; a snapshot without texts is drawn in French too.
+  const auto french = BuildBoardSnapshot(*doc, 1, Now());
+  EXPECT_EQ(Parse(*french)["textes"]["surLesCourts"], "Sur les courts");
+  EXPECT_EQ(Parse(*french)["textes"]["langue"], "fr");
+  json bare = Parse(*french);
+  bare.erase("textes");
+  const std::string plain = tressil::RenderBoardHtml(bare.dump());
+  for (const char* text : {"Sur les courts", "En cours depuis 10:01", "pas avant 10:00"})
+    EXPECT_NE(plain.find(text), std::string::npos) << text;
 }
 
 TEST_F(BoardDayTest, NoPrivateFieldReachesTheBoard) {

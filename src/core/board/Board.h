@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "model/Clock.h"
 
@@ -34,6 +35,15 @@ std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTournoi& tournoi,
 std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTressilDoc& doc,
                                                         std::uint64_t version,
                                                         const LocalTime& now);
+
+// The page's texts in the desk's language (string ids IDS_BOARD_FIRST to IDS_BOARD_LAST, which a
+// language pack translates), by their key in the JSON's "textes", as res/board/board.js reads
+// them; "langue" is the language's code.
+struct BoardPageText {
+  const char* key;
+  int stringId;
+};
+const std::vector<BoardPageText>& BoardPageTexts();
 
 // Text escaped for HTML element content and quoted attributes; invalid UTF-8 replaced.
 std::string EscapeHtml(const std::string& text);

@@ -135,6 +135,9 @@ enum StringId : int {
   IDS_DAY_HELD_DESK = 317,
   IDS_RECOVERY_DAY_CHANGED = 318,
   IDS_SETTINGS_UNREADABLE = 319,
+  // The court board's page: 460 to 487, the last one its language code.
+  IDS_BOARD_FIRST = 460,
+  IDS_BOARD_LAST = 487,
   IDS_APP_NAME = 57344,
   IDS_READY = 57345,  // the status bar's idle text
   IDS_OPEN_FAILED = 61697,
