@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -68,7 +69,8 @@ class PacksTest : public QObject {
     for (const char* pack : {"LangEnglish", "LangItaliano", "LangDeutsch"}) QTest::newRow(pack) << pack;
   }
 
-  // Every message of the .ts is translated and takes the French one's printf conversions.
+  // Every message of the .ts is translated and takes the French one's printf conversions (or
+  // its QString::arg places).
   void thePacks() {
     QFETCH(QString, pack);
     const QList<Message> messages = ReadTs(QString(kTsFolder) + "/" + pack + ".ts");
@@ -77,8 +79,18 @@ class PacksTest : public QObject {
     for (const Message& m : messages) {
       const QString where = pack + " / " + m.context + " / " + m.source;
       QVERIFY2(!m.unfinished && !m.translation.isEmpty(), qPrintable(where));
-      QVERIFY2(SameConversions(m.source.toUtf8().constData(), m.translation.toStdString()),
-               qPrintable(where + " -> " + m.translation));
+      // The interface fills some texts through QString::arg: their %1, %2 ... stay, in any order.
+      static const QRegularExpression place(QStringLiteral("%\\d"));
+      QStringList sourcePlaces, translationPlaces;
+      for (const auto& match : place.globalMatch(m.source)) sourcePlaces << match.captured();
+      for (const auto& match : place.globalMatch(m.translation)) translationPlaces << match.captured();
+      sourcePlaces.sort();
+      translationPlaces.sort();
+      if (!sourcePlaces.isEmpty() && m.context != QLatin1String("Strings"))
+        QVERIFY2(sourcePlaces == translationPlaces, qPrintable(where + " -> " + m.translation));
+      else
+        QVERIFY2(SameConversions(m.source.toUtf8().constData(), m.translation.toStdString()),
+                 qPrintable(where + " -> " + m.translation));
       if (m.context == QLatin1String("Strings")) ++strings;
     }
     QCOMPARE(strings, static_cast<int>(StringIds().size()));
