@@ -517,7 +517,7 @@ Voulez-vous le remplacer par le planning de cette table ?
 
 Non : le planning de cette table est gardé à part dans le fichier %s et le planning modifié est rouvert.
 Annuler : rien n'est enregistré.</source>
-        <translation>Der Spielplan vom %s wurde außerhalb dieses Turniertischs geändert (von tressil-cli oder einem anderen Tisch), seit dieser Tisch ihn gelesen oder gespeichert hat.
+        <translation>Der Spielplan vom %s wurde ausserhalb dieses Turniertischs geändert (von tressil-cli oder einem anderen Tisch), seit dieser Tisch ihn gelesen oder gespeichert hat.
 Soll er durch den Spielplan dieses Tischs ersetzt werden?
 
 Nein: der Spielplan dieses Tischs wird separat in der Datei %s aufbewahrt und der geänderte Spielplan wird erneut geöffnet.
@@ -525,7 +525,7 @@ Abbrechen: es wird nichts gespeichert.</translation>
     </message>
     <message>
         <source>Enregistrement automatique suspendu	Le planning %s a été modifié hors de cette table : il n'est pas remplacé, vos modifications restent dans %s jusqu'à ce que vous enregistriez</source>
-        <translation>Automatisches Speichern ausgesetzt	Der Spielplan %s wurde außerhalb dieses Tischs geändert: er wird nicht ersetzt, Ihre Änderungen bleiben in %s, bis Sie speichern</translation>
+        <translation>Automatisches Speichern ausgesetzt	Der Spielplan %s wurde ausserhalb dieses Tischs geändert: er wird nicht ersetzt, Ihre Änderungen bleiben in %s, bis Sie speichern</translation>
     </message>
     <message>
         <source>Planning modifié ailleurs rouvert	Le planning de cette table est gardé dans %s</source>
@@ -569,7 +569,7 @@ Abbrechen: es wird nichts gespeichert.</translation>
     </message>
     <message>
         <source>résultat de %s / %s</source>
-        <translation>Ergebnis von %s / %s</translation>
+        <translation>Resultat von %s / %s</translation>
     </message>
     <message>
         <source>fiche du match de %s</source>

@@ -557,15 +557,15 @@ Annulla: non viene salvato nulla.</translation>
     </message>
     <message>
         <source>lancement du match de %s sur %s</source>
-        <translation>avvio della partita delle %s su %s</translation>
+        <translation>avvio dell'incontro delle %s su %s</translation>
     </message>
     <message>
         <source>lancement du match de %s</source>
-        <translation>avvio della partita delle %s</translation>
+        <translation>avvio dell'incontro delle %s</translation>
     </message>
     <message>
         <source>annulation du lancement du match de %s</source>
-        <translation>annullamento dell'avvio della partita delle %s</translation>
+        <translation>annullamento dell'avvio dell'incontro delle %s</translation>
     </message>
     <message>
         <source>résultat de %s / %s</source>
@@ -573,11 +573,11 @@ Annulla: non viene salvato nulla.</translation>
     </message>
     <message>
         <source>fiche du match de %s</source>
-        <translation>scheda della partita delle %s</translation>
+        <translation>scheda dell'incontro delle %s</translation>
     </message>
     <message>
         <source>report du match de %s</source>
-        <translation>rinvio della partita delle %s</translation>
+        <translation>rinvio dell'incontro delle %s</translation>
     </message>
     <message>
         <source>fiche de %s</source>
