@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "document/Settings.h"
@@ -25,10 +26,13 @@ inline std::size_t CheckArchiveRoundTrip(CTournoi& t, CMatches& m, CJoueurs& j) 
   return m2.attente.size();
 }
 
+// libxml2's complaints: the abort says enough.
+inline void IgnoreXmlErrors(void*, const char*, ...) {}
+
 // Aborts unless libxml2 parses the file without an error.
 inline void CheckWellFormed(const std::string& path) {
   static const bool quiet = [] {
-    xmlSetGenericErrorFunc(nullptr, [](void*, const char*, ...) {});
+    xmlSetGenericErrorFunc(nullptr, IgnoreXmlErrors);
     return true;
   }();
   (void)quiet;
@@ -37,14 +41,32 @@ inline void CheckWellFormed(const std::string& path) {
   xmlFreeDoc(doc);
 }
 
-// The export of the day, and the settings and post-it files holding its texts.
-inline void CheckWrittenFilesParse(CTournoi& t, CMatches& m, CJoueurs& j) {
+// A folder of this run's own, removed at exit; in memory where the system offers it, as
+// every write is flushed to its device.
+inline const std::string& WorkFolder() {
   static const std::string folder = [] {
-    char name[] = "/tmp/tressil-fuzz-XXXXXX";
-    const char* made = ::mkdtemp(name);
+    char shm[] = "/dev/shm/tressil-fuzz-XXXXXX";
+    char tmp[] = "/tmp/tressil-fuzz-XXXXXX";
+    const char* made = ::mkdtemp(shm);
+    if (!made) made = ::mkdtemp(tmp);
     if (!made) std::abort();
     return std::string(made);
   }();
+  // Registered once the name is whole, so it runs before the name goes.
+  static const bool removedAtExit = [] {
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(WorkFolder(), ec);
+    });
+    return true;
+  }();
+  (void)removedAtExit;
+  return folder;
+}
+
+// The export of the day, and the settings and post-it files holding its texts.
+inline void CheckWrittenFilesParse(CTournoi& t, CMatches& m, CJoueurs& j) {
+  const std::string& folder = WorkFolder();
   const std::string exchange = folder + "/day.pgx";
   if (!WriteExchangeDay(exchange, t, m, j)) std::abort();
   CheckWellFormed(exchange);

@@ -47,6 +47,27 @@ TEST(XmlWriter, ElementsAttributesAndLayoutByteForByte) {
                 "\r\n</planning>\r\n");
 }
 
+TEST(XmlWriter, WhatXmlForbidsIsDroppedAndAttributesAreEscaped) {
+  TempDir dir;
+  const auto path = dir.File("out.xml");
+  CXmlWriter w(path);
+  w.WriteDeclaration();
+  w.OpenElement("planning");
+  w.WriteAttribute("date", std::string("a\x01\"<&b"));
+  w.WriteAttribute("sexe", '\0');
+  w.WriteAttribute("court", '&');
+  w.WriteElement("note", std::string("a\x01" "b\x1f") + '\0' + "c\td\ne");
+  w.WriteElement("c", '\x02');
+  w.CloseAllElements();
+  ASSERT_TRUE(w.Close());
+  EXPECT_EQ(ReadBytes(path),
+            std::string(kDecl) +
+                "\r\n<planning date=\"a&quot;&lt;&amp;b\" sexe=\"\" court=\"&amp;\">"
+                "\r\n  <note>abc\td\r\ne</note>"
+                "\r\n  <c></c>"
+                "\r\n</planning>\r\n");
+}
+
 TEST(XmlWriter, AmountsAndTheirReadBack) {
   struct Case {
     float value;

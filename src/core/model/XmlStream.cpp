@@ -59,7 +59,7 @@ void CXmlWriter::WriteAttribute(const std::string& name, std::int32_t value) {
 void CXmlWriter::WriteAttribute(const std::string& name, char value) {
   if (failed_) return;
   if (!out_.empty() && out_.back() == '>') out_.pop_back();
-  out_ += ' ' + Utf8ToCp1252(name) + "=\"" + value + "\">";
+  out_ += ' ' + Utf8ToCp1252(name) + "=\"" + Escape(std::string(1, value)) + "\">";
 }
 
 std::string CXmlWriter::Escape(const std::string& text) {
