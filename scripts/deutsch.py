@@ -393,6 +393,7 @@ DE_GUI = {
     "Envoyer vers un destinataire": "An einen Empfänger senden",
     "Adresse mail du Juge-Arbitre": "E-Mail-Adresse des Oberschiedsrichters",
     "A propos ...": "Über ...",
+    "Tressil - la table du juge-arbitre": "Tressil - der Tisch des Oberschiedsrichters",
     "Version": "Version",
     "L'aide est rédigée en français.": "Die Hilfe gibt es nur auf Französisch.",
     # Help window.

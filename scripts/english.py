@@ -386,6 +386,7 @@ EN_GUI = {
     "Envoyer vers un destinataire": "Send to a recipient",
     "Adresse mail du Juge-Arbitre": "E-mail address of the referee",
     "A propos ...": "About ...",
+    "Tressil - la table du juge-arbitre": "Tressil - the referee's desk",
     "Version": "Version",
     "L'aide est rédigée en français.": "The help is written in French.",
     "Aide de ": "Help for ",

@@ -392,6 +392,7 @@ IT_GUI = {
     "Envoyer vers un destinataire": "Invia a un destinatario",
     "Adresse mail du Juge-Arbitre": "Indirizzo e-mail del Giudice arbitro",
     "A propos ...": "Informazioni ...",
+    "Tressil - la table du juge-arbitre": "Tressil - il tavolo del Giudice arbitro",
     "Version": "Versione",
     "L'aide est rédigée en français.": "La guida è disponibile solo in francese.",
     # Help window.

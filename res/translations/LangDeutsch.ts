@@ -997,6 +997,10 @@ Statusleiste</translation>
 <context>
     <name>tressil::CAboutDlg</name>
     <message>
+        <source>Tressil - la table du juge-arbitre</source>
+        <translation>Tressil - der Tisch des Oberschiedsrichters</translation>
+    </message>
+    <message>
         <source>&amp;Fermer</source>
         <translation>&amp;Schliessen</translation>
     </message>

@@ -997,6 +997,10 @@ Status bar</translation>
 <context>
     <name>tressil::CAboutDlg</name>
     <message>
+        <source>Tressil - la table du juge-arbitre</source>
+        <translation>Tressil - the referee's desk</translation>
+    </message>
+    <message>
         <source>&amp;Fermer</source>
         <translation>&amp;Close</translation>
     </message>

@@ -997,6 +997,10 @@ Barra di stato</translation>
 <context>
     <name>tressil::CAboutDlg</name>
     <message>
+        <source>Tressil - la table du juge-arbitre</source>
+        <translation>Tressil - il tavolo del Giudice arbitro</translation>
+    </message>
+    <message>
         <source>&amp;Fermer</source>
         <translation>&amp;Chiudi</translation>
     </message>

@@ -12,8 +12,10 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "Version.h"
 #include "app/AboutDlg.h"
 #include "app/HelpWindow.h"
+#include "controls/HeaderBanner.h"
 #include "dialogs/OptionsDlg.h"
 #include "dialogs/options/AspectPage.h"
 #include "document/Settings.h"
@@ -147,6 +149,8 @@ class PacksTest : public QObject {
     CAboutDlg about;
     QCOMPARE(about.HelpNoteLabel()->isHidden(), note.isEmpty());
     if (!note.isEmpty()) QCOMPARE(about.HelpNoteLabel()->text(), note);
+    // The program's description under the title, in the pack's words too.
+    QCOMPARE(about.Banner()->Text() == QString::fromUtf8(TRESSIL_FILE_DESCRIPTION), note.isEmpty());
     CHelpWindow help(QString(kQmFolder) + "/no such collection.qhc");
     QCOMPARE(help.HelpNote() == nullptr, note.isEmpty());
     if (!note.isEmpty()) QCOMPARE(help.HelpNote()->text(), note);

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <string_view>
 
 #include "Version.h"
 #include "controls/GraphicButton.h"
@@ -17,6 +18,11 @@
 namespace tressil {
 
 namespace {
+
+// The version record's description, French there; the about box shows it in the pack's words.
+constexpr const char* kDescription = QT_TRANSLATE_NOOP("tressil::CAboutDlg", "Tressil - la table du juge-arbitre");
+static_assert(std::string_view(kDescription) == TRESSIL_FILE_DESCRIPTION);
+
 }  // namespace
 
 QString CAboutDlg::WebSite() {
@@ -36,7 +42,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
   // Program files are named in lower case here: the title uses the application's name.
   banner_->SetIcon(128);
   banner_->SetTitle(LoadQString(130) + QStringLiteral(" ") + LoadQString(IDS_APP_NAME));
-  banner_->SetText(QString::fromUtf8(TRESSIL_FILE_DESCRIPTION));
+  banner_->SetText(tr(kDescription));
 
   version_->setText(QString::fromUtf8(TRESSIL_PRODUCT_VERSION));
   version_->setTextInteractionFlags(Qt::TextSelectableByMouse);
