@@ -217,6 +217,11 @@ DE = {
 
 # The interface texts (tr() in src/gui), by French source text.
 DE_GUI = {
+    'Note': 'Notiz',
+    "Son de la notification d'erreur": 'Ton der Fehlermeldung',
+    'Mois précédent': 'Vorheriger Monat',
+    'Mois suivant': 'Nächster Monat',
+    'Calendrier': 'Kalender',
     'Annuler': 'Rückgängig',
     'Rétablir': 'Wiederherstellen',
     '&Annuler : %1': '&Rückgängig: %1',

@@ -213,6 +213,11 @@ EN = {
 
 # English texts of the interface (tr() in src/gui), by French source text.
 EN_GUI = {
+    'Note': 'Note',
+    "Son de la notification d'erreur": 'Error notification sound',
+    'Mois précédent': 'Previous month',
+    'Mois suivant': 'Next month',
+    'Calendrier': 'Calendar',
     "Annuler": "Undo",
     "Rétablir": "Redo",
     "&Annuler : %1": "&Undo: %1",

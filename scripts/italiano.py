@@ -216,6 +216,11 @@ IT = {
 
 # The interface texts (tr() in src/gui), by French source text.
 IT_GUI = {
+    'Note': 'Nota',
+    "Son de la notification d'erreur": 'Suono della notifica di errore',
+    'Mois précédent': 'Mese precedente',
+    'Mois suivant': 'Mese successivo',
+    'Calendrier': 'Calendario',
     'Annuler': 'Annulla',
     'Rétablir': 'Ripristina',
     '&Annuler : %1': '&Annulla: %1',

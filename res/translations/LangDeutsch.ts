@@ -921,6 +921,21 @@ Statusleiste</translation>
     </message>
 </context>
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Mois précédent</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Mois suivant</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
+        <translation>Kalender</translation>
+    </message>
+</context>
+<context>
     <name>CBoardPoster</name>
     <message>
         <source>Tableau des courts</source>
@@ -1521,6 +1536,10 @@ Statusleiste</translation>
         <translation>ok</translation>
     </message>
     <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
         <source>&amp;Valider</source>
         <translation>&amp;Bestätigen</translation>
     </message>
@@ -1639,6 +1658,10 @@ Statusleiste</translation>
     <message>
         <source>&amp;Valeurs par défaut</source>
         <translation>&amp;Standardwerte</translation>
+    </message>
+    <message>
+        <source>Son de la notification d'erreur</source>
+        <translation>Ton der Fehlermeldung</translation>
     </message>
     <message>
         <source>Vérification automatique toutes les</source>

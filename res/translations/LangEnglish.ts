@@ -921,6 +921,21 @@ Status bar</translation>
     </message>
 </context>
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Mois précédent</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>Mois suivant</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendar</translation>
+    </message>
+</context>
+<context>
     <name>CBoardPoster</name>
     <message>
         <source>Tableau des courts</source>
@@ -1521,6 +1536,10 @@ Status bar</translation>
         <translation>ok</translation>
     </message>
     <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
         <source>&amp;Valider</source>
         <translation>&amp;Confirm</translation>
     </message>
@@ -1639,6 +1658,10 @@ Status bar</translation>
     <message>
         <source>&amp;Valeurs par défaut</source>
         <translation>&amp;Defaults</translation>
+    </message>
+    <message>
+        <source>Son de la notification d'erreur</source>
+        <translation>Error notification sound</translation>
     </message>
     <message>
         <source>Vérification automatique toutes les</source>

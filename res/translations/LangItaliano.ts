@@ -921,6 +921,21 @@ Barra di stato</translation>
     </message>
 </context>
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Mois précédent</source>
+        <translation>Mese precedente</translation>
+    </message>
+    <message>
+        <source>Mois suivant</source>
+        <translation>Mese successivo</translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendario</translation>
+    </message>
+</context>
+<context>
     <name>CBoardPoster</name>
     <message>
         <source>Tableau des courts</source>
@@ -1521,6 +1536,10 @@ Barra di stato</translation>
         <translation>ok</translation>
     </message>
     <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
         <source>&amp;Valider</source>
         <translation>&amp;Conferma</translation>
     </message>
@@ -1639,6 +1658,10 @@ Barra di stato</translation>
     <message>
         <source>&amp;Valeurs par défaut</source>
         <translation>&amp;Valori predefiniti</translation>
+    </message>
+    <message>
+        <source>Son de la notification d'erreur</source>
+        <translation>Suono della notifica di errore</translation>
     </message>
     <message>
         <source>Vérification automatique toutes les</source>

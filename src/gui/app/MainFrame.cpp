@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QDockWidget>
 #include <QDragEnterEvent>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QFileInfo>
@@ -36,6 +38,7 @@
 #include "comm/PrintCommand.h"
 #include "comm/SendMailDlg.h"
 #include "comm/TransferDlg.h"
+#include "controls/AccessibleNames.h"
 #include "controls/HelpRequest.h"
 #include "controls/Icons.h"
 #include "controls/QtStrings.h"
@@ -617,6 +620,13 @@ int CMainFrame::CurrentHelpContext() const {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  // Fields of dialogs are named for screen readers as each dialog, or page of a sheet, shows.
+  if (event->type() == QEvent::Show) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && (w->isWindow() ? qobject_cast<QDialog*>(w) != nullptr
+                            : qobject_cast<QStackedWidget*>(w->parentWidget()) != nullptr))
+      NameFieldsFromLabels(w);
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (IsHelpKey(key)) {

@@ -37,6 +37,8 @@ void CGraphicButton::SetTooltipText(const QString& text, bool activate) {
   if (text.isEmpty()) return;
   tooltip_ = text;
   setToolTip(activate ? text : QString());
+  // A button that shows only its picture is named by its tip for screen readers.
+  if (this->text().isEmpty()) setAccessibleName(text.section('\n', 0, 0));
 }
 
 void CGraphicButton::SetFlat(bool flat, bool redraw) {

@@ -191,6 +191,7 @@ void CMatchDlg::BuildControls() {
   noteRow->addWidget(IconLabel(this, "1039", IDI_NOTE), 0, Qt::AlignTop);
   note_ = new QPlainTextEdit(this);
   note_->setObjectName(QStringLiteral("1028"));
+  note_->setAccessibleName(tr("Note"));  // its label is a picture
   note_->setTabChangesFocus(true);
   note_->setMaximumHeight(60);
   noteRow->addWidget(note_);

@@ -61,6 +61,7 @@ CParametrePage::CParametrePage(const QString& programFolder, QWidget* parent)
   sauve_->setMaximumWidth(60);
   sauve_->SetBounds(0, kMinutesMax);
   sound_->setReadOnly(true);
+  sound_->setAccessibleName(tr("Son de la notification d'erreur"));
   play_->SetIcon(IDI_PLAY);
   play_->SetTooltipText(IDS_PLAY_TIP);
 
