@@ -1,4 +1,4 @@
-// The desk on the biggest day: the 10-second checks and one desk action.
+// The desk on the biggest day: the 10-second checks, one desk action, and its history.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -88,6 +88,49 @@ void BM_ToggleArrivalBigDay(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ToggleArrivalBigDay)->Unit(benchmark::kMicrosecond);
+
+// The history's share of the desk's work: 200 arrivals on as many matches, each one step,
+// then what the history holds (budget: 64 MB for 200 steps), and one undo and one redo.
+void BM_HistoryOf200StepsBigDay(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    DeskDay day;
+    day.doc.SetModifiedFlag(false);  // the history starts from the loaded day
+    state.ResumeTiming();
+    for (std::size_t i = 0; i < 200; ++i) ToggleArrival(day.doc, day.doc.matches[3 * i + 1], 2);
+    state.PauseTiming();
+    const CDeskHistory& h = day.doc.History();
+    if (h.StepCount() != 200) state.SkipWithError("not one step per arrival");
+    state.counters["steps"] = double(h.StepCount());
+    state.counters["bytes_per_step"] = double(h.StepBytes()) / double(h.StepCount());
+    state.counters["day_copy_MB"] = double(h.BaselineBytes()) / 1e6;
+    state.counters["total_MB"] = double(h.StepBytes() + h.BaselineBytes()) / 1e6;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_HistoryOf200StepsBigDay)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Undo then redo of a match sheet that carried its winner (two matches, the waiting list).
+void BM_UndoRedoBigDay(benchmark::State& state) {
+  DeskDay day;
+  day.doc.SetModifiedFlag(false);
+  CMatch& m = day.doc.matches[1];
+  MatchSheetValues v = OpenMatchSheet(m);
+  v.resultEdited = true;
+  v.winner = 1;
+  v.score = "6/4 6/4";
+  ValidateMatchSheet(day.doc, m, v);
+  if (!day.doc.History().CanUndo()) {
+    state.SkipWithError("no step");
+    return;
+  }
+  for (auto _ : state) {
+    day.doc.Undo();
+    day.doc.Redo();
+  }
+  state.counters["step_bytes"] = double(day.doc.History().StepBytes());
+}
+BENCHMARK(BM_UndoRedoBigDay)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

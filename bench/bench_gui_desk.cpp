@@ -131,6 +131,28 @@ void BM_LaunchOrCancelAndRepainted(benchmark::State& state) {
 }
 BENCHMARK(BM_LaunchOrCancelAndRepainted)->Unit(benchmark::kMillisecond);
 
+// Undo (or redo, every other iteration) of an arrival, from the command to the repainted
+// view, as Ctrl+Z runs it. Target: under 16 ms.
+void BM_UndoOrRedoAndRepainted(benchmark::State& state) {
+  Desk desk;
+  const QPoint player1(100, 20 + 270 + 10);
+  desk.view.SelectAt(player1);
+  desk.view.RunCommand(ID_PLAYER_ARRIVED);
+  if (!desk.doc->History().CanUndo()) {
+    state.SkipWithError("the arrival is no step");
+    return;
+  }
+  for (auto _ : state) {
+    if (desk.doc->History().CanUndo())
+      desk.doc->Undo();
+    else
+      desk.doc->Redo();
+    desk.view.OnDayRestored();
+    desk.view.viewport()->repaint();
+  }
+}
+BENCHMARK(BM_UndoOrRedoAndRepainted)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
