@@ -166,6 +166,8 @@ TEST_F(LiveDemo, TheDeskMorningShowsEveryStateAndItsAlerts) {
     Import(now);
     PlayDemoMorning(*doc, now);
     EXPECT_TRUE(doc->IsModified());
+    // The prepared morning is where the desk starts, not desk work to undo.
+    EXPECT_FALSE(doc->History().CanUndo());
     const std::string nowText = FormatHHMM(now);
     int closed = 0, inProgress = 0, waiting = 0, oneIn = 0, dueSoon = 0;
     std::set<std::string> arrivingFor;

@@ -194,6 +194,7 @@ void PlayDemoMorning(CTressilDoc& doc, const LocalTime& now) {
     doc.matches.attente.Update(m);
   }
   doc.SetModifiedFlag(true);
+  doc.ClearHistory();
 }
 
 }  // namespace tressil

@@ -124,6 +124,12 @@ class CTressilDoc {
   // The day changed outside the desk's steps (overlapping matches moved by the view):
   // the next step starts from it.
   void RebaseHistory() { history_.Rebase(*this); }
+  // Forgets the steps: the day as it stands is where the history starts (the demo day's
+  // prepared morning is no desk work to undo).
+  void ClearHistory() {
+    history_.Clear();
+    history_.Rebase(*this);
+  }
 
   // Unsaved work kept on disk (Recovery.h). Off until asked for: the desk turns it on, tools
   // and tests that only read days need not.

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringList>
 #include <QWindow>
@@ -173,9 +174,11 @@ QString BoxAccessibleName(const CTressilView& view, const CMatch& m) {
   if (view.Tournoi() && m.iColonne >= 0 && std::size_t(m.iColonne) < view.Tournoi()->courts.size())
     court = Q(view.Tournoi()->courts[std::size_t(m.iColonne)]);
   const QString event = (Q(m.labelEprDesc) + " " + Q(m.labelTab)).trimmed();
-  return CTressilView::tr("%1, %2, %3 : %4 contre %5")
-      .arg(court, Q(m.boite.heure), event, PlayerName(view, m.iJoueur1, true),
-           PlayerName(view, m.iJoueur2, true));
+  QString name = CTressilView::tr("%1, %2, %3 : %4 contre %5")
+                     .arg(court, Q(m.boite.heure), event, PlayerName(view, m.iJoueur1, true),
+                          PlayerName(view, m.iJoueur2, true));
+  // A match moved off the courts, or without a time, says nothing for them.
+  return name.remove(QRegularExpression("^(, )+")).replace(", , ", ", ");
 }
 
 QString BoxAccessibleDescription(const CTressilView& view, const CMatch& m) {
