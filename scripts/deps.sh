@@ -10,6 +10,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   python3 python3-aiosmtpd
   fonts-liberation xvfb xauth
+  at-spi2-core python3-pyatspi dbus
   libmicrohttpd-dev zlib1g-dev libqrencode-dev chromium chromium-driver python3-selenium
   libxml2-utils libxml2-dev desktop-file-utils appstream qt6-translations-l10n
 )

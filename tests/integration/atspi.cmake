@@ -1,0 +1,9 @@
+# The planning read by a real screen reader client: AT-SPI under Xvfb in a private D-Bus
+# session (python3-pyatspi, at-spi2-core, dbus, xvfb).
+if(TARGET tressil)
+  add_test(NAME integration.atspi_view
+           COMMAND ${TRESSIL_SYSTEM_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/atspi_view.py
+                   $<TARGET_FILE:tressil>)
+  set_tests_properties(integration.atspi_view PROPERTIES LABELS integration TIMEOUT 120
+                       SKIP_REGULAR_EXPRESSION "skipped '")
+endif()
