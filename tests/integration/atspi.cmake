@@ -1,6 +1,7 @@
 # The planning read by a real screen reader client: AT-SPI under Xvfb in a private D-Bus
 # session (python3-pyatspi, at-spi2-core, dbus, xvfb).
-if(TARGET tressil)
+# The program's target is defined after this folder: its path is resolved at generation.
+if(NOT TRESSIL_CORE_ONLY)
   add_test(NAME integration.atspi_view
            COMMAND ${TRESSIL_SYSTEM_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/atspi_view.py
                    $<TARGET_FILE:tressil>)
