@@ -227,7 +227,7 @@ std::string RunAction(CTressilDoc& doc, const Args& a) {
       if (score) {
         for (unsigned char c : *score)
           if (!AcceptsKey(FieldKeys::Score, c)) return "score invalide : " + *score;
-        if (FormatScore(*score).size() > kScoreMaxChars)
+        if (!ScoreFits(*score))
           return "score trop long : " + std::to_string(kScoreMaxChars) + " caractères au plus";
         if (wo && !score->empty()) return "--wo ne prend pas de score";
         v.score = *score;

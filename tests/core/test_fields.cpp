@@ -136,6 +136,14 @@ TEST(FieldScore, Table) {
   EXPECT_EQ(FormatScore("6\xC3\xA9"), "6/\xC3\xA9");
 }
 
+TEST(FieldScore, FitsTheStoredLength) {
+  // 14 games make "6/4 ... 6/4" of 27 characters; 15 get a "0" and make 31.
+  EXPECT_TRUE(ScoreFits("64646464646464"));
+  EXPECT_TRUE(ScoreFits("6/4 6/4 6/4 6/4 6/4 6/4 6/4"));
+  EXPECT_FALSE(ScoreFits("646464646464646"));
+  EXPECT_FALSE(ScoreFits(std::string(10000, '6')));
+}
+
 TEST(FieldBounds, ClampTable) {
   struct Case {
     const char* in;

@@ -285,6 +285,20 @@ class FieldsTest : public QObject {
     QVERIFY(messages_.isEmpty());
   }
 
+  void scoreTooLongToStoreIsRefused() {
+    CScoreEdit score;
+    QTest::keyClicks(&score, QString(20, '6'));
+    QCOMPARE(score.text(), QString(14, '6'));
+    score.clear();
+    score.insert(QString(10000, '6'));  // as a paste does
+    QCOMPARE(score.text(), QString());
+    // A longer score stored in the day can still be shortened.
+    score.setText(QString(40, '6'));
+    score.end(false);
+    score.backspace();
+    QCOMPARE(score.text(), QString(39, '6'));
+  }
+
   void amountsWithAPoint() {
     CMontantEdit amount;
     QTest::keyClicks(&amount, "12,5");

@@ -293,6 +293,8 @@ std::string FormatScore(std::string_view text) {
   return out;
 }
 
+bool ScoreFits(std::string_view text) { return FormatScore(text).size() <= kScoreMaxChars; }
+
 int ReadLeadingInt(std::string_view text) {
   std::int64_t v = 0;
   if (ScanInts(text, '\0', &v, 1) != 1) return 0;

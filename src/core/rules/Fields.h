@@ -88,6 +88,8 @@ std::string FormatScore(std::string_view text);
 // The longest score, once rewritten by FormatScore, that a day stores: five sets and their
 // blanks, with room to spare.
 constexpr std::size_t kScoreMaxChars = 30;
+// Whether the typed score, once rewritten, fits in kScoreMaxChars.
+bool ScoreFits(std::string_view text);
 
 // --- Bounded numbers ------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QValidator>
 
 #include "controls/QtStrings.h"
 
@@ -186,6 +187,28 @@ QString CDateEdit::ErrorText() const { return Q(DateErrorText()); }
 float CMontantEdit::GetValue() const { return ReadAmount(Std(text())); }
 
 void CMontantEdit::SetValue(float amount) { setText(Q(FormatAmount(amount))); }
+
+namespace {
+
+// Asked before an edit is made, while the field still holds the text before it: an over-long
+// score stored in the day can still be shortened.
+class ScoreLengthValidator : public QValidator {
+ public:
+  explicit ScoreLengthValidator(QLineEdit* field) : QValidator(field), field_(field) {}
+  State validate(QString& input, int&) const override {
+    if (ScoreFits(Std(input)) || input.size() < field_->text().size()) return Acceptable;
+    return Invalid;
+  }
+
+ private:
+  QLineEdit* const field_;
+};
+
+}  // namespace
+
+CScoreEdit::CScoreEdit(QWidget* parent) : CFieldEdit(FieldKeys::Score, parent) {
+  setValidator(new ScoreLengthValidator(this));
+}
 
 bool CScoreEdit::CheckOnLeave() {
   const QString score = Q(FormatScore(Std(text())));

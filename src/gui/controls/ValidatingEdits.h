@@ -165,7 +165,8 @@ class CMontantEdit : public CFieldEdit {
 class CScoreEdit : public CFieldEdit {
   Q_OBJECT
  public:
-  explicit CScoreEdit(QWidget* parent = nullptr) : CFieldEdit(FieldKeys::Score, parent) {}
+  // Typing or pasting that would make the score too long to store is refused.
+  explicit CScoreEdit(QWidget* parent = nullptr);
 
  protected:
   bool CheckOnLeave() override;
