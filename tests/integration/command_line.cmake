@@ -1,7 +1,7 @@
 # --help, --version and wrong options of tressil-cli and tressil, run as a shell would.
 if(TARGET tressil-cli)
   set(_gui "")
-  if(TARGET tressil)
+  if(NOT TRESSIL_CORE_ONLY)  # the program's target comes after this folder
     set(_gui $<TARGET_FILE:tressil>)
   endif()
   add_test(NAME integration.command_line
