@@ -2,7 +2,6 @@
 // names and descriptions, their states, the focus following the arrows, and the events a
 // change sends.
 #include <QAccessible>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "GuiTestUtil.h"
@@ -39,25 +38,18 @@ std::unique_ptr<CJoueur> Player(std::int16_t id, const std::string& nom, const s
 
 class AccessibleTest : public QObject {
   Q_OBJECT
-  QTemporaryDir tmp_;
-  std::unique_ptr<CTressilApp> app_;
-  CFixedClock clock_{LocalTime{2010, 7, 12, 10, 5, 0, 1}};
+  ShownDesk desk_;
 
-  CMainFrame* Frame() { return app_->MainFrame(); }
-  CTressilView* View() { return Frame()->View(); }
-  CTressilDoc& Doc() { return Frame()->Document(); }
+  CMainFrame* Frame() { return desk_.Frame(); }
+  CTressilView* View() { return desk_.View(); }
+  CTressilDoc& Doc() { return desk_.Doc(); }
   QAccessibleInterface* Planning() { return QAccessible::queryAccessibleInterface(View()); }
   int IndexOf(const CMatch& m) { return int(Doc().matches.IndexOf(&m)); }
 
   // Court 1 09:00 LEFEVRE Jérôme against BENARD François; Court 2 09:00 with one player.
   void NewDay() {
+    desk_.ResetDay({"Court 1", "Court 2"});
     CTressilDoc& doc = Doc();
-    doc.DeleteContents();
-    doc.tournoi.courts = {"Court 1", "Court 2"};
-    doc.tournoi.date = "Lundi 12/07/2010";
-    doc.matches.duree = 90;
-    doc.matches.debut = 480;
-    doc.matches.fin = 1530;
     doc.joueurs.Append(Player(1, "LEFEVRE", "Jérôme"));
     doc.joueurs.Append(Player(2, "BENARD", "François"));
     doc.joueurs.Append(Player(3, "DURAND", "Paul"));
@@ -65,12 +57,9 @@ class AccessibleTest : public QObject {
       auto m = NewMatch(doc.matches, "09:00", court, std::int16_t(j1), std::int16_t(j2));
       m->labelEprDesc = "Simple Messieurs";
       m->labelTab = "4e série";
-      const std::size_t i = doc.matches.InsertByTime(std::move(m));
-      doc.matches[i].iColonne = doc.tournoi.GetCourtIndex(court);
+      desk_.Place(std::move(m));
     }
-    doc.SetModifiedFlag(false);
-    Frame()->InitialUpdate();
-    View()->ScrollTo({0, 0});
+    desk_.ShowDay();
     View()->setFocus();
   }
   CMatch& OnCourt(const std::string& court) {
@@ -81,12 +70,7 @@ class AccessibleTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
-    app_ = StartApp(HiddenAppOptions(tmp_.path()));
-    QVERIFY(app_);
-    SetClock(&clock_);
-    Frame()->resize(900, 700);
-    Frame()->show();
-    QVERIFY(QTest::qWaitForWindowActive(Frame()));
+    QVERIFY(desk_.Start(true));
     // The offscreen platform has no bridge, which Qt needs to pass events on: the test
     // takes them where the view hands them over. They flow once its interface exists.
     View()->tellAccessibility = Record;
@@ -94,8 +78,7 @@ class AccessibleTest : public QObject {
     QVERIFY(View()->AccessibleEventsWanted());
   }
   void cleanupTestCase() {
-    SetClock(nullptr);
-    app_->ExitInstance();
+    desk_.Stop();
   }
 
   void boxesAreNamedChildrenOfTheView() {

@@ -11,7 +11,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <chrono>
 #include <cstring>
@@ -72,12 +71,10 @@ int FreePort() {
 
 class BoardTest : public QObject {
   Q_OBJECT
-  QTemporaryDir tmp_;
-  std::unique_ptr<CTressilApp> app_;
-  CFixedClock clock_{LocalTime{2010, 7, 12, 10, 5, 0, 1}};
+  ShownDesk desk_;
 
-  CMainFrame* Frame() { return app_->MainFrame(); }
-  CTressilDoc& Doc() { return Frame()->Document(); }
+  CMainFrame* Frame() { return desk_.Frame(); }
+  CTressilDoc& Doc() { return desk_.Doc(); }
 
   // Court 1 at 09:00: BORG Jean (11) against NOAH Jean (12), both arrived.
   CMatch& NewDay() {
@@ -99,9 +96,7 @@ class BoardTest : public QObject {
     m->heureArrivee2 = "09:50";
     CMatch& match = doc.matches[doc.matches.InsertByTime(std::move(m))];
     doc.matches.attente.Update(&match);
-    doc.SetModifiedFlag(false);
-    Frame()->InitialUpdate();
-    Frame()->View()->ScrollTo({0, 0});
+    desk_.ShowDay();
     return match;
   }
 
@@ -122,17 +117,10 @@ class BoardTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
-    app_ = StartApp(HiddenAppOptions(tmp_.path()));
-    QVERIFY(app_);
-    SetClock(&clock_);
-    Frame()->resize(900, 700);
-    Frame()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Frame()));
+    QVERIFY(desk_.Start(false));
   }
   void cleanupTestCase() {
-    SetClock(nullptr);
-    app_->ExitInstance();
-    app_.reset();
+    desk_.Stop();
   }
 
   void offByDefault() {
@@ -225,7 +213,7 @@ class BoardTest : public QObject {
 
   void posterThroughThePrintPath() {
     NewDay();
-    const QString pdf = tmp_.filePath(QStringLiteral("affiche.pdf"));
+    const QString pdf = desk_.tmp.filePath(QStringLiteral("affiche.pdf"));
     Frame()->Printing().showPreview = [&](QPrinter& printer,
                                           const std::function<void(QPrinter*)>& paint) {
       QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);

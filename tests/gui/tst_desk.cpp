@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "PlanningFixture.h"
@@ -68,46 +67,34 @@ std::unique_ptr<CJoueur> Player(std::int16_t id, const std::string& nom, float s
 
 class DeskTest : public QObject {
   Q_OBJECT
-  QTemporaryDir tmp_;
-  std::unique_ptr<CTressilApp> app_;
-  CFixedClock clock_{LocalTime{2010, 7, 12, 10, 5, 0, 1}};
+  ShownDesk desk_;
 
-  CMainFrame* Frame() { return app_->MainFrame(); }
-  CTressilView* View() { return Frame()->View(); }
-  CTressilDoc& Doc() { return Frame()->Document(); }
+  CMainFrame* Frame() { return desk_.Frame(); }
+  CTressilView* View() { return desk_.View(); }
+  CTressilDoc& Doc() { return desk_.Doc(); }
   QString Status() { return Frame()->statusBar()->currentMessage(); }
 
   // A fresh day: Court 1 at 09:00 (players 11 and 12), Court 2 at 09:00 (21 and 22).
   CMatch& NewDay(std::vector<std::string> courts = {"Court 1", "Court 2", "Court 3"}) {
+    desk_.ResetDay(std::move(courts));
     CTressilDoc& doc = Doc();
-    doc.DeleteContents();
-    doc.tournoi.courts = std::move(courts);
     doc.tournoi.type = "FFT";
-    doc.tournoi.date = "Lundi 12/07/2010";
-    doc.matches.duree = 90;
-    doc.matches.debut = 480;
-    doc.matches.fin = 1530;
     doc.joueurs.Append(Player(11, "BORG", 12.5f));
     doc.joueurs.Append(Player(12, "NOAH"));
     doc.joueurs.Append(Player(21, "LENDL"));
     doc.joueurs.Append(Player(22, "WILANDER"));
     Add("09:00", "Court 1", 11, 12);
     Add("09:00", "Court 2", 21, 22);
-    doc.SetModifiedFlag(false);
-    Frame()->InitialUpdate();
-    View()->ScrollTo({0, 0});
+    desk_.ShowDay();
     return doc.matches[0];
   }
   CMatch& Add(const std::string& heure, const std::string& court, std::int16_t j1,
               std::int16_t j2) {
-    CMatches& list = Doc().matches;
-    auto m = NewMatch(list, heure, court, j1, j2);
+    auto m = NewMatch(Doc().matches, heure, court, j1, j2);
     m->labelEprDesc = "Simple Messieurs";
     m->labelTab = "Tableau A";
     m->boite.formatMatch = 'B';
-    const std::size_t i = list.InsertByTime(std::move(m));
-    list[i].iColonne = Doc().tournoi.GetCourtIndex(court);
-    return list[i];
+    return desk_.Place(std::move(m));
   }
   void Click(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(View()->viewport(), button, {}, p);
@@ -134,17 +121,10 @@ class DeskTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
-    app_ = StartApp(HiddenAppOptions(tmp_.path()));
-    QVERIFY(app_);
-    SetClock(&clock_);
-    Frame()->resize(900, 700);
-    Frame()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Frame()));
+    QVERIFY(desk_.Start(false));
   }
   void cleanupTestCase() {
-    SetClock(nullptr);
-    app_->ExitInstance();
-    app_.reset();
+    desk_.Stop();
   }
   void init() {
     View()->openPlayerSheet = nullptr;

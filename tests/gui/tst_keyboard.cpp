@@ -5,7 +5,6 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "GuiTestUtil.h"
@@ -41,13 +40,11 @@ QString Where(const CMatch* m) {
 
 class KeyboardTest : public QObject {
   Q_OBJECT
-  QTemporaryDir tmp_;
-  std::unique_ptr<CTressilApp> app_;
-  CFixedClock clock_{LocalTime{2010, 7, 12, 10, 5, 0, 1}};
+  ShownDesk desk_;
 
-  CMainFrame* Frame() { return app_->MainFrame(); }
-  CTressilView* View() { return Frame()->View(); }
-  CTressilDoc& Doc() { return Frame()->Document(); }
+  CMainFrame* Frame() { return desk_.Frame(); }
+  CTressilView* View() { return desk_.View(); }
+  CTressilDoc& Doc() { return desk_.Doc(); }
   QString Status() { return Frame()->statusBar()->currentMessage(); }
   void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(View(), Qt::Key(key), mods);
@@ -56,14 +53,9 @@ class KeyboardTest : public QObject {
   // Court 1: 09:00 (BORG, who owes money, against NOAH), 10:30, 12:00; Court 2: 09:00,
   // 11:00; Court 3: 14:00; `late` more on Court 1 every 90 minutes from 13:30.
   void NewDay(int late = 0) {
+    desk_.ResetDay({"Court 1", "Court 2", "Court 3"});
     CTressilDoc& doc = Doc();
-    doc.DeleteContents();
-    doc.tournoi.courts = {"Court 1", "Court 2", "Court 3"};
     doc.tournoi.type = "FFT";
-    doc.tournoi.date = "Lundi 12/07/2010";
-    doc.matches.duree = 90;
-    doc.matches.debut = 480;
-    doc.matches.fin = 1530;
     doc.joueurs.Append(Player(11, "BORG", 12.5f));
     doc.joueurs.Append(Player(12, "NOAH"));
     std::vector<std::pair<std::string, std::string>> boxes = {
@@ -76,12 +68,9 @@ class KeyboardTest : public QObject {
     for (const auto& [heure, court] : boxes) {
       const bool first = heure == "09:00" && court == "Court 1";
       auto m = NewMatch(doc.matches, heure, court, first ? 11 : -1, first ? 12 : -1);
-      const std::size_t i = doc.matches.InsertByTime(std::move(m));
-      doc.matches[i].iColonne = doc.tournoi.GetCourtIndex(court);
+      desk_.Place(std::move(m));
     }
-    doc.SetModifiedFlag(false);
-    Frame()->InitialUpdate();
-    View()->ScrollTo({0, 0});
+    desk_.ShowDay();
     View()->setFocus();
   }
   CMatch* Find(const std::string& court, const std::string& heure) {
@@ -97,16 +86,10 @@ class KeyboardTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
-    app_ = StartApp(HiddenAppOptions(tmp_.path()));
-    QVERIFY(app_);
-    SetClock(&clock_);
-    Frame()->resize(900, 700);
-    Frame()->show();
-    QVERIFY(QTest::qWaitForWindowActive(Frame()));
+    QVERIFY(desk_.Start(true));
   }
   void cleanupTestCase() {
-    SetClock(nullptr);
-    app_->ExitInstance();
+    desk_.Stop();
   }
   void cleanup() {
     View()->openPlayerSheet = nullptr;
@@ -246,7 +229,7 @@ class KeyboardTest : public QObject {
     QVERIFY(shown.ids.contains(ID_MATCH_SHEET));
     QVERIFY(shown.ids.contains(ID_PLAYER_ARRIVED));
     // The platform's own event for that key gives no second menu.
-    QContextMenuEvent fromKey(QContextMenuEvent::Keyboard, QPoint(5, 5));
+    QContextMenuEvent fromKey(QContextMenuEvent::Keyboard, QPoint(5, 5), View()->mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(View(), &fromKey);
     QCOMPARE(shown.count, 1);
 

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 
@@ -48,14 +47,12 @@ std::unique_ptr<CJoueur> Player(std::int16_t id, const std::string& nom, float s
 
 class UndoTest : public QObject {
   Q_OBJECT
-  QTemporaryDir tmp_;
-  std::unique_ptr<CTressilApp> app_;
-  CFixedClock clock_{LocalTime{2010, 7, 12, 10, 5, 0, 1}};
+  ShownDesk desk_;
   RecordedQuestions questions_;
 
-  CMainFrame* Frame() { return app_->MainFrame(); }
-  CTressilView* View() { return Frame()->View(); }
-  CTressilDoc& Doc() { return Frame()->Document(); }
+  CMainFrame* Frame() { return desk_.Frame(); }
+  CTressilView* View() { return desk_.View(); }
+  CTressilDoc& Doc() { return desk_.Doc(); }
   QAction* Undo() { return Frame()->Action(ID_EDIT_UNDO); }
   QAction* Redo() { return Frame()->Action(ID_EDIT_REDO); }
   QString NewestMessage() {
@@ -74,14 +71,9 @@ class UndoTest : public QObject {
   // The 09:00 on Court 1 (BORG, who owes money, against NOAH) sends its winner to the
   // 15:00 on Court 2, where LENDL waits.
   void NewDay() {
+    desk_.ResetDay({"Court 1", "Court 2"});
     CTressilDoc& doc = Doc();
-    doc.DeleteContents();
-    doc.tournoi.courts = {"Court 1", "Court 2"};
     doc.tournoi.type = "FFT";
-    doc.tournoi.date = "Lundi 12/07/2010";
-    doc.matches.duree = 90;
-    doc.matches.debut = 480;
-    doc.matches.fin = 1530;
     doc.joueurs.Append(Player(11, "BORG", 12.5f));
     doc.joueurs.Append(Player(12, "NOAH"));
     doc.joueurs.Append(Player(21, "LENDL"));
@@ -92,32 +84,23 @@ class UndoTest : public QObject {
       m->boite.iTableau = 3;
       m->boite.id = std::int16_t(id);
       m->boite.date = "12/07/2010";
-      const std::size_t i = doc.matches.InsertByTime(std::move(m));
-      doc.matches[i].iColonne = doc.tournoi.GetCourtIndex(court);
+      desk_.Place(std::move(m));
     }
     doc.matches[0].prochain.date = "12/07/2010";
     doc.matches[0].prochain.iTableau = 3;
     doc.matches[0].prochain.id = 2;
-    doc.SetModifiedFlag(false);
-    Frame()->InitialUpdate();
-    View()->ScrollTo({0, 0});
+    desk_.ShowDay();
   }
 
  private Q_SLOTS:
   void initTestCase() {
-    app_ = StartApp(HiddenAppOptions(tmp_.path()));
-    QVERIFY(app_);
-    SetClock(&clock_);
-    Frame()->resize(900, 700);
     // The keys reach the window's shortcuts only while it is active.
-    Frame()->show();
-    QVERIFY(QTest::qWaitForWindowActive(Frame()));
+    QVERIFY(desk_.Start(true));
     Frame()->SetQuestionPort(&questions_);
   }
   void cleanupTestCase() {
     Frame()->SetQuestionPort(nullptr);
-    SetClock(nullptr);
-    app_->ExitInstance();
+    desk_.Stop();
   }
 
   void ctrlZUndoesAClickArrivalAndTheMenuNamesIt() {
