@@ -54,7 +54,8 @@ void NameFieldsFromLabels(QWidget* root) {
     if (auto* graphic = qobject_cast<CGraphicButton*>(w)) {
       if (graphic->TooltipText().isEmpty() && graphic->toolTip().isEmpty() &&
           !graphic->text().isEmpty())
-        graphic->SetTooltipText(QString(graphic->text()).remove('&'));
+        // Kept, not shown: the plain look shows no tips, and the text says it already.
+        graphic->SetTooltipText(QString(graphic->text()).remove('&'), false);
     }
     // The editor inside a combo box or a spin box is named through its owner.
     if (qobject_cast<QComboBox*>(w->parentWidget()) ||
