@@ -23,6 +23,7 @@
 #include "board/Board.h"
 #include "board/BoardServer.h"
 #include "document/Settings.h"
+#include "NoPorts.h"
 #include "document/TressilDoc.h"
 #include "model/Joueurs.h"
 #include "model/Matches.h"
@@ -37,15 +38,6 @@ namespace {
 constexpr int kMatches = 2000;
 constexpr int kCourts = 20;
 constexpr int kPerColumn = 10;
-
-class NoPorts : public IMessagePort, public IQuestionPort {
- public:
-  void AddMessage(int, const std::string&) override {}
-  void ClearMessages() override {}
-  bool AskYesNo(const std::string&) override { return false; }
-  Answer AskYesNoCancel(const std::string&) override { return Answer::No; }
-  void ReportError(const std::string&) override {}
-};
 
 // 2,000 matches on 20 courts, 4,000 players with clubs: a quarter waiting, a quarter in
 // progress, a quarter with results, a quarter planned.

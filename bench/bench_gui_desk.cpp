@@ -10,6 +10,7 @@
 
 #include "app/Commands.h"
 #include "document/Settings.h"
+#include "NoPorts.h"
 #include "document/TressilDoc.h"
 #include "model/Joueurs.h"
 #include "model/Matches.h"
@@ -23,15 +24,6 @@ namespace {
 constexpr int kMatches = 2000;
 constexpr int kCourts = 20;
 constexpr int kPerColumn = 10;  // 08:00 to 21:30, 90 minutes apart: no overlap
-
-class NoPorts : public IMessagePort, public IQuestionPort {
- public:
-  void AddMessage(int, const std::string&) override {}
-  void ClearMessages() override {}
-  bool AskYesNo(const std::string&) override { return false; }
-  Answer AskYesNoCancel(const std::string&) override { return Answer::No; }
-  void ReportError(const std::string&) override {}
-};
 
 std::unique_ptr<CTressilDoc> BigDay(NoPorts& ports) {
   auto doc = std::make_unique<CTressilDoc>(DocumentPaths{"/nonexistent", "/nonexistent"}, ports,
