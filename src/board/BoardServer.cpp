@@ -4,13 +4,17 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <microhttpd.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -25,7 +29,7 @@ namespace tressil {
 // One client on /events: what is left to send of the current event, and which snapshot
 // it carries.
 struct CBoardServer::Stream {
-  CBoardServer* server;
+  CBoardServer* server = nullptr;
   bool gzip = false;  // the whole stream is one gzip member, sent as it grows
   // The event being sent: head, a shared body (the snapshot's JSON or its compressed
   // event, never copied per client), tail.
@@ -35,14 +39,31 @@ struct CBoardServer::Stream {
   std::size_t sent = 0;
   std::uint64_t version = 0;
   bool first = true;
+  // The client's socket, watched while the stream waits: its leaving, and what it has
+  // taken of the bytes sent (those still unacknowledged, and since when none were taken).
+  int fd = -1;
+  int unsent = 0;
+  std::chrono::steady_clock::time_point lastTaken = std::chrono::steady_clock::now();
   std::size_t Size() const { return head.size() + (body ? body->size() : 0) + tail.size(); }
 };
 
 namespace {
 
-// Event streams get a longer silence than requests: a quiet stream sends a comment every
-// keepAliveSeconds, so only a client that stops reading reaches this.
-constexpr unsigned kStreamIdleSeconds = 60;
+using Clock = std::chrono::steady_clock;
+
+// How often a waiting stream looks at its client's socket: a phone that left frees its slot
+// within about this.
+constexpr auto kStreamLook = std::chrono::milliseconds(500);
+
+// The kernel's share of a stream that stops reading: with at most one event sent ahead, this
+// keeps what one such client costs small and fixed.
+constexpr int kStreamSendBuffer = 64 * 1024;
+
+// Turning time of the clubhouse screen's pages without a script, as the script turns them.
+constexpr int kScreenTurnSeconds = 15;
+
+// How the board's HTML opens each court, to count them.
+constexpr std::string_view kCourtCard = "<article class=\"court\">";
 
 MHD_Result ToResult(int r) { return r ? MHD_YES : MHD_NO; }
 
@@ -85,12 +106,65 @@ ssize_t OnStreamRead(void* cls, uint64_t, char* buffer, size_t max) {
 
 void OnStreamFree(void* cls) { delete static_cast<CBoardServer::Stream*>(cls); }
 
+void OnConnection(void* cls, MHD_Connection* connection, void**,
+                  MHD_ConnectionNotificationCode code) {
+  auto* server = static_cast<CBoardServer*>(cls);
+  if (code == MHD_CONNECTION_NOTIFY_STARTED)
+    server->Opened(connection);
+  else
+    server->Closed(connection);
+}
+
+void OnCompleted(void* cls, MHD_Connection* connection, void**, MHD_RequestTerminationCode) {
+  static_cast<CBoardServer*>(cls)->Answered(connection);
+}
+
+int SocketOf(MHD_Connection* connection) {
+  const MHD_ConnectionInfo* info =
+      MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+  return info ? info->connect_fd : -1;
+}
+
+// Whether the client closed or reset its side.
+bool PeerGone(int fd) {
+  pollfd p{fd, POLLRDHUP, 0};
+  return poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL));
+}
+
+// Bytes written to the socket that the client has not acknowledged yet.
+int Unsent(int fd) {
+  int n = 0;
+  return ioctl(fd, SIOCOUTQ, &n) == 0 ? n : 0;
+}
+
 std::string SystemReason(int error) { return std::strerror(error); }
 
 bool AcceptsGzip(MHD_Connection* connection) {
-  const char* accepted =
-      MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_ENCODING);
-  return accepted && std::strstr(accepted, "gzip");
+  return TakesGzip(
+      MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_ENCODING));
+}
+
+// A request that announces a body keeps its head's deadline: nothing is ever read from a
+// body, so it must not trickle in either.
+bool BodyAnnounced(MHD_Connection* connection) {
+  const char* length =
+      MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+  return (length && std::string_view(length) != "0") ||
+         MHD_lookup_connection_value(connection, MHD_HEADER_KIND,
+                                     MHD_HTTP_HEADER_TRANSFER_ENCODING);
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
 }
 
 // The text as a gzip member; the text itself when zlib fails.
@@ -144,6 +218,38 @@ void YieldToTheDesk() {
 
 }  // namespace
 
+bool TakesGzip(const char* acceptEncoding) {
+  if (!acceptEncoding) return false;
+  int named = -1;  // -1: gzip not named; else whether a weight above 0 was given it
+  bool any = false;
+  std::string_view rest(acceptEncoding);
+  while (!rest.empty()) {
+    const std::size_t comma = rest.find(',');
+    std::string_view item = rest.substr(0, comma);
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    const std::size_t semicolon = item.find(';');
+    const std::string_view coding = Trim(item.substr(0, semicolon));
+    // The weight, read without the locale: above 0 when any of its digits is.
+    bool weighted = true;
+    for (std::string_view params = semicolon == std::string_view::npos
+                                       ? std::string_view()
+                                       : item.substr(semicolon + 1);
+         !params.empty();) {
+      const std::size_t next = params.find(';');
+      const std::string_view param = Trim(params.substr(0, next));
+      params = next == std::string_view::npos ? std::string_view() : params.substr(next + 1);
+      if (param.size() < 2 || !SameLetters(param.substr(0, 2), "q=")) continue;
+      weighted = std::any_of(param.begin() + 2, param.end(),
+                             [](char c) { return c >= '1' && c <= '9'; });
+    }
+    if (SameLetters(coding, "gzip") || SameLetters(coding, "x-gzip"))
+      named = std::max(named, weighted ? 1 : 0);
+    else if (coding == "*")
+      any = weighted;
+  }
+  return named >= 0 ? named == 1 : any;
+}
+
 CBoardServer::CBoardServer() = default;
 
 CBoardServer::~CBoardServer() { Stop(); }
@@ -192,6 +298,12 @@ std::string CBoardServer::Start(int port, const std::string& address,
   }
   limits_ = limits;
   address_ = address;
+  {
+    std::lock_guard lock(watchMutex_);
+    watchStop_ = false;
+    heads_.clear();
+  }
+  watchdog_ = std::thread([this] { Watchdog(); });
   etagPrefix_ = std::to_string(std::time(nullptr)) + "-" + std::to_string(getpid());
   // A thread per connection: a slow client holds its own thread, never another's.
   daemon_ = MHD_start_daemon(
@@ -203,10 +315,13 @@ std::string CBoardServer::Start(int port, const std::string& address,
       // Room for the request head up to the limit, the answer's head and a little more;
       // beyond it the library itself refuses the request.
       MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(limits.maxHeaderBytes + 8192),
-      MHD_OPTION_THREAD_STACK_SIZE, static_cast<size_t>(256 * 1024), MHD_OPTION_END);
+      MHD_OPTION_THREAD_STACK_SIZE, static_cast<size_t>(256 * 1024),
+      MHD_OPTION_NOTIFY_CONNECTION, &OnConnection, this, MHD_OPTION_NOTIFY_COMPLETED,
+      &OnCompleted, this, MHD_OPTION_END);
   if (!daemon_) {
     close(fd);
     port_ = 0;
+    StopWatchdog();
     return "le serveur n'a pas pu d\xC3\xA9marrer sur " + address + ":" + std::to_string(port);
   }
   return {};
@@ -222,6 +337,62 @@ void CBoardServer::Stop() {
   MHD_stop_daemon(daemon_);  // closes the listening socket and joins the connections
   daemon_ = nullptr;
   port_ = 0;
+  StopWatchdog();
+}
+
+void CBoardServer::StopWatchdog() {
+  {
+    std::lock_guard lock(watchMutex_);
+    watchStop_ = true;
+  }
+  watchWake_.notify_all();
+  if (watchdog_.joinable()) watchdog_.join();
+}
+
+void CBoardServer::Opened(MHD_Connection* connection) {
+  {
+    std::lock_guard lock(watchMutex_);
+    heads_[connection] = {SocketOf(connection), Clock::now() + std::chrono::seconds(limits_.idleSeconds)};
+  }
+  watchWake_.notify_all();
+}
+
+void CBoardServer::Closed(MHD_Connection* connection) {
+  // Called before the library closes the socket, so the watchdog never shuts a reused one.
+  std::lock_guard lock(watchMutex_);
+  heads_.erase(connection);
+}
+
+void CBoardServer::Answered(MHD_Connection* connection) {
+  // The next request on a kept-alive connection has the same time for its head.
+  {
+    std::lock_guard lock(watchMutex_);
+    const auto it = heads_.find(connection);
+    if (it == heads_.end()) return;
+    it->second.deadline = Clock::now() + std::chrono::seconds(limits_.idleSeconds);
+  }
+  watchWake_.notify_all();
+}
+
+void CBoardServer::Watchdog() {
+  std::unique_lock lock(watchMutex_);
+  while (!watchStop_) {
+    const auto now = Clock::now();
+    auto next = Clock::time_point::max();
+    for (auto& [connection, watch] : heads_) {
+      if (watch.deadline <= now) {
+        // The library sees the client leave and closes the connection on its own thread.
+        shutdown(watch.fd, SHUT_RDWR);
+        watch.deadline = Clock::time_point::max();
+      } else {
+        next = std::min(next, watch.deadline);
+      }
+    }
+    if (next == Clock::time_point::max())
+      watchWake_.wait(lock);
+    else
+      watchWake_.wait_until(lock, next);
+  }
 }
 
 void CBoardServer::Publish(std::shared_ptr<const BoardSnapshot> snapshot) {
@@ -243,6 +414,11 @@ int CBoardServer::Answer(MHD_Connection* connection, const char* url, const char
   if (m != MHD_HTTP_METHOD_GET && m != MHD_HTTP_METHOD_HEAD)
     return Queue(connection, MHD_HTTP_METHOD_NOT_ALLOWED, "M\xC3\xA9thode non permise\n",
                  "text/plain; charset=utf-8");
+  if (!BodyAnnounced(connection)) {
+    std::lock_guard lock(watchMutex_);
+    if (const auto it = heads_.find(connection); it != heads_.end())
+      it->second.deadline = Clock::time_point::max();
+  }
   std::size_t headBytes = std::strlen(url) + std::strlen(method) + 12;
   MHD_get_connection_values(connection, MHD_HEADER_KIND, &CountHeader, &headBytes);
   if (headBytes > limits_.maxHeaderBytes)
@@ -252,9 +428,15 @@ int CBoardServer::Answer(MHD_Connection* connection, const char* url, const char
   const auto snapshot = Latest();
   if (path == "/") {
     const char* ecran = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "ecran");
-    const bool display = ecran && std::string_view(ecran) == "1";
+    int screen = 0;
+    if (ecran && std::string_view(ecran) == "1") {
+      const char* number =
+          MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "page");
+      const long n = number ? std::strtol(number, nullptr, 10) : 1;
+      screen = n >= 1 && n <= 1000 ? static_cast<int>(n) : 1;
+    }
     const bool gzip = AcceptsGzip(connection);
-    const Text page = Page(snapshot, display, gzip);
+    const Text page = Page(snapshot, screen, gzip);
     return Queue(connection, MHD_HTTP_OK, *page, "text/html; charset=utf-8", nullptr,
                  gzip && page->size() > 2 && (*page)[0] == '\x1f');
   }
@@ -273,7 +455,12 @@ int CBoardServer::Answer(MHD_Connection* connection, const char* url, const char
                  "application/json; charset=utf-8", etag.c_str(), gz != nullptr);
   }
   if (path == "/events") {
-    auto* stream = new Stream{this, AcceptsGzip(connection), {}, nullptr, {}, 0, 0, true};
+    auto* stream = new Stream{};
+    stream->server = this;
+    stream->gzip = AcceptsGzip(connection);
+    stream->fd = SocketOf(connection);
+    if (stream->fd >= 0)
+      setsockopt(stream->fd, SOL_SOCKET, SO_SNDBUF, &kStreamSendBuffer, sizeof kStreamSendBuffer);
     MHD_Response* response = MHD_create_response_from_callback(
         MHD_SIZE_UNKNOWN, 32 * 1024, &OnStreamRead, stream, &OnStreamFree);
     if (!response) {
@@ -286,7 +473,13 @@ int CBoardServer::Answer(MHD_Connection* connection, const char* url, const char
     if (stream->gzip)
       MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_ENCODING, "gzip");
     MHD_add_response_header(response, MHD_HTTP_HEADER_VARY, "Accept-Encoding");
-    MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT, kStreamIdleSeconds);
+    // While the library itself waits to write (the client's buffers full), its own timer
+    // drops a client that takes nothing; while the stream waits, NextEvent does. The timer
+    // does not run while the stream waits, but counts that wait when it ends, so it must
+    // outlast the longest one (a keep-alive's).
+    MHD_set_connection_option(
+        connection, MHD_CONNECTION_OPTION_TIMEOUT,
+        std::max(limits_.streamStallSeconds, limits_.keepAliveSeconds + 2));
     const MHD_Result r = MHD_queue_response(connection, MHD_HTTP_OK, response);
     MHD_destroy_response(response);
     return r;
@@ -299,23 +492,33 @@ void CBoardServer::Forget(const BoardSnapshot& s) {
   if (renderedVersion_ == s.version) return;
   renderedVersion_ = s.version;
   pageBoard_.reset();
-  pageGzip_[0].reset();
-  pageGzip_[1].reset();
+  pageGzip_.clear();
   jsonGzip_.reset();
   eventGzip_.reset();
 }
 
 CBoardServer::Text CBoardServer::Page(const std::shared_ptr<const BoardSnapshot>& snapshot,
-                                      bool display, bool gzip) {
-  if (!snapshot) return std::make_shared<const std::string>(BoardPage(nullptr, display));
+                                      int screen, bool gzip) {
+  if (!snapshot)
+    return std::make_shared<const std::string>(BoardPage(nullptr, screen ? 1 : 0));
   std::lock_guard lock(renderedMutex_);
   Forget(*snapshot);
-  if (!pageBoard_) pageBoard_ = std::make_shared<const std::string>(RenderBoardHtml(snapshot->json));
-  if (!gzip) return std::make_shared<const std::string>(BoardPage(pageBoard_.get(), display));
-  Text& cached = pageGzip_[display ? 1 : 0];
+  if (!pageBoard_) {
+    pageBoard_ = std::make_shared<const std::string>(RenderBoardHtml(snapshot->json));
+    int courts = 0;
+    for (auto at = pageBoard_->find(kCourtCard); at != std::string::npos;
+         at = pageBoard_->find(kCourtCard, at + 1))
+      ++courts;
+    screenPages_ = std::max(1, (courts + kScreenCourtsPerPage - 1) / kScreenCourtsPerPage);
+  }
+  // A page past the last (a screen left on while courts were removed) is the first.
+  if (screen && (screen < 1 || screen > screenPages_)) screen = 1;
+  if (!gzip)
+    return std::make_shared<const std::string>(BoardPage(pageBoard_.get(), screen, screenPages_));
+  Text& cached = pageGzip_[screen];
   if (!cached) {
     bool ok = false;
-    cached = Gzip(BoardPage(pageBoard_.get(), display), &ok);
+    cached = Gzip(BoardPage(pageBoard_.get(), screen, screenPages_), &ok);
   }
   return cached;
 }
@@ -343,48 +546,85 @@ CBoardServer::Text CBoardServer::JsonGzip(const std::shared_ptr<const BoardSnaps
   return jsonGzip_;
 }
 
+bool CBoardServer::NextEvent(Stream& stream, bool* drop) {
+  *drop = false;
+  const auto stall = std::chrono::seconds(limits_.streamStallSeconds);
+  const auto keepAliveAt = Clock::now() + std::chrono::seconds(limits_.keepAliveSeconds);
+  std::shared_ptr<const BoardSnapshot> next;
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    if (stopping_) return false;
+    lock.unlock();
+    const auto now = Clock::now();
+    const bool gone = stream.fd >= 0 && PeerGone(stream.fd);
+    const int unsent = stream.fd >= 0 ? Unsent(stream.fd) : 0;
+    lock.lock();
+    if (gone) {
+      *drop = true;
+      return false;
+    }
+    if (unsent == 0 || unsent < stream.unsent) stream.lastTaken = now;
+    stream.unsent = unsent;
+    // Nothing more goes out before the client has taken what was sent: a stream holds one
+    // event at most, and the one it sends next is the latest.
+    if (unsent > 0) {
+      if (now - stream.lastTaken >= stall) {
+        *drop = true;
+        return false;
+      }
+    } else if (latest_ && (stream.first || latest_->version != stream.version)) {
+      next = latest_;  // the first event carries the board as it is, the next ones each change
+      break;
+    } else if (now >= keepAliveAt) {
+      break;
+    }
+    const auto look = now + kStreamLook;
+    changed_.wait_until(lock, unsent ? look : std::min(look, keepAliveAt));
+  }
+  lock.unlock();
+
+  static const std::string kRetry = "retry: 3000\n";
+  static const std::string kKeepAlive = ": ok\n\n";
+  if (stream.gzip) {
+    static const std::string kRetryPiece = DeflatePiece(kRetry);
+    static const std::string kKeepAlivePiece = DeflatePiece(kKeepAlive);
+    if (stream.first) stream.head = kGzipHeader + kRetryPiece;
+    if (next) {
+      stream.version = next->version;
+      stream.body = EventGzip(next);
+    } else {
+      stream.head += kKeepAlivePiece;
+    }
+  } else {
+    if (stream.first) stream.head = kRetry;
+    if (next) {
+      stream.version = next->version;
+      stream.head += "event: board\nid: " + std::to_string(next->version) + "\ndata: ";
+      stream.body = std::shared_ptr<const std::string>(next, &next->json);
+      stream.tail = "\n\n";
+    } else {
+      stream.head += kKeepAlive;
+    }
+  }
+  stream.first = false;
+  return true;
+}
+
 long CBoardServer::ReadStream(Stream& stream, char* buffer, std::size_t max) {
   if (stream.sent >= stream.Size()) {
     stream.head.clear();
     stream.body.reset();
     stream.tail.clear();
     stream.sent = 0;
-    std::shared_ptr<const BoardSnapshot> next;
-    {
-      std::unique_lock lock(mutex_);
-      const auto deadline =
-          std::chrono::steady_clock::now() + std::chrono::seconds(limits_.keepAliveSeconds);
-      // The first event carries the board as it is, the next ones each change.
-      changed_.wait_until(lock, deadline, [&] {
-        return stopping_ || (latest_ && (stream.first || latest_->version != stream.version));
-      });
-      if (stopping_) return MHD_CONTENT_READER_END_OF_STREAM;
-      if (latest_ && (stream.first || latest_->version != stream.version)) next = latest_;
+    bool drop = false;
+    if (!NextEvent(stream, &drop)) {
+      if (!drop) return MHD_CONTENT_READER_END_OF_STREAM;
+      // Reset, not closed: a polite close would wait behind the bytes the client never
+      // takes, and the system would hold them on.
+      const linger abort{1, 0};
+      if (stream.fd >= 0) setsockopt(stream.fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+      return MHD_CONTENT_READER_END_WITH_ERROR;
     }
-    static const std::string kRetry = "retry: 3000\n";
-    static const std::string kKeepAlive = ": ok\n\n";
-    if (stream.gzip) {
-      static const std::string kRetryPiece = DeflatePiece(kRetry);
-      static const std::string kKeepAlivePiece = DeflatePiece(kKeepAlive);
-      if (stream.first) stream.head = kGzipHeader + kRetryPiece;
-      if (next) {
-        stream.version = next->version;
-        stream.body = EventGzip(next);
-      } else {
-        stream.head += kKeepAlivePiece;
-      }
-    } else {
-      if (stream.first) stream.head = kRetry;
-      if (next) {
-        stream.version = next->version;
-        stream.head += "event: board\nid: " + std::to_string(next->version) + "\ndata: ";
-        stream.body = std::shared_ptr<const std::string>(next, &next->json);
-        stream.tail = "\n\n";
-      } else {
-        stream.head += kKeepAlive;
-      }
-    }
-    stream.first = false;
   }
   // Copies from head, body and tail as one run of bytes.
   std::size_t n = 0;
@@ -407,8 +647,32 @@ long CBoardServer::ReadStream(Stream& stream, char* buffer, std::size_t max) {
   return static_cast<long>(n);
 }
 
-std::string BoardPage(const std::string* boardHtml, bool display) {
+namespace {
+
+// What a browser without a script does: reload the board now and then; the clubhouse screen
+// shows its courts a page at a time, each reload bringing the next page.
+std::string NoScript(int screen, int screenPages) {
+  if (!screen) return "<meta http-equiv=\"refresh\" content=\"30\">";
+  const int first = (screen - 1) * kScreenCourtsPerPage + 1;
+  const int next = screen % screenPages + 1;
+  return "<meta http-equiv=\"refresh\" content=\"" + std::to_string(kScreenTurnSeconds) +
+         ";url=/?ecran=1&amp;page=" + std::to_string(next) +
+         "\"><style>"
+         // The page's courts side by side, in type that lets them fit the screen.
+         "body.ecran{font-size:min(28px,1.5vw,2.6vh)}"
+         "body.ecran .courts{grid-template-columns:repeat(" +
+         std::to_string(kScreenCourtsPerPage) +
+         ",minmax(0,1fr))}"
+         "body.ecran .court:not(:nth-child(n+" +
+         std::to_string(first) + "):nth-child(-n+" +
+         std::to_string(first + kScreenCourtsPerPage - 1) + ")){display:none}</style>";
+}
+
+}  // namespace
+
+std::string BoardPage(const std::string* boardHtml, int screen, int screenPages) {
   const std::string_view page = kBoardPageHtml;
+  const std::string noScript = NoScript(screen, std::max(1, screenPages));
   std::string out;
   out.reserve(page.size() + std::strlen(kBoardPageCss) + std::strlen(kBoardPageJs) +
               (boardHtml ? boardHtml->size() : 0) + 64);
@@ -418,8 +682,9 @@ std::string BoardPage(const std::string* boardHtml, bool display) {
     std::string_view text;
   };
   const Part parts[] = {
+      {"@@NOSCRIPT@@", noScript},
       {"@@STYLE@@", kBoardPageCss},
-      {"@@MODE@@", display ? "ecran" : "mobile"},
+      {"@@MODE@@", screen ? "ecran" : "mobile"},
       {"@@BOARD@@", boardHtml ? std::string_view(*boardHtml)
                              : std::string_view("<p class=\"empty\">Aucun planning ouvert.</p>")},
       {"@@SCRIPT@@", kBoardPageJs},

@@ -2,11 +2,14 @@
 // The court board served over HTTP on the club's network: the page, the snapshot and an
 // event stream of new snapshots. The server runs on libmicrohttpd's threads and only ever
 // reads the latest published snapshot; publishing never waits on the network.
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "board/Board.h"
@@ -19,9 +22,13 @@ namespace tressil {
 struct BoardServerLimits {
   unsigned maxConnections = 512;
   unsigned maxPerAddress = 32;
-  unsigned idleSeconds = 10;         // a request not complete by then is dropped
+  // A request head not complete this long after the connection opened (or after the
+  // previous answer on it) is dropped, however slowly its bytes trickle in.
+  unsigned idleSeconds = 10;
   std::size_t maxHeaderBytes = 8192;  // request line and headers
   unsigned keepAliveSeconds = 15;     // comment line on a quiet event stream
+  // An event stream whose client has taken nothing of what was sent for this long is dropped.
+  unsigned streamStallSeconds = 60;
 };
 
 class CBoardServer {
@@ -50,6 +57,9 @@ class CBoardServer {
   struct Stream;
   int Answer(MHD_Connection* connection, const char* url, const char* method);
   long ReadStream(Stream& stream, char* buffer, std::size_t max);
+  void Opened(MHD_Connection* connection);
+  void Closed(MHD_Connection* connection);
+  void Answered(MHD_Connection* connection);
 
  private:
   MHD_Daemon* daemon_ = nullptr;
@@ -64,22 +74,49 @@ class CBoardServer {
   // What is drawn from one snapshot (the page's board, the compressed answers), once, by
   // the first request that needs it; the others asking for it wait for that one.
   using Text = std::shared_ptr<const std::string>;
-  Text Page(const std::shared_ptr<const BoardSnapshot>& s, bool display, bool gzip);
+  // `screen`: 0 the phone form, n the clubhouse screen's n-th page of courts (clamped).
+  Text Page(const std::shared_ptr<const BoardSnapshot>& s, int screen, bool gzip);
   Text JsonGzip(const std::shared_ptr<const BoardSnapshot>& s);
   // The event carrying the snapshot, as a piece of a compressed stream.
   Text EventGzip(const std::shared_ptr<const BoardSnapshot>& s);
+  // What a stream sends next, once its client has taken the last one: the latest snapshot
+  // (those published meanwhile are skipped) or a keep-alive. False: the stream ends.
+  bool NextEvent(Stream& stream, bool* drop);
   void Forget(const BoardSnapshot& s);  // under renderedMutex_
   std::mutex renderedMutex_;
   std::uint64_t renderedVersion_ = 0;
   Text pageBoard_;
-  Text pageGzip_[2];
+  int screenPages_ = 1;
+  std::unordered_map<int, Text> pageGzip_;  // by `screen`
   Text jsonGzip_;
   Text eventGzip_;
+
+  // Connections whose request head is awaited, with the time it must be in by; a watchdog
+  // shuts those that are late, which the library then closes as the client's leaving.
+  struct HeadWatch {
+    int fd = -1;
+    std::chrono::steady_clock::time_point deadline;
+  };
+  void Watchdog();
+  void StopWatchdog();
+  std::mutex watchMutex_;
+  std::condition_variable watchWake_;
+  std::unordered_map<MHD_Connection*, HeadWatch> heads_;
+  bool watchStop_ = false;
+  std::thread watchdog_;
 };
 
 // The page as served: the built-in HTML, CSS and script with the board (RenderBoardHtml)
-// already in place, or a line saying there is none; `display` for the clubhouse screen.
-std::string BoardPage(const std::string* boardHtml, bool display);
+// already in place, or a line saying there is none; `screen` 0 for phones, else the page of
+// courts the clubhouse screen shows without a script (1 to `screenPages`), which turns to
+// the next by itself.
+std::string BoardPage(const std::string* boardHtml, int screen = 0, int screenPages = 1);
+
+// Courts on one page of the clubhouse screen shown without a script.
+inline constexpr int kScreenCourtsPerPage = 4;
+
+// Whether an Accept-Encoding value takes gzip (by name or by "*", with a weight above 0).
+bool TakesGzip(const char* acceptEncoding);
 
 // Every non-loopback IPv4 address of this machine, the LAN ones first; empty when none.
 std::vector<std::string> LocalAddresses();

@@ -16,8 +16,11 @@
 class HttpConnection {
  public:
   // Connects to 127.0.0.1:port from `from` (any 127.x.y.z); IsOpen() tells whether it did.
-  HttpConnection(int port, const char* from = "127.0.0.1") {
+  // `receiveBuffer` (bytes) sizes this side's buffer, as a small phone's would be.
+  HttpConnection(int port, const char* from = "127.0.0.1", int receiveBuffer = 0) {
     fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd_ >= 0 && receiveBuffer > 0)
+      setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in local{};
     local.sin_family = AF_INET;
     inet_pton(AF_INET, from, &local.sin_addr);
@@ -55,6 +58,25 @@ class HttpConnection {
   void Close() {
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
+  }
+  // Leaves as a phone dropping off the network does: a reset, not a polite close.
+  void Reset() {
+    const linger abort{1, 0};
+    if (fd_ >= 0) setsockopt(fd_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    Close();
+  }
+  // Whether the server has closed or reset the connection, looked at without reading what
+  // is still waiting to be read.
+  bool ServerLeft() const {
+    pollfd p{fd_, POLLRDHUP, 0};
+    return fd_ < 0 || (poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)));
+  }
+  // This side's port, to find the connection in the system's tables.
+  int LocalPort() const {
+    sockaddr_in local{};
+    socklen_t length = sizeof local;
+    if (fd_ < 0 || getsockname(fd_, reinterpret_cast<sockaddr*>(&local), &length) != 0) return 0;
+    return ntohs(local.sin_port);
   }
   bool Send(const std::string& bytes) {
     std::size_t done = 0;

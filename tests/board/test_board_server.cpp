@@ -5,6 +5,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -217,22 +218,45 @@ TEST_F(BoardServerTest, ConnectionLimitsPerAddressAndInAll) {
   EXPECT_TRUE(held.back().ReadUntil("200 OK", 2s)) << "the others are unharmed";
 }
 
-TEST_F(BoardServerTest, SilentClientDroppedAfterTenSecondsOthersServedAtOnce) {
-  HttpConnection silent(port);
-  ASSERT_TRUE(silent.Send("GET /board.json HTTP/1.1\r\nHost: 127.0"));
+TEST_F(BoardServerTest, HeadNotInTenSecondsAfterConnectingDroppedHoweverItTrickles) {
+  // One address's 32 connections: one silent, the others sending a byte of their head every
+  // second, which once kept them (and the address locked out) for as long as they liked.
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(Fetch(port, "GET", "/board.json").status, 200);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "answered at once";
+  std::vector<HttpConnection> slow;
+  const std::string head = "GET /board.json HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: aaaaaaaaaaaa";
+  for (int i = 0; i < 32; ++i) {
+    slow.emplace_back(port, "127.0.0.9");
+    ASSERT_TRUE(slow.back().Send(head.substr(0, 5)));
+  }
   // A reader that never reads: its own thread waits, nobody else does.
   HttpConnection stalled(port);
   stalled.Send("GET /events HTTP/1.1\r\nHost: x\r\n\r\n");
-  EXPECT_EQ(Fetch(port, "GET", "/").status, 200);
 
-  EXPECT_FALSE(silent.ReadFor(13s)) << "dropped";
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  EXPECT_GE(elapsed, 9s);
-  EXPECT_LT(elapsed, 13s);
-  EXPECT_EQ(silent.Buffer().find("200"), std::string::npos);
+  std::vector<std::chrono::steady_clock::duration> dropped(slow.size());
+  std::size_t sent = 5;
+  for (int second = 0; second < 13; ++second) {
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_EQ(Fetch(port, "GET", "/board.json", {}, "127.0.0.11").status, 200)
+        << "another client is served at once, second " << second;
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
+    for (std::size_t i = 0; i < slow.size(); ++i) {
+      if (dropped[i].count()) continue;
+      if (i > 0 && sent < head.size()) slow[i].Send(head.substr(sent, 1));
+      if (!slow[i].ReadAvailable())
+        dropped[i] = std::chrono::steady_clock::now() - start;
+    }
+    ++sent;
+    std::this_thread::sleep_until(before + 1s);
+  }
+  for (std::size_t i = 0; i < dropped.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_GE(dropped[i], 9s);
+    EXPECT_LT(dropped[i], 12s);
+  }
+  for (auto& c : slow) EXPECT_EQ(c.Buffer().find("200"), std::string::npos);
+  EXPECT_EQ(Fetch(port, "GET", "/board.json", {}, "127.0.0.9").status, 200)
+      << "the address that held every slot is served again";
+  EXPECT_TRUE(stalled.ReadAvailable()) << "a stream is no head: it stays";
 }
 
 TEST_F(BoardServerTest, EventStreamCarriesADeskChangeWithinOneSecond) {
@@ -295,6 +319,180 @@ TEST_F(BoardServerTest, EventStreamCarriesADeskChangeWithinOneSecond) {
   server.Stop();
   EXPECT_FALSE(events.ReadFor(3s));
   EXPECT_LT(std::chrono::steady_clock::now() - stop, 2s);
+}
+
+TEST_F(BoardServerTest, StreamsClosedOrResetFreeTheirSlotsWithinTwoSeconds) {
+  // One address's 32 phones follow the board, then leave: half close, half drop off (reset).
+  auto follow = [&](std::vector<HttpConnection>& streams, std::chrono::milliseconds wait) {
+    streams.emplace_back(port, "127.0.0.12");
+    streams.back().Send("GET /events HTTP/1.1\r\nHost: x\r\n\r\n");
+    if (streams.back().ReadUntil("}\n\n", wait)) return true;
+    streams.pop_back();
+    return false;
+  };
+  std::vector<HttpConnection> phones;
+  for (int i = 0; i < 32; ++i) ASSERT_TRUE(follow(phones, 2s)) << i;
+  std::vector<HttpConnection> refused;
+  EXPECT_FALSE(follow(refused, 500ms)) << "every slot of the address is taken";
+
+  const auto left = std::chrono::steady_clock::now();
+  for (std::size_t i = 0; i < phones.size(); ++i) i % 2 ? phones[i].Close() : phones[i].Reset();
+  // As many come back, as soon as slots are free.
+  std::vector<HttpConnection> back;
+  while (back.size() < 32 && std::chrono::steady_clock::now() - left < 3s) follow(back, 300ms);
+  EXPECT_EQ(back.size(), 32u);
+  EXPECT_LT(std::chrono::steady_clock::now() - left, 2s) << "slots freed within 2 s";
+}
+
+namespace {
+
+// The bytes the system still holds to send on the server's side of a loopback connection
+// (the client's port given), as /proc/net/tcp lists them; -1 when not found.
+long ServerSendQueue(int serverPort, int clientPort) {
+  std::FILE* f = std::fopen("/proc/net/tcp", "r");
+  if (!f) return -1;
+  char line[512];
+  long found = -1;
+  while (std::fgets(line, sizeof line, f)) {
+    unsigned localPort = 0, remotePort = 0, state = 0;
+    unsigned long tx = 0, rx = 0;
+    if (std::sscanf(line, " %*d: %*8X:%X %*8X:%X %X %lX:%lX", &localPort, &remotePort, &state,
+                    &tx, &rx) == 5 &&
+        int(localPort) == serverPort && int(remotePort) == clientPort)
+      found = long(tx);
+  }
+  std::fclose(f);
+  return found;
+}
+
+}  // namespace
+
+TEST_F(BoardServerTest, StreamThatNeverReadsHoldsOneEventAtMostAndIsDropped) {
+  server.Stop();
+  tressil::BoardServerLimits limits;
+  limits.streamStallSeconds = 3;  // 60 by default
+  limits.keepAliveSeconds = 1;
+  ASSERT_EQ(server.Start(0, "127.0.0.1", limits), "");
+  port = server.Port();
+
+  // Phones that never read, with small buffers (theirs fill after an event or two), plain
+  // and compressed, and one phone that reads.
+  std::vector<HttpConnection> asleep;
+  for (int i = 0; i < 8; ++i) {
+    asleep.emplace_back(port, "127.0.0.13", 4096);
+    asleep.back().Send(std::string("GET /events HTTP/1.1\r\nHost: x\r\n") +
+                       (i % 2 ? "Accept-Encoding: gzip\r\n" : "") + "\r\n");
+  }
+  HttpConnection awake(port, "127.0.0.14");
+  awake.Send("GET /events HTTP/1.1\r\nHost: x\r\n\r\n");
+  ASSERT_TRUE(awake.ReadUntil("}\n\n", 2s));
+
+  // 40 changes, each event larger than the one before (a longer tournament name).
+  std::size_t largest = 0;
+  const auto publishing = std::chrono::steady_clock::now();
+  for (int change = 1; change <= 40; ++change) {
+    doc->tournoi.nom += std::string(100, 'x');
+    auto snapshot = publisher.Publish(*doc);
+    largest = std::max(largest, snapshot->json.size());
+    server.Publish(snapshot);
+    awake.ReadFor(10ms);
+  }
+  const std::uint64_t last = publisher.Latest()->version;
+  ASSERT_TRUE(awake.ReadUntil("id: " + std::to_string(last) + "\n", 2s));
+
+  // Nothing waits on the server's side but the one event each has in hand.
+  for (auto& phone : asleep) {
+    EXPECT_FALSE(phone.ServerLeft()) << "not before the limit";
+    const long queued = ServerSendQueue(port, phone.LocalPort());
+    EXPECT_GE(queued, 0);
+    EXPECT_LE(queued, long(largest + 200));
+  }
+  // One wakes up before the limit: it gets the latest board, those in between skipped.
+  HttpConnection& late = asleep[0];
+  ASSERT_TRUE(late.ReadUntil("id: " + std::to_string(last) + "\n", 2s));
+  std::size_t events = 0;
+  for (auto at = late.Buffer().find("event: board\n"); at != std::string::npos;
+       at = late.Buffer().find("event: board\n", at + 1))
+    ++events;
+  EXPECT_LE(events, 4u) << "not 41: the board as it was, one or two on their way, the latest";
+
+  // The others have taken nothing for 3 s: dropped, compressed or not.
+  for (std::size_t i = 1; i < asleep.size(); ++i) {
+    while (!asleep[i].ServerLeft() && std::chrono::steady_clock::now() - publishing < 7s)
+      std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(asleep[i].ServerLeft()) << i;
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - publishing, 5s);
+  // The phones that read are kept.
+  awake.Buffer().clear();
+  server.Publish(publisher.Publish(*doc));
+  EXPECT_TRUE(awake.ReadUntil("}\n\n", 2s));
+  EXPECT_TRUE(late.ReadUntil("id: " + std::to_string(last + 1) + "\n", 2s));
+}
+
+TEST_F(BoardServerTest, GzipOnlyForAnEncodingTakenWithAWeightAboveZero) {
+  struct Case {
+    const char* header;
+    bool gzip;
+  };
+  for (const Case& c : {Case{"gzip", true}, Case{"GZIP", true}, Case{"deflate, gzip;q=0.5", true},
+                        Case{"gzip; q=0.001", true}, Case{"x-gzip", true}, Case{"*", true},
+                        Case{"gzip;q=0", false}, Case{"gzip ; Q=0.000", false},
+                        Case{"br, gzip;q=0, *", false}, Case{"*;q=0", false},
+                        Case{"identity", false}, Case{"gzipped", false}, Case{"", false},
+                        Case{"gzip;q=abc", false}}) {
+    SCOPED_TRACE(c.header);
+    EXPECT_EQ(tressil::TakesGzip(c.header), c.gzip);
+  }
+  EXPECT_FALSE(tressil::TakesGzip(nullptr));
+  // The same through the server, for each answer that may be compressed.
+  for (const char* path : {"/", "/board.json"}) {
+    SCOPED_TRACE(path);
+    const HttpResponse refused = Fetch(port, "GET", path, "Accept-Encoding: gzip;q=0\r\n");
+    EXPECT_EQ(refused.status, 200);
+    EXPECT_EQ(refused.headers.count("content-encoding"), 0u);
+    EXPECT_EQ(Fetch(port, "GET", path, "Accept-Encoding: gzip;q=1\r\n")
+                  .headers.count("content-encoding"),
+              1u);
+  }
+  HttpConnection events(port);
+  events.Send("GET /events HTTP/1.1\r\nHost: x\r\nAccept-Encoding: gzip;q=0\r\n\r\n");
+  ASSERT_TRUE(events.ReadUntil("}\n\n", 2s)) << "events in plain text";
+  EXPECT_EQ(events.Buffer().find("Content-Encoding"), std::string::npos);
+}
+
+TEST_F(BoardServerTest, ScreenWithoutScriptTurnsThroughEveryCourt) {
+  // Nine courts: three pages of at most four.
+  for (int c = 4; c <= 9; ++c) doc->tournoi.courts.push_back("Court " + std::to_string(c));
+  server.Publish(publisher.Publish(*doc));
+  const std::string refresh = "<meta http-equiv=\"refresh\" content=\"15;url=/?ecran=1&amp;page=";
+  struct Case {
+    const char* query;
+    const char* next;
+    const char* shown;  // the nth-child range left visible
+  };
+  for (const Case& c : {Case{"?ecran=1", "2", "n+1):nth-child(-n+4)"},
+                        Case{"?ecran=1&page=2", "3", "n+5):nth-child(-n+8)"},
+                        Case{"?ecran=1&page=3", "1", "n+9):nth-child(-n+12)"},
+                        Case{"?ecran=1&page=4", "2", "n+1):nth-child(-n+4)"},
+                        Case{"?ecran=1&page=x", "2", "n+1):nth-child(-n+4)"}}) {
+    SCOPED_TRACE(c.query);
+    for (const char* encoding : {"", "Accept-Encoding: gzip\r\n"}) {
+      HttpResponse r = Fetch(port, "GET", std::string("/") + c.query, encoding);
+      ASSERT_EQ(r.status, 200);
+      if (*encoding) r.body = Gunzip(r.body);
+      const auto noscript = r.body.find("<noscript>");
+      const std::string part = r.body.substr(noscript, r.body.find("</noscript>") - noscript);
+      EXPECT_NE(part.find(refresh + c.next + "\">"), std::string::npos) << part;
+      EXPECT_NE(part.find(std::string(":not(:nth-child(") + c.shown), std::string::npos) << part;
+      EXPECT_NE(r.body.find("<body class=\"ecran\">"), std::string::npos);
+      EXPECT_NE(r.body.find("<h3>Court 9</h3>"), std::string::npos);
+    }
+  }
+  // Phones reload the whole board.
+  EXPECT_NE(Fetch(port, "GET", "/?page=2").body.find(
+                "<noscript><meta http-equiv=\"refresh\" content=\"30\"></noscript>"),
+            std::string::npos);
 }
 
 TEST_F(BoardServerTest, PortTakenIsToldWithTheSystemsReason) {
