@@ -105,7 +105,11 @@ int RunBoard(const Args& args) {
     return Fail("serveur du tableau des courts : " + error);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  std::cerr << "Tableau des courts : http://" << (bind == "0.0.0.0" ? "127.0.0.1" : bind) << ":"
+  // Every interface is reached from this machine through loopback; an IPv6 address goes in
+  // brackets in an address to type.
+  const std::string host = bind == "0.0.0.0" ? "127.0.0.1" : bind == "::" ? "::1" : bind;
+  std::cerr << "Tableau des courts : http://"
+            << (host.find(':') != std::string::npos ? "[" + host + "]" : host) << ":"
             << server.Port() << "/ (Ctrl+C pour arrêter)\n";
 
   // Read-only: the file is read again only when it changed. Looked at every second, so a
@@ -116,8 +120,13 @@ int RunBoard(const Args& args) {
     if (std::chrono::steady_clock::now() < nextCheck) continue;
     nextCheck += std::chrono::seconds(1);
     const FileStamp now = StampOf(file);
-    if (now == stamp || !now.exists) continue;
+    if (now == stamp) continue;
     stamp = now;
+    if (!now.exists) {
+      // Said once; the file put back is read again.
+      Fail(file + " : fichier introuvable (supprimé ou déplacé), le tableau reste tel qu'il était");
+      continue;
+    }
     // A day that cannot be read (written halfway, damaged) keeps the board as it was.
     if (LoadAndPublish(file, publisher, &snapshot)) server.Publish(snapshot);
   }
