@@ -659,7 +659,7 @@ std::string NoScript(int screen, int screenPages) {
          ";url=/?ecran=1&amp;page=" + std::to_string(next) +
          "\"><style>"
          // The page's courts side by side, in type that lets them fit the screen.
-         "body.ecran{font-size:min(28px,1.5vw,2.6vh)}"
+         "body.ecran{font-size:min(28px,1.4vw,2.3vh)}"
          "body.ecran .courts{grid-template-columns:repeat(" +
          std::to_string(kScreenCourtsPerPage) +
          ",minmax(0,1fr))}"
@@ -682,8 +682,8 @@ std::string BoardPage(const std::string* boardHtml, int screen, int screenPages)
     std::string_view text;
   };
   const Part parts[] = {
-      {"@@NOSCRIPT@@", noScript},
       {"@@STYLE@@", kBoardPageCss},
+      {"@@NOSCRIPT@@", noScript},  // after the style, which it overrides
       {"@@MODE@@", screen ? "ecran" : "mobile"},
       {"@@BOARD@@", boardHtml ? std::string_view(*boardHtml)
                              : std::string_view("<p class=\"empty\">Aucun planning ouvert.</p>")},

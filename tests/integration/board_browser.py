@@ -2,7 +2,8 @@
 """The court board in a real browser: Debian's chromium, headless, driven by selenium. The
 demo day is served by `tressil-cli board --serve` on loopback and changed with
 `tressil-cli desk`; the open page must show each change within 2 s without reloading, and
-fit a 360 px wide phone. A screenshot is kept beside the test.
+fit a 360 px wide phone; the clubhouse screen without a script must show every court in
+turn. Screenshots are kept beside the test.
 
 usage: board_browser.py TRESSIL_CLI DEMO.pgx SCREENSHOT_DIR"""
 import json
@@ -152,6 +153,55 @@ class BoardInBrowser(unittest.TestCase):
         self.assertLessEqual(d.execute_script("return document.documentElement.scrollWidth"),
                              1920)
         d.save_screenshot(os.path.join(OUT, "board_screen.png"))
+
+    def test_screen_without_script_shows_every_court_in_turn(self):
+        # A clubhouse screen whose browser runs no script: the server pages the courts and
+        # the page's refresh turns to the next.
+        board = json.loads(run("board", self.day, "--json"))
+        names = [c["nom"] for c in board["courts"]]
+        self.assertGreater(len(names), 4, "the demo's courts take more than one page")
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                  "--no-first-run", "--disable-extensions", "--window-size=1280,720"):
+            options.add_argument(a)
+        options.add_experimental_option(
+            "prefs", {"profile.managed_default_content_settings.javascript": 2})
+        d = webdriver.Chrome(service=Service(DRIVER), options=options)
+        try:
+            d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": 1280, "height": 720, "deviceScaleFactor": 1, "mobile": False})
+            d.get(self.url + "?ecran=1")
+            self.assertEqual(d.find_element(By.ID, "etat").text, "", "no script ran")
+
+            def shown():
+                seen = []
+                for card in d.find_elements(By.CSS_SELECTOR, "#courts .court"):
+                    if not card.is_displayed():
+                        continue
+                    r = card.rect
+                    # Whole on the screen: its name and its match in progress at least.
+                    self.assertGreaterEqual(r["x"], 0)
+                    self.assertLessEqual(r["x"] + r["width"], 1280)
+                    title = card.find_element(By.TAG_NAME, "h3")
+                    self.assertLessEqual(title.rect["y"] + title.rect["height"], 720)
+                    seen.append(title.text)
+                return seen
+
+            pages = [shown()]
+            d.save_screenshot(os.path.join(OUT, "board_screen_noscript_1.png"))
+            start = time.monotonic()
+            while len(pages) < 2 and time.monotonic() - start < 25:
+                time.sleep(0.5)
+                if d.current_url.endswith("page=2"):
+                    pages.append(shown())
+            self.assertEqual(len(pages), 2, "turned to the second page: " + d.current_url)
+            self.assertGreater(time.monotonic() - start, 10, "not before its time")
+            d.save_screenshot(os.path.join(OUT, "board_screen_noscript_2.png"))
+            self.assertEqual(pages[0] + pages[1], names, pages)
+            self.assertTrue(all(pages), pages)
+        finally:
+            d.quit()
 
 
 if __name__ == "__main__":
