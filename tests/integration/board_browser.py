@@ -16,6 +16,8 @@ import tempfile
 import time
 import unittest
 
+from board_serve import stop
+
 CLI, DEMO, OUT = sys.argv[1:4]
 CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
 DRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
@@ -63,11 +65,7 @@ class BoardInBrowser(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.driver.quit()
-        cls.server.terminate()
-        try:
-            cls.server.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            cls.server.kill()
+        stop(cls.server)
         shutil.rmtree(cls.tmp, ignore_errors=True)
 
     def wait_for(self, script, seconds, what):

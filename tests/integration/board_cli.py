@@ -16,6 +16,8 @@ import tempfile
 import threading
 import time
 import unittest
+
+from board_serve import stop
 import urllib.request
 
 CLI, DEMO = sys.argv[1:3]
@@ -47,11 +49,7 @@ class BoardServeFromTheCommandLine(unittest.TestCase):
             self.lines.put(line.decode("utf-8"))
 
     def tearDown(self):
-        self.server.terminate()
-        try:
-            self.server.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.server.kill()
+        stop(self.server)
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     def next_line(self, seconds):
