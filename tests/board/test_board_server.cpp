@@ -228,6 +228,8 @@ TEST_F(BoardServerTest, HeadNotInTenSecondsAfterConnectingDroppedHoweverItTrickl
     slow.emplace_back(port, "127.0.0.9");
     ASSERT_TRUE(slow.back().Send(head.substr(0, 5)));
   }
+  EXPECT_EQ(Fetch(port, "GET", "/board.json", {}, "127.0.0.9").status, 0)
+      << "while they are held, the address has no slot left";
   // A reader that never reads: its own thread waits, nobody else does.
   HttpConnection stalled(port);
   stalled.Send("GET /events HTTP/1.1\r\nHost: x\r\n\r\n");
