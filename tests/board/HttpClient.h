@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -169,4 +170,22 @@ inline HttpResponse Fetch(int port, const std::string& method, const std::string
   }
   r.body = raw.substr(headEnd + 4);
   return r;
+}
+
+// The bytes the system still holds to send on the server's side of each open loopback
+// connection to `serverPort`, by the client's port, as /proc/net/tcp lists them.
+inline std::map<int, long> ServerSendQueues(int serverPort) {
+  std::map<int, long> queues;
+  std::FILE* f = std::fopen("/proc/net/tcp", "r");
+  if (!f) return queues;
+  char line[512];
+  while (std::fgets(line, sizeof line, f)) {
+    unsigned local = 0, remote = 0, state = 0;
+    unsigned long tx = 0;
+    if (std::sscanf(line, " %*d: %*8X:%X %*8X:%X %X %lX", &local, &remote, &state, &tx) == 4 &&
+        int(local) == serverPort && state == 1)  // established
+      queues[int(remote)] = long(tx);
+  }
+  std::fclose(f);
+  return queues;
 }

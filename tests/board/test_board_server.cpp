@@ -5,7 +5,6 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -346,29 +345,6 @@ TEST_F(BoardServerTest, StreamsClosedOrResetFreeTheirSlotsWithinTwoSeconds) {
   EXPECT_LT(std::chrono::steady_clock::now() - left, 2s) << "slots freed within 2 s";
 }
 
-namespace {
-
-// The bytes the system still holds to send on the server's side of a loopback connection
-// (the client's port given), as /proc/net/tcp lists them; -1 when not found.
-long ServerSendQueue(int serverPort, int clientPort) {
-  std::FILE* f = std::fopen("/proc/net/tcp", "r");
-  if (!f) return -1;
-  char line[512];
-  long found = -1;
-  while (std::fgets(line, sizeof line, f)) {
-    unsigned localPort = 0, remotePort = 0, state = 0;
-    unsigned long tx = 0, rx = 0;
-    if (std::sscanf(line, " %*d: %*8X:%X %*8X:%X %X %lX:%lX", &localPort, &remotePort, &state,
-                    &tx, &rx) == 5 &&
-        int(localPort) == serverPort && int(remotePort) == clientPort)
-      found = long(tx);
-  }
-  std::fclose(f);
-  return found;
-}
-
-}  // namespace
-
 TEST_F(BoardServerTest, StreamThatNeverReadsHoldsOneEventAtMostAndIsDropped) {
   server.Stop();
   tressil::BoardServerLimits limits;
@@ -405,8 +381,10 @@ TEST_F(BoardServerTest, StreamThatNeverReadsHoldsOneEventAtMostAndIsDropped) {
   // Nothing waits on the server's side but the one event each has in hand.
   for (auto& phone : asleep) {
     EXPECT_FALSE(phone.ServerLeft()) << "not before the limit";
-    const long queued = ServerSendQueue(port, phone.LocalPort());
-    EXPECT_GE(queued, 0);
+    const auto queues = ServerSendQueues(port);
+    const auto found = queues.find(phone.LocalPort());
+    ASSERT_NE(found, queues.end());
+    const long queued = found->second;
     EXPECT_LE(queued, long(largest + 200));
   }
   // One wakes up before the limit: it gets the latest board, those in between skipped.
