@@ -1,5 +1,7 @@
 #include "document/Desk.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -286,6 +288,80 @@ CMatch* FindNextMatch(CTressilDoc& doc, const CMatch& match) {
 }
 
 // --- The player sheet ----------------------------------------------------------------------
+
+PlayerSheetValues OpenPlayerSheet(const CJoueur& p) {
+  PlayerSheetValues v;
+  v.nom = p.nom;
+  v.prenom = p.prenom;
+  v.club = p.club;
+  v.nationalite = p.nationalite;
+  v.dateNais = p.dateNais;
+  v.licence = p.licence;
+  v.adresse1 = p.adresse1;
+  v.adresse2 = p.adresse2;
+  v.codePostal = p.codePostal;
+  v.ville = p.ville;
+  v.telephone1 = p.telephone1;
+  v.telephone2 = p.telephone2;
+  v.email = p.email;
+  v.commentaire = p.commentaire;
+  v.clastSimple = p.clastSimple;
+  v.clastDouble = p.clastDouble;
+  v.etranger = p.etranger != 0;
+  v.assimile = p.assimile != 0;
+  v.certificat = p.bCertificat != 0;
+  v.solde = p.solde;
+  v.montantCheque = p.montantCheque;
+  v.montantEspece = p.montantEspece;
+  return v;
+}
+
+namespace {
+float Cents(double amount) { return static_cast<float>(std::round(amount * 100.0) / 100.0); }
+float& PaidIn(PlayerSheetValues& v, PaidBy means) {
+  return means == PaidBy::Cash ? v.montantEspece : v.montantCheque;
+}
+}  // namespace
+
+void MoveBalanceTo(PlayerSheetValues& v, PaidBy means) {
+  float& paid = PaidIn(v, means);
+  paid = Cents(double{paid} + v.solde);
+  v.solde = 0.0f;
+}
+
+void TakePayment(PlayerSheetValues& v, PaidBy means, float amount) {
+  float& paid = PaidIn(v, means);
+  paid = Cents(double{paid} + amount);
+  v.solde = std::max(0.0f, Cents(double{v.solde} - amount));
+}
+
+void WritePlayerSheet(CJoueur& p, const PlayerSheetValues& v) {
+  p.bModifie = 1;
+  p.nom = v.nom;
+  p.prenom = v.prenom;
+  p.club = v.club;
+  p.nationalite = v.nationalite;
+  p.dateNais = v.dateNais;
+  p.licence = v.licence;
+  p.adresse1 = v.adresse1;
+  p.adresse2 = v.adresse2;
+  p.codePostal = v.codePostal;
+  p.ville = v.ville;
+  p.telephone1 = v.telephone1;
+  p.telephone2 = v.telephone2;
+  p.email = v.email;
+  p.commentaire = v.commentaire;
+  if (!p.bEquipe) {
+    p.clastSimple = v.clastSimple;
+    p.clastDouble = v.clastDouble;
+    p.bCertificat = v.certificat ? 1 : 0;
+  }
+  p.etranger = v.etranger ? 1 : 0;
+  p.assimile = v.assimile ? 1 : 0;
+  p.solde = v.solde;
+  p.montantCheque = v.montantCheque;
+  p.montantEspece = v.montantEspece;
+}
 
 void PlayerSheetValidated(CTressilDoc& doc, std::int16_t playerId) {
   const std::string name = doc.joueurs.GetPlayerName(playerId, true);
