@@ -473,3 +473,38 @@ TEST_F(DeskActionTest, ThreadsPostActionsTheDeskAppliesInOrderBetweenItsOwn) {
   EXPECT_EQ(queue.Pump(*doc), 0u);
   EXPECT_EQ(planned->boite.note, "");
 }
+
+TEST(PlayerSheet, WritesBackWhatItOpenedAndLeavesATeamsRankingsAlone) {
+  using Text = std::string CJoueur::*;
+  const Text texts[] = {&CJoueur::nom,        &CJoueur::prenom,     &CJoueur::club,
+                        &CJoueur::nationalite, &CJoueur::dateNais,  &CJoueur::licence,
+                        &CJoueur::adresse1,   &CJoueur::adresse2,   &CJoueur::codePostal,
+                        &CJoueur::ville,      &CJoueur::telephone1, &CJoueur::telephone2,
+                        &CJoueur::email,      &CJoueur::commentaire, &CJoueur::clastSimple,
+                        &CJoueur::clastDouble};
+  CJoueur p;
+  for (std::size_t i = 0; i < std::size(texts); ++i) p.*texts[i] = "t" + std::to_string(i);
+  p.solde = 1.5f;
+  p.montantCheque = 2.5f;
+  p.montantEspece = 3.5f;
+  p.etranger = 1;
+  p.bCertificat = 1;
+  PlayerSheetValues v = OpenPlayerSheet(p);
+  CJoueur copy;
+  WritePlayerSheet(copy, v);
+  for (std::size_t i = 0; i < std::size(texts); ++i)
+    EXPECT_EQ(copy.*texts[i], "t" + std::to_string(i)) << i;
+  EXPECT_EQ((std::tuple{copy.solde, copy.montantCheque, copy.montantEspece}),
+            (std::tuple{1.5f, 2.5f, 3.5f}));
+  EXPECT_EQ((std::tuple{copy.etranger, copy.assimile, copy.bCertificat, copy.bModifie}),
+            (std::tuple{1, 0, 1, 1}));
+
+  CJoueur team;
+  team.bEquipe = 1;
+  team.clastSimple = "NC";
+  v.certificat = true;
+  WritePlayerSheet(team, v);
+  EXPECT_EQ(team.clastSimple, "NC");
+  EXPECT_EQ(team.bCertificat, 0);
+  EXPECT_EQ(team.nom, "t0");
+}

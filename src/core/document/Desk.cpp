@@ -289,22 +289,33 @@ CMatch* FindNextMatch(CTressilDoc& doc, const CMatch& match) {
 
 // --- The player sheet ----------------------------------------------------------------------
 
+namespace {
+// The texts of the sheet and where the player keeps them.
+struct SheetText {
+  std::string PlayerSheetValues::*value;
+  std::string CJoueur::*player;
+};
+constexpr SheetText kSheetTexts[] = {
+    {&PlayerSheetValues::nom, &CJoueur::nom},
+    {&PlayerSheetValues::prenom, &CJoueur::prenom},
+    {&PlayerSheetValues::club, &CJoueur::club},
+    {&PlayerSheetValues::nationalite, &CJoueur::nationalite},
+    {&PlayerSheetValues::dateNais, &CJoueur::dateNais},
+    {&PlayerSheetValues::licence, &CJoueur::licence},
+    {&PlayerSheetValues::adresse1, &CJoueur::adresse1},
+    {&PlayerSheetValues::adresse2, &CJoueur::adresse2},
+    {&PlayerSheetValues::codePostal, &CJoueur::codePostal},
+    {&PlayerSheetValues::ville, &CJoueur::ville},
+    {&PlayerSheetValues::telephone1, &CJoueur::telephone1},
+    {&PlayerSheetValues::telephone2, &CJoueur::telephone2},
+    {&PlayerSheetValues::email, &CJoueur::email},
+    {&PlayerSheetValues::commentaire, &CJoueur::commentaire},
+};
+}  // namespace
+
 PlayerSheetValues OpenPlayerSheet(const CJoueur& p) {
   PlayerSheetValues v;
-  v.nom = p.nom;
-  v.prenom = p.prenom;
-  v.club = p.club;
-  v.nationalite = p.nationalite;
-  v.dateNais = p.dateNais;
-  v.licence = p.licence;
-  v.adresse1 = p.adresse1;
-  v.adresse2 = p.adresse2;
-  v.codePostal = p.codePostal;
-  v.ville = p.ville;
-  v.telephone1 = p.telephone1;
-  v.telephone2 = p.telephone2;
-  v.email = p.email;
-  v.commentaire = p.commentaire;
+  for (const SheetText& t : kSheetTexts) v.*t.value = p.*t.player;
   v.clastSimple = p.clastSimple;
   v.clastDouble = p.clastDouble;
   v.etranger = p.etranger != 0;
@@ -337,20 +348,7 @@ void TakePayment(PlayerSheetValues& v, PaidBy means, float amount) {
 
 void WritePlayerSheet(CJoueur& p, const PlayerSheetValues& v) {
   p.bModifie = 1;
-  p.nom = v.nom;
-  p.prenom = v.prenom;
-  p.club = v.club;
-  p.nationalite = v.nationalite;
-  p.dateNais = v.dateNais;
-  p.licence = v.licence;
-  p.adresse1 = v.adresse1;
-  p.adresse2 = v.adresse2;
-  p.codePostal = v.codePostal;
-  p.ville = v.ville;
-  p.telephone1 = v.telephone1;
-  p.telephone2 = v.telephone2;
-  p.email = v.email;
-  p.commentaire = v.commentaire;
+  for (const SheetText& t : kSheetTexts) p.*t.player = v.*t.value;
   if (!p.bEquipe) {
     p.clastSimple = v.clastSimple;
     p.clastDouble = v.clastDouble;
