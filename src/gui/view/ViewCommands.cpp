@@ -242,7 +242,8 @@ void CTressilView::OnLaunchOther() {
 }
 
 void CTressilView::OnLaunchOnCourt(int index) {
-  Apply(*doc_, port_, On(*doc_, *current_, DeskActionKind::Launch, 0, tournoi_->courts[std::size_t(index)]));
+  Apply(*doc_, port_,
+        On(*doc_, *current_, DeskActionKind::Launch, 0, tournoi_->courts[std::size_t(index)]));
   Changed();
 }
 
