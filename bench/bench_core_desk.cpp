@@ -5,6 +5,7 @@
 
 #include "BigDay.h"
 #include "document/Desk.h"
+#include "document/DeskAction.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
 #include "model/Clock.h"
@@ -88,6 +89,29 @@ void BM_ToggleArrivalBigDay(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ToggleArrivalBigDay)->Unit(benchmark::kMicrosecond);
+
+// The same arrival as a desk action, as every writer makes it: found by its key, checked
+// by the desk's rules, one step of the history. Each iteration ticks it in or out.
+// Target: about 2.5 ms.
+void BM_DeskActionBigDay(benchmark::State& state) {
+  DeskDay day;
+  day.doc.SetModifiedFlag(false);  // the history starts from the loaded day
+  DeskAction arrival;
+  arrival.kind = DeskActionKind::Arrival;
+  arrival.slot = 1;
+  // Near the end of the list: the longest search for its key.
+  for (std::size_t i = day.doc.matches.size(); i-- > 0;) {
+    arrival.match = day.doc.matches.KeyOf(day.doc.matches[i]);
+    if (CheckDeskAction(day.doc, arrival).Done()) break;
+  }
+  if (!CheckDeskAction(day.doc, arrival).Done()) {
+    state.SkipWithError("the arrival is refused");
+    return;
+  }
+  for (auto _ : state) ApplyDeskAction(day.doc, arrival);
+  state.counters["steps"] = double(day.doc.History().StepCount());
+}
+BENCHMARK(BM_DeskActionBigDay)->Unit(benchmark::kMillisecond);
 
 // The history's share of the desk's work: 200 arrivals on as many matches, each one step,
 // then what the history holds (budget: 64 MB for 200 steps), and one undo and one redo.

@@ -1,14 +1,20 @@
 // A desk action on a 2,000-match day, from the command to the repainted view: the arrival
 // of a player ticked and unticked, a match launched and its launch cancelled. Each one
 // marks the day modified (every match's names refreshed) and updates the waiting list
-// before the visible part of the planning is painted again. Target: under 16 ms.
+// before the visible part of the planning is painted again. Target: under 16 ms. And an
+// arrival posted from another thread, as the board server's will post them, until the
+// view is repainted: also under 16 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <atomic>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "app/Commands.h"
+#include "app/DeskPump.h"
+#include "document/DeskAction.h"
 #include "document/Settings.h"
 #include "NoPorts.h"
 #include "document/TressilDoc.h"
@@ -144,6 +150,42 @@ void BM_UndoOrRedoAndRepainted(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UndoOrRedoAndRepainted)->Unit(benchmark::kMillisecond);
+
+// An arrival ticked in or out, posted from another thread: the desk's pump applies it on
+// the GUI thread (one step of the history) and the view is repainted.
+void BM_PostedArrivalReachesTheRepaintedView(benchmark::State& state) {
+  Desk desk;
+  CDeskPump pump(*desk.doc);
+  bool repainted = false;
+  QObject::connect(&pump, &CDeskPump::applied, &desk.view, [&] {
+    desk.view.OnDayRestored();
+    desk.view.viewport()->repaint();
+    repainted = true;
+  });
+  const CMatch* m = desk.view.MatchAt(QPoint(100, 20 + 270 + 10));
+  if (!m) {
+    state.SkipWithError("no match under the point");
+    return;
+  }
+  DeskAction arrival;
+  arrival.kind = DeskActionKind::Arrival;
+  arrival.match = desk.doc->matches.KeyOf(*m);
+  arrival.slot = 1;
+  std::atomic<int> refused{0};
+  for (auto _ : state) {
+    repainted = false;
+    std::thread poster([&] {
+      pump.Queue().Post(arrival, [&](const DeskOutcome& o) {
+        if (!o.Done()) ++refused;
+      });
+    });
+    while (!repainted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    poster.join();
+  }
+  if (refused > 0) state.SkipWithError("the arrival was refused");
+  state.counters["steps"] = double(desk.doc->History().StepCount());
+}
+BENCHMARK(BM_PostedArrivalReachesTheRepaintedView)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -136,7 +136,7 @@
   }
 
   function render(b) {
-    if (!b || b.v !== 1 || b.version === version) return;
+    if (!b || b.v !== 2 || b.version === version) return;
     version = b.version;
     board = b;
     var changed = {};

@@ -68,7 +68,7 @@ void Sides(std::string& out, const Json& b, const Json& m, int winner) {
 enum class Form { Now, Next, Result };
 
 void Match(std::string& out, const Json& b, const Json& m, Form form) {
-  out += "<li class=\"match\" data-id=\"" + std::to_string(m.value("id", 0)) + "\">";
+  out += "<li class=\"match\" data-id=\"" + EscapeHtml(m.value("id", std::string())) + "\">";
   if (form == Form::Now) Tag(out, "<p class=\"when\">", Say(b, "enCoursDepuis", {Text(m, "depuis")}), "</p>");
   if (form == Form::Next) {
     const std::string at = Text(m, "pasAvant");

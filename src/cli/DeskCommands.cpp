@@ -13,6 +13,7 @@
 #include "PlanningJson.h"
 #include "document/DayLock.h"
 #include "document/Desk.h"
+#include "document/DeskAction.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
 #include "model/Clock.h"
@@ -28,7 +29,8 @@ const char* kDeskUsage =
     "  arrive M 1|2 | launch M [--court NOM] | cancel-launch M\n"
     "  result M --winner 1|2|0 [--score TEXTE] [--wo] [--ab] [--vd] [--told]\n"
     "  postpone M [--off] | note M TEXTE\n"
-    "  pay ID [--cash X] [--cheque Y] [--certificate yes|no]";
+    "  pay ID [--cash X] [--cheque Y] [--certificate yes|no]\n"
+    "  M : la clé du match (EPREUVE.TABLEAU.BOITE, \"cle\" dans dump) ou son indice";
 const char* kCheckUsage =
     "usage : tressil-cli check JOUR.tsl --at \"JJ/MM/AAAA HH:MM\" [--verif N]";
 
@@ -94,8 +96,10 @@ void PrintChanges(const nlohmann::ordered_json& before, const nlohmann::ordered_
   out.push_back(path + " : " + dump(before) + " -> " + dump(after));
 }
 
-// The match named by its index in the dump's list.
+// The match named by its key ("idEpr.idTab.box", as dump shows it) or by its index in the
+// dump's list.
 CMatch* MatchAt(CTressilDoc& doc, const std::string& text) {
+  if (const auto key = ParseMatchKey(text)) return doc.matches.FindByKey(*key);
   const auto i = ReadInt(text, 0, static_cast<long>(doc.matches.size()) - 1);
   return i ? &doc.matches[static_cast<size_t>(*i)] : nullptr;
 }
@@ -111,10 +115,10 @@ std::string CourtNamed(const CTournoi& tournoi, const std::string& name) {
   return "";
 }
 
-// Runs one action on the loaded day; returns "" when done, else why it was refused.
-std::string RunAction(CTressilDoc& doc, const Args& a) {
+// Reads one action from the arguments into `action`; returns "" when it reads, else the
+// usage or why it cannot be read. The desk's rules are the core's, applied after.
+std::string ReadAction(CTressilDoc& doc, const Args& a, DeskAction& action) {
   const std::string& verb = a[0];
-  const std::string refusedMatch = "match inconnu (M est l'indice dans la liste de dump)";
   auto flag = [&](const char* name) {
     for (size_t i = 2; i < a.size(); ++i)
       if (a[i] == name) return true;
@@ -147,61 +151,47 @@ std::string RunAction(CTressilDoc& doc, const Args& a) {
   if (verb == "pay") {
     if (!onlyOptions({}, {"--cash", "--cheque", "--certificate"})) return kDeskUsage;
     const auto id = ReadInt(a[1], -32768, 32767);
-    CJoueur* j = id && *id != -1 ? doc.joueurs.FindById(static_cast<std::int16_t>(*id)) : nullptr;
-    if (!j) return "joueur inconnu : " + a[1];
-    std::optional<float> cash;
-    std::optional<float> cheque;
+    if (!id) return "joueur inconnu : " + a[1];
+    action.kind = DeskActionKind::Pay;
+    action.player = static_cast<std::int16_t>(*id);
     const std::string amountRule = " (des chiffres, un \".\" ou une \",\" avant les centimes, jamais négatif)";
     if (auto v = value("--cash")) {
-      cash = ParsePaidAmount(*v);
-      if (!cash) return "montant invalide : " + *v + amountRule;
+      action.pay.cash = ParsePaidAmount(*v);
+      if (!action.pay.cash) return "montant invalide : " + *v + amountRule;
     }
     if (auto v = value("--cheque")) {
-      cheque = ParsePaidAmount(*v);
-      if (!cheque) return "montant invalide : " + *v + amountRule;
+      action.pay.cheque = ParsePaidAmount(*v);
+      if (!action.pay.cheque) return "montant invalide : " + *v + amountRule;
     }
-    std::optional<bool> certificate;
     if (auto v = value("--certificate")) {
       if (*v != "yes" && *v != "no") return "--certificate yes ou no";
-      // The box is greyed on a team's sheet.
-      if (j->bEquipe) return "une équipe n'a pas de certificat";
-      certificate = *v == "yes";
+      action.pay.certificate = *v == "yes";
     }
-    j->bModifie = 1;
-    if (cash) j->montantEspece = *cash;
-    if (cheque) j->montantCheque = *cheque;
-    if (certificate) j->bCertificat = *certificate ? 1 : 0;
-    PlayerSheetValidated(doc, j->id);
     return "";
   }
 
-  CMatch* m = MatchAt(doc, a[1]);
-  if (!m) return refusedMatch + " : " + a[1];
+  const CMatch* m = MatchAt(doc, a[1]);
+  if (!m) return "match inconnu (sa clé ou son indice dans la liste de dump) : " + a[1];
+  action.match = doc.matches.KeyOf(*m);
 
   if (verb == "arrive") {
     if (a.size() != 3 || (a[2] != "1" && a[2] != "2")) return kDeskUsage;
-    if (!ToggleArrival(doc, *m, a[2] == "1" ? 1 : 2)) return "pas de joueur " + a[2] + " dans ce match";
+    action.kind = DeskActionKind::Arrival;
+    action.slot = a[2] == "1" ? 1 : 2;
     return "";
   }
   if (verb == "launch") {
     if (!onlyOptions({}, {"--court"})) return kDeskUsage;
-    std::string court;
+    action.kind = DeskActionKind::Launch;
     if (auto v = value("--court")) {
-      court = CourtNamed(doc.tournoi, *v);
-      if (court.empty()) return "court inconnu : " + *v;
+      action.court = CourtNamed(doc.tournoi, *v);
+      if (action.court.empty()) return "court inconnu : " + *v;
     }
-    if (m->IsClosed()) return "ce match est terminé ou reporté";
-    // The desk's rule: both players there, or the match already on a court.
-    if (!m->IsInProgress() && (m->heureArrivee1.empty() || m->heureArrivee2.empty()))
-      return "les deux joueurs ne sont pas arrivés";
-    if (m->IsInProgress() && court.empty())
-      return "ce match est déjà lancé (cancel-launch pour l'annuler)";
-    if (!LaunchMatch(doc, *m, court)) return "ce match ne peut pas être lancé";
     return "";
   }
   if (verb == "cancel-launch") {
     if (a.size() != 2) return kDeskUsage;
-    if (!CancelLaunch(doc, *m)) return "ce match n'est pas en cours";
+    action.kind = DeskActionKind::CancelLaunch;
     return "";
   }
   if (verb == "result") {
@@ -209,57 +199,40 @@ std::string RunAction(CTressilDoc& doc, const Args& a) {
       return kDeskUsage;
     const auto w = value("--winner");
     if (!w || (*w != "0" && *w != "1" && *w != "2")) return "--winner 1, 2 ou 0";
-    MatchSheetValues v = OpenMatchSheet(*m);
-    v.winner = (*w)[0] - '0';
-    v.resultEdited = true;
-    const bool wo = flag("--wo"), ab = flag("--ab"), vd = flag("--vd"), told = flag("--told");
-    const auto score = value("--score");
-    if (v.winner == 0) {
-      // Without a winner the score part of the sheet is greyed and emptied.
-      if (wo || ab || vd || score) return "pas de score ni de wo/ab/vd sans vainqueur";
-      if (told) return "--told demande un vainqueur";
-      v.score.clear();
-      v.wo = v.ab = v.vd = false;
-    } else {
-      // The winner boxes are greyed while a player is unknown.
-      if (m->iJoueur1 == -1 || m->iJoueur2 == -1) return "les deux joueurs du match ne sont pas connus";
-      if (wo + ab + vd > 1) return "--wo, --ab et --vd s'excluent";
-      if (score) {
-        for (unsigned char c : *score)
-          if (!AcceptsKey(FieldKeys::Score, c)) return "score invalide : " + *score;
-        if (!ScoreFits(*score))
-          return "score trop long : " + std::to_string(kScoreMaxChars) + " caractères au plus";
-        if (wo && !score->empty()) return "--wo ne prend pas de score";
-        v.score = *score;
-      }
-      if (wo) v.score.clear();
-      v.wo = wo;
-      v.ab = ab;
-      v.vd = vd;
-      if (told) {
-        if (m->prochain.date.empty()) return "pas de prochain match à annoncer";
-        v.bPrevenu = true;
-      }
-      v.heureFin = FormatHHMM(Clock().Now());
-    }
-    ValidateMatchSheet(doc, *m, v);
+    action.kind = DeskActionKind::Result;
+    action.result.winner = (*w)[0] - '0';
+    action.result.score = value("--score");
+    action.result.wo = flag("--wo");
+    action.result.ab = flag("--ab");
+    action.result.vd = flag("--vd");
+    action.result.told = flag("--told");
     return "";
   }
   if (verb == "postpone") {
     if (!onlyOptions({"--off"}, {})) return kDeskUsage;
-    MatchSheetValues v = OpenMatchSheet(*m);
-    v.bReporte = !flag("--off");
-    ValidateMatchSheet(doc, *m, v);
+    action.kind = DeskActionKind::Postpone;
+    action.on = !flag("--off");
     return "";
   }
   if (verb == "note") {
     if (a.size() != 3) return kDeskUsage;
-    MatchSheetValues v = OpenMatchSheet(*m);
-    v.note = a[2];
-    ValidateMatchSheet(doc, *m, v);
+    action.kind = DeskActionKind::Note;
+    action.text = a[2];
     return "";
   }
   return kDeskUsage;
+}
+
+// Runs one action on the loaded day; returns "" when done, else why it was refused.
+std::string RunAction(CTressilDoc& doc, const Args& a) {
+  DeskAction action;
+  if (std::string bad = ReadAction(doc, a, action); !bad.empty()) return bad;
+  // The same way in as the desk's other writers: posted, then pumped on this thread.
+  CDeskQueue queue;
+  std::string refused;
+  queue.Post(std::move(action), [&](const DeskOutcome& outcome) { refused = outcome.reason; });
+  queue.Pump(doc);
+  return refused;
 }
 
 DocumentPaths Paths() { return {TempFolder() + "/tressil-cli", TempFolder()}; }

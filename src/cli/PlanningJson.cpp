@@ -37,8 +37,9 @@ Json Boite(const CBoite& b) {
               {"note", b.note}};
 }
 
-Json Match(const CMatch& m) {
-  return Json{{"duree", m.duree},
+Json Match(const CMatch& m, const MatchKey& key) {
+  return Json{{"cle", FormatMatchKey(key)},
+              {"duree", m.duree},
               {"debut", m.debut},
               {"fin", m.fin},
               {"heureArrivee1", m.heureArrivee1},
@@ -118,7 +119,8 @@ Json Tournoi(const CTournoi& t) {
 
 Json DayToJson(const CTournoi& tournoi, const CMatches& matches, const CJoueurs& joueurs) {
   Json list = Json::array();
-  for (const auto& m : matches) list.push_back(Match(*m));
+  const std::vector<MatchKey> keys = matches.Keys();
+  for (std::size_t i = 0; i < matches.size(); ++i) list.push_back(Match(matches[i], keys[i]));
   Json attente = Json::array();
   for (const CMatch* m : matches.attente) attente.push_back(matches.IndexOf(m));
   Json players = Json::array();

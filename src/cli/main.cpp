@@ -54,8 +54,10 @@ const Command kCommands[] = {
              "      postpone M [--off]         reporte le match (--off : ne le reporte plus)\n"
              "      note M TEXTE               la note du match\n"
              "      pay ID [--cash X] [--cheque Y] [--certificate yes|no]\n"
-             "                                 valide la fiche du joueur ID\n"
-             "      (M : indice du match dans la liste de dump, à partir de 0)",
+             "                                 le joueur ID paie X en espèces, Y par chèque\n"
+             "                                 (déduits du solde dû, jusqu'à zéro)\n"
+             "      (M : la clé du match, EPREUVE.TABLEAU.BOITE comme \"cle\" dans dump,\n"
+             "       ou son indice dans la liste de dump, à partir de 0)",
      tressil::cli::RunDesk},
     {"check", "check JOUR.tsl --at \"JJ/MM/AAAA HH:MM\" [--verif N]\n"
               "                               les alertes de la vérification à cette heure",

@@ -56,6 +56,11 @@ class BoardDayTest : public DeskTest {
     return m;
   }
 
+  // The board's id of the match at that index: its key.
+  std::string Id(std::size_t index) const {
+    return tressil::FormatMatchKey(doc->matches.KeyOf(doc->matches[index]));
+  }
+
   // Match indexes, in list order.
   enum : std::size_t { kAway, kNext14, kNext10, kNext12, kNext11, kNext13, kPostponed, kPlain,
                        kWo, kAb, kVd, kTeam };

@@ -37,20 +37,20 @@ TEST_F(BoardDayTest, CourtsResultsAndPlayersOfTheDay) {
     json expected;
   };
   const Case cases[] = {
-      {"format", "/v", 1},
+      {"format", "/v", 2},
       {"version given", "/version", 7},
       {"tournament", "/tournoi", "Open d'\xC3\xA9t\xC3\xA9"},
       {"club", "/club", "TC Saint-R\xC3\xA9my"},
       {"built at", "/genere", "10:01"},
       {"courts in the day's order", "/courts/2/nom", "Court 3"},
-      {"in progress on the court it was launched on", "/courts/1/enCours/0/id", kAway},
+      {"in progress on the court it was launched on", "/courts/1/enCours/0/id", Id(kAway)},
       {"launched at", "/courts/1/enCours/0/depuis", "10:01"},
       {"full display name", "/courts/1/enCours/0/cotes/0/nom", "JOUEUR1 Jean"},
       {"club of a side", "/courts/1/enCours/0/cotes/1/club", "Club 2"},
       {"not on its planned court", "/courts/0/enCours", json::array()},
-      {"next on court 1: earliest first", "/courts/0/suivants/0/id", kNext10},
-      {"then", "/courts/0/suivants/1/id", kNext11},
-      {"then the third", "/courts/0/suivants/2/id", kNext12},
+      {"next on court 1: earliest first", "/courts/0/suivants/0/id", Id(kNext10)},
+      {"then", "/courts/0/suivants/1/id", Id(kNext11)},
+      {"then the third", "/courts/0/suivants/2/id", Id(kNext12)},
       {"not before its planned time", "/courts/0/suivants/0/pasAvant", "10:00"},
       {"postponed is not next", "/courts/2/suivants", json::array()},
       {"newest result first (09:50)", "/resultats/0/score", "6/2 1/0 AB"},
@@ -78,14 +78,15 @@ TEST_F(BoardDayTest, CourtsResultsAndPlayersOfTheDay) {
     const char* name;
     const char* state;
     const char* court;
+    std::int16_t id;
     std::vector<std::size_t> results;
   };
   const PlayerCase players[] = {
-      {"JOUEUR1 Jean", "en_cours", "Court 2", {kVd}},
-      {"JOUEUR3 Jean", "a_venir", "Court 1", {kVd}},
-      {"JOUEUR13 Jean", "reporte", nullptr, {}},
-      {"JOUEUR15 Jean", "termine", nullptr, {kPlain}},
-      {"LES AS", "a_venir", "Court 2", {}},
+      {"JOUEUR1 Jean", "en_cours", "Court 2", 1, {kVd}},
+      {"JOUEUR3 Jean", "a_venir", "Court 1", 3, {kVd}},
+      {"JOUEUR13 Jean", "reporte", nullptr, 13, {}},
+      {"JOUEUR15 Jean", "termine", nullptr, 15, {kPlain}},
+      {"LES AS", "a_venir", "Court 2", 31, {}},
   };
   for (const auto& c : players) {
     SCOPED_TRACE(c.name);
@@ -94,7 +95,10 @@ TEST_F(BoardDayTest, CourtsResultsAndPlayersOfTheDay) {
     if (c.court) {
       EXPECT_EQ(p["prochain"]["court"], c.court);
     }
-    EXPECT_EQ(p["resultats"], json(c.results));
+    EXPECT_EQ(p["id"], c.id);
+    json results = json::array();
+    for (std::size_t i : c.results) results.push_back(Id(i));
+    EXPECT_EQ(p["resultats"], results);
   }
   EXPECT_EQ(PlayerNamed(b, "JOUEUR3 Jean")["prochain"]["pasAvant"], "14:00");
   EXPECT_FALSE(PlayerNamed(b, "JOUEUR13 Jean")["prochain"].contains("pasAvant"))

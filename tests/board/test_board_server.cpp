@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <cerrno>
 #include <cstring>
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "HttpClient.h"
 #include "board/Board.h"
 #include "board/BoardServer.h"
+#include "document/DeskAction.h"
 
 using namespace std::chrono_literals;
 using nlohmann::json;
@@ -302,7 +304,7 @@ TEST_F(BoardServerTest, EventStreamCarriesADeskChangeWithinOneSecond) {
   const auto data = text.find("data: ");
   ASSERT_NE(data, std::string::npos);
   const json b = json::parse(text.substr(data + 6, text.find("\n\n", data) - data - 6));
-  EXPECT_EQ(b["courts"][2]["enCours"][0]["id"], kNext10);
+  EXPECT_EQ(b["courts"][2]["enCours"][0]["id"], Id(kNext10));
   EXPECT_EQ(b["courts"][2]["enCours"][0]["depuis"], "10:20");
   for (int i = 0; i < 40 && body().find("\"depuis\":\"10:20\"") == std::string::npos; ++i)
     compressed.ReadFor(50ms);
@@ -484,4 +486,50 @@ TEST_F(BoardServerTest, PortTakenIsToldWithTheSystemsReason) {
   EXPECT_NE(second.Start(80000, "127.0.0.1"), "");
   EXPECT_NE(second.Start(0, "not an address"), "");
   EXPECT_EQ(Fetch(port, "GET", "/board.json").status, 200) << "the first goes on";
+}
+
+TEST_F(BoardServerTest, ThreadsPostDeskActionsWhileClientsReadTheBoard) {
+  // Posters stand for the server's threads that will take phones' actions; clients read
+  // the board meanwhile; the desk's thread alone applies, and publishes each change.
+  tressil::CDeskQueue queue;
+  constexpr int kPosters = 2;
+  constexpr int kEach = 15;
+  std::atomic<int> done{0};
+  std::atomic<bool> reading{true};
+  const tressil::MatchKey keys[kPosters] = {doc->matches.KeyOf(doc->matches[kNext12]),
+                                             doc->matches.KeyOf(doc->matches[kNext13])};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kPosters; ++t) {
+    threads.emplace_back([&, t] {
+      for (int k = 0; k < kEach; ++k) {
+        tressil::DeskAction a;
+        a.kind = tressil::DeskActionKind::Note;
+        a.match = keys[t];
+        a.text = std::to_string(k);
+        a.boardVersion = publisher.Latest()->version;
+        queue.Post(std::move(a), [&](const tressil::DeskOutcome& o) {
+          if (o.Done()) ++done;
+        });
+      }
+    });
+  }
+  std::atomic<int> reads{0};
+  std::thread reader([&] {
+    while (reading) {
+      if (Fetch(port, "GET", "/board.json").status == 200) ++reads;
+    }
+  });
+  const auto until = std::chrono::steady_clock::now() + 10s;
+  while (done < kPosters * kEach && std::chrono::steady_clock::now() < until) {
+    if (queue.Pump(*doc) == 0) std::this_thread::sleep_for(1ms);
+  }
+  for (auto& t : threads) t.join();
+  reading = false;
+  reader.join();
+  EXPECT_EQ(done.load(), kPosters * kEach);
+  EXPECT_GT(reads.load(), 0);
+  EXPECT_EQ(doc->matches[kNext12].boite.note, std::to_string(kEach - 1));
+  EXPECT_EQ(doc->matches[kNext13].boite.note, std::to_string(kEach - 1));
+  const json b = json::parse(Fetch(port, "GET", "/board.json").body);
+  EXPECT_EQ(b["version"], publisher.Latest()->version);
 }

@@ -155,7 +155,8 @@ class BoardTest : public QObject {
     QVERIFY(std::chrono::steady_clock::now() - start < 1s);
     const std::string& event = events.Buffer();
     QVERIFY(event.find("event: board") != std::string::npos);
-    QVERIFY(event.find("\"enCours\":[{\"id\":0") != std::string::npos);
+    const std::string id = FormatMatchKey(Doc().matches.KeyOf(m));
+    QVERIFY(event.find("\"enCours\":[{\"id\":\"" + id + "\"") != std::string::npos);
     QVERIFY(event.find("\"depuis\":\"10:05\"") != std::string::npos);
     QVERIFY(event.find("LICENCE-SECRETE") == std::string::npos);
 

@@ -1,16 +1,20 @@
 // The desk's work in the planning view, in the main window: clicks and the status bar,
 // the match commands with their rules in the menu and the context menu, the sheets opened
-// through their hooks, the day replaced, and the two timers.
+// through their hooks, the day replaced, an action posted from another thread, and the two
+// timers.
 #include <QMenu>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QtTest>
+#include <thread>
 
 #include "PlanningFixture.h"
 #include "app/Commands.h"
+#include "app/DeskPump.h"
 #include "app/MainFrame.h"
 #include "app/MessageList.h"
 #include "app/TressilApp.h"
+#include "document/DeskAction.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
 #include "model/Clock.h"
@@ -382,6 +386,48 @@ class DeskTest : public QObject {
     QCOMPARE(View()->CurrentMatch(), nullptr);
     QCOMPARE(int(View()->SelectedPlayer()), -1);
     QVERIFY(Doc().matches.empty());
+  }
+
+  void aSelectionFindsItsMatchInTheDayThatReplacedIt() {
+    NewDay();
+    Click(kPlayer1);
+    CMatch* before = View()->CurrentMatch();
+    QCOMPARE(before, &Doc().matches[0]);
+    // The same day in new objects, moved in behind the view's back: the old ones are freed.
+    CTournoi tournoi;
+    CMatches matches;
+    CJoueurs joueurs;
+    QVERIFY(LoadDayArchive(StoreDayArchive(Doc().tournoi, Doc().matches, Doc().joueurs), tournoi,
+                           matches, joueurs));
+    Doc().matches = std::move(matches);
+    QCOMPARE(View()->CurrentMatch(), &Doc().matches[0]);
+    QCOMPARE(int(View()->CurrentMatch()->iJoueur1), 11);
+    QVERIFY(View()->IsCommandEnabled(ID_PLAYER_ARRIVED));
+    // A day without it: nothing is current, nothing can be done to it.
+    Doc().matches.DeleteAll();
+    QCOMPARE(View()->CurrentMatch(), nullptr);
+    for (int id : {ID_PLAYER_ARRIVED, ID_LAUNCH_PLANNED, ID_LAUNCH_OTHER, ID_MATCH_SHEET})
+      QVERIFY(!View()->IsCommandEnabled(id));
+  }
+
+  void anActionPostedFromAnotherThreadIsAppliedAndShown() {
+    CMatch& m = NewDay();
+    Click(kPlayer1);
+    QVERIFY(!View()->IsCommandChecked(ID_PLAYER_ARRIVED));
+    CDeskPump* pump = Frame()->DeskPump();
+    QVERIFY(pump);
+    QSignalSpy applied(pump, &CDeskPump::applied);
+    DeskAction arrival;
+    arrival.kind = DeskActionKind::Arrival;
+    arrival.match = Doc().matches.KeyOf(m);
+    arrival.slot = 1;
+    std::thread poster([&] { pump->Queue().Post(arrival); });
+    poster.join();
+    QVERIFY(m.heureArrivee1.empty());  // not before the desk's thread takes it
+    QVERIFY(applied.wait(5000));
+    QVERIFY(!m.heureArrivee1.empty());
+    QVERIFY(View()->IsCommandChecked(ID_PLAYER_ARRIVED));
+    QVERIFY(Frame()->Action(ID_EDIT_UNDO)->isEnabled());
   }
 
   void timerSettingsReadAtCreation_data() {

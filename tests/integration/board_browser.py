@@ -111,6 +111,7 @@ class BoardInBrowser(unittest.TestCase):
                      if m["iJoueur1"] != -1 and m["iJoueur2"] != -1 and not m["heureLancement"]
                      and m["boite"]["vainqueur"] == -1 and not m["boite"]["score"]
                      and not m["bReporte"])
+        key = matches[index]["cle"]  # the board names a match by its key
         d.execute_script("window.notReloaded = true")
         at = day["tournoi"]["date"].split()[-1] + " 10:30"
         run("desk", self.day, "--at", at, "arrive", str(index), "1")
@@ -118,20 +119,20 @@ class BoardInBrowser(unittest.TestCase):
         run("desk", self.day, "--at", at, "launch", str(index))
         start = time.monotonic()
         seen = self.wait_for(
-            "return !!document.querySelector('#courts .now .match[data-id=\"%d\"]')" % index, 2,
+            "return !!document.querySelector('#courts .now .match[data-id=\"%s\"]')" % key, 2,
             "the launch")
         self.assertLess(seen - start, 2)
         self.assertIn("En cours depuis 10:30", d.find_element(
-            By.CSS_SELECTOR, '#courts .now .match[data-id="%d"]' % index).text)
+            By.CSS_SELECTOR, '#courts .now .match[data-id="%s"]' % key).text)
 
         run("desk", self.day, "--at", at, "result", str(index), "--winner", "1",
             "--score", "6463")
         start = time.monotonic()
         seen = self.wait_for(
-            "return !!document.querySelector('#resultats .match[data-id=\"%d\"]')" % index, 2,
+            "return !!document.querySelector('#resultats .match[data-id=\"%s\"]')" % key, 2,
             "the result")
         self.assertLess(seen - start, 2)
-        result = d.find_element(By.CSS_SELECTOR, '#resultats .match[data-id="%d"]' % index)
+        result = d.find_element(By.CSS_SELECTOR, '#resultats .match[data-id="%s"]' % key)
         self.assertIn("6/4 6/3", result.text)
         self.assertIn("changed", result.get_attribute("class"))
         self.assertTrue(d.execute_script("return window.notReloaded === true"),

@@ -166,14 +166,36 @@ class Desk(unittest.TestCase):
         self.desk("12:06", "postpone", "1", "--off")
         self.assertEqual(self.export().find("matches").get("nb"), "4")
 
+        # 12.50 due and 20 paid by cheque: the rest paid in cash and by cheque, nothing due.
         self.desk("12:10", "pay", "1", "--cash", "5", "--cheque", "7,5", "--certificate", "yes")
         j = [p for p in self.dump()["joueurs"] if p["id"] == 1][0]
         self.assertEqual((j["montantEspece"], j["montantCheque"], j["bCertificat"], j["solde"]),
-                         (5.0, 7.5, 1, 12.5))
+                         (5.0, 27.5, 1, 0.0))
         players = {p.get("id"): p for p in self.export().iter("joueur")}
         self.assertEqual(list(players), ["1"])  # only the one changed at the desk
         self.assertEqual(players["1"].findtext("montantEspece"), "5.00")
-        self.assertEqual(players["1"].findtext("montantCheque"), "7.50")
+        self.assertEqual(players["1"].findtext("montantCheque"), "27.50")
+
+    def test_a_match_named_by_its_key_and_a_payment_down_to_zero(self):
+        matches = self.dump()["matches"]["list"]
+        keys = [m["cle"] for m in matches]
+        self.assertEqual(len(set(keys)), len(keys))
+        self.assertEqual(keys[1], "11.701.12")  # event 11, draw 701, box 12: Dupont - Martin
+        out = self.desk("09:50", "arrive", keys[1], "1")
+        self.assertEqual(out, ['matches.list[1].heureArrivee1 : "" -> "09:50"'])
+        self.desk("09:51", "note", keys[2], "par la clé")
+        self.assertEqual(self.dump()["matches"]["list"][2]["boite"]["note"], "par la clé")
+        self.refused("desk", self.day, "note", "11.701.99", "x")  # no such box
+        # Part of what is due, then more than is left: the balance stops at zero and what
+        # was paid is kept whole.
+        def paid():
+            j = [p for p in self.dump()["joueurs"] if p["id"] == 1][0]
+            return (j["montantEspece"], j["montantCheque"], j["solde"])
+        self.assertEqual(paid(), (0.0, 20.0, 12.5))
+        self.desk("10:00", "pay", "1", "--cash", "10")
+        self.assertEqual(paid(), (10.0, 20.0, 2.5))
+        self.desk("10:01", "pay", "1", "--cheque", "4")
+        self.assertEqual(paid(), (10.0, 24.0, 0.0))
 
     def test_texts_are_stored_as_plandor_can_read_them_and_echoed_as_stored(self):
         # A control character is dropped from the export, which stays well-formed XML.

@@ -17,7 +17,7 @@ TOURNOI = ["src", "date", "iJour", "version", "id", "type", "nom", "clubNom", "d
            "dateFin", "epreuves", "courts"]
 BOITE = ["id", "vainqueur", "iTableau", "date", "heure", "score", "court", "formatMatch",
          "bPrevenu", "bPrevenu1", "bPrevenu2", "note"]
-MATCH = ["duree", "debut", "fin", "heureArrivee1", "heureArrivee2", "heureLancement",
+MATCH = ["cle", "duree", "debut", "fin", "heureArrivee1", "heureArrivee2", "heureLancement",
          "courtLancement", "heureFin", "bReporte", "iEpreuve", "iColonne", "labelTab", "idTab",
          "labelEpr", "labelEprDesc", "idEpr", "iJoueur1", "iJoueur2", "nomJoueur1",
          "nomJoueur2", "bEntrant1", "bEntrant2", "boite", "prochain"]

@@ -76,6 +76,7 @@ struct Day {
     std::vector<std::size_t> matches;
   };
   std::vector<Player> players;
+  std::vector<MatchKey> keys;  // each match's, in list order
 };
 
 const std::string kEmpty;
@@ -129,7 +130,7 @@ const std::string& ResultTime(const CMatch& m) {
 }
 
 Day Collect(const CTournoi& tournoi, const CMatches& matches, const CJoueurs& joueurs) {
-  Day day{tournoi, matches, {}, tournoi.courts, {}, {}, {}, {}};
+  Day day{tournoi, matches, {}, tournoi.courts, {}, {}, {}, {}, matches.Keys()};
   // Ids are small in practice: the tables reach the largest one only.
   std::size_t idSlots = 1;
   auto reach = [&](std::int16_t id) {
@@ -267,7 +268,7 @@ enum class MatchForm { Playing, Coming, Result };
 void MatchJson(std::string& out, const Day& day, std::size_t i, MatchForm form) {
   const CMatch& m = day.matches[i];
   out += '{';
-  Num(out, "id", i);
+  Str(out, "id", FormatMatchKey(day.keys[i]));
   out += ',';
   Str(out, "categorie", m.labelEprDesc.empty() ? m.labelEpr : m.labelEprDesc);
   out += ',';
@@ -313,7 +314,7 @@ void MatchJson(std::string& out, const Day& day, std::size_t i, MatchForm form) 
 std::string Json(const Day& day, std::uint64_t version, const LocalTime& now) {
   std::string out;
   out.reserve(4096 + day.matches.size() * 160 + day.players.size() * 200);
-  out += "{\"v\":1,";
+  out += "{\"v\":2,";
   Num(out, "version", version);
   out += ',';
   Str(out, "tournoi", day.tournoi.nom);
@@ -355,6 +356,9 @@ std::string Json(const Day& day, std::uint64_t version, const LocalTime& now) {
     const auto& p = day.players[k];
     if (k) out += ',';
     out += '{';
+    Key(out, "id");
+    out += std::to_string(p.id);
+    out += ',';
     Str(out, "nom", *p.name);
     out += ',';
     Str(out, "club", *p.club);
@@ -364,7 +368,7 @@ std::string Json(const Day& day, std::uint64_t version, const LocalTime& now) {
     if (std::strcmp(next.state, "termine") != 0) {
       const CMatch& m = day.matches[next.match];
       out += ',';
-      Num(out, "match", next.match);
+      Str(out, "match", FormatMatchKey(day.keys[next.match]));
       if (std::strcmp(next.state, "en_cours") == 0) {
         out += ',';
         Str(out, "court", CourtPlayed(m));
@@ -383,7 +387,7 @@ std::string Json(const Day& day, std::uint64_t version, const LocalTime& now) {
       if (!IsResult(day.matches[i])) continue;
       if (!first) out += ',';
       first = false;
-      out += std::to_string(i);
+      AppendJsonString(out, FormatMatchKey(day.keys[i]));
     }
     out += "]}";
   }

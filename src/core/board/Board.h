@@ -20,7 +20,7 @@ class CTressilDoc;
 // One published state of the board, never changed once built.
 struct BoardSnapshot {
   std::uint64_t version = 0;
-  std::string json;  // UTF-8, format "v": 1 (docs/board.md)
+  std::string json;  // UTF-8, format "v": 2 (docs/board.md)
 };
 
 // The board of the day as JSON. `version` grows with every change of the day; `now` is the

@@ -1,5 +1,7 @@
 #include "document/Desk.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -286,6 +288,78 @@ CMatch* FindNextMatch(CTressilDoc& doc, const CMatch& match) {
 }
 
 // --- The player sheet ----------------------------------------------------------------------
+
+namespace {
+// The texts of the sheet and where the player keeps them.
+struct SheetText {
+  std::string PlayerSheetValues::*value;
+  std::string CJoueur::*player;
+};
+constexpr SheetText kSheetTexts[] = {
+    {&PlayerSheetValues::nom, &CJoueur::nom},
+    {&PlayerSheetValues::prenom, &CJoueur::prenom},
+    {&PlayerSheetValues::club, &CJoueur::club},
+    {&PlayerSheetValues::nationalite, &CJoueur::nationalite},
+    {&PlayerSheetValues::dateNais, &CJoueur::dateNais},
+    {&PlayerSheetValues::licence, &CJoueur::licence},
+    {&PlayerSheetValues::adresse1, &CJoueur::adresse1},
+    {&PlayerSheetValues::adresse2, &CJoueur::adresse2},
+    {&PlayerSheetValues::codePostal, &CJoueur::codePostal},
+    {&PlayerSheetValues::ville, &CJoueur::ville},
+    {&PlayerSheetValues::telephone1, &CJoueur::telephone1},
+    {&PlayerSheetValues::telephone2, &CJoueur::telephone2},
+    {&PlayerSheetValues::email, &CJoueur::email},
+    {&PlayerSheetValues::commentaire, &CJoueur::commentaire},
+};
+}  // namespace
+
+PlayerSheetValues OpenPlayerSheet(const CJoueur& p) {
+  PlayerSheetValues v;
+  for (const SheetText& t : kSheetTexts) v.*t.value = p.*t.player;
+  v.clastSimple = p.clastSimple;
+  v.clastDouble = p.clastDouble;
+  v.etranger = p.etranger != 0;
+  v.assimile = p.assimile != 0;
+  v.certificat = p.bCertificat != 0;
+  v.solde = p.solde;
+  v.montantCheque = p.montantCheque;
+  v.montantEspece = p.montantEspece;
+  return v;
+}
+
+namespace {
+float Cents(double amount) { return static_cast<float>(std::round(amount * 100.0) / 100.0); }
+float& PaidIn(PlayerSheetValues& v, PaidBy means) {
+  return means == PaidBy::Cash ? v.montantEspece : v.montantCheque;
+}
+}  // namespace
+
+void MoveBalanceTo(PlayerSheetValues& v, PaidBy means) {
+  float& paid = PaidIn(v, means);
+  paid = Cents(double{paid} + v.solde);
+  v.solde = 0.0f;
+}
+
+void TakePayment(PlayerSheetValues& v, PaidBy means, float amount) {
+  float& paid = PaidIn(v, means);
+  paid = Cents(double{paid} + amount);
+  v.solde = std::max(0.0f, Cents(double{v.solde} - amount));
+}
+
+void WritePlayerSheet(CJoueur& p, const PlayerSheetValues& v) {
+  p.bModifie = 1;
+  for (const SheetText& t : kSheetTexts) p.*t.player = v.*t.value;
+  if (!p.bEquipe) {
+    p.clastSimple = v.clastSimple;
+    p.clastDouble = v.clastDouble;
+    p.bCertificat = v.certificat ? 1 : 0;
+  }
+  p.etranger = v.etranger ? 1 : 0;
+  p.assimile = v.assimile ? 1 : 0;
+  p.solde = v.solde;
+  p.montantCheque = v.montantCheque;
+  p.montantEspece = v.montantEspece;
+}
 
 void PlayerSheetValidated(CTressilDoc& doc, std::int16_t playerId) {
   const std::string name = doc.joueurs.GetPlayerName(playerId, true);

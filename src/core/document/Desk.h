@@ -73,6 +73,34 @@ CMatch* FindNextMatch(CTressilDoc& doc, const CMatch& match);
 
 // --- The player sheet ----------------------------------------------------------------------
 
+class CJoueur;
+
+// What the player sheet edits of one player. A team's sheet has one page per member: each
+// page its own values.
+struct PlayerSheetValues {
+  std::string nom, prenom, club, nationalite, dateNais, licence;
+  std::string adresse1, adresse2, codePostal, ville, telephone1, telephone2, email;
+  std::string commentaire;
+  std::string clastSimple, clastDouble;  // not edited on a team's page
+  bool etranger = false;
+  bool assimile = false;
+  bool certificat = false;  // a team has none
+  float solde = 0.0f;       // still due
+  float montantCheque = 0.0f;
+  float montantEspece = 0.0f;
+};
+PlayerSheetValues OpenPlayerSheet(const CJoueur& player);
+// The sheet's ">>" buttons: the balance due is added to the cash (or cheque) paid and is
+// then zero.
+enum class PaidBy { Cash, Cheque };
+void MoveBalanceTo(PlayerSheetValues& values, PaidBy means);
+// A payment of `amount` by that means: recorded whole in what was paid so, and taken off
+// the balance due, down to zero (amounts to the cent).
+void TakePayment(PlayerSheetValues& values, PaidBy means, float amount);
+// Writes the values to the player, marked changed at the desk (sent back to the referee).
+// A team's rankings and certificate are left as they are.
+void WritePlayerSheet(CJoueur& player, const PlayerSheetValues& values);
+
 // A player sheet ended with OK: the day is marked modified at once (a payment made from
 // the match sheet survives that sheet's Cancel). The step is named after the player whose
 // sheet it was (-1: unnamed).

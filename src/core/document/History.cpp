@@ -68,7 +68,9 @@ bool CDeskHistory::Load(CTressilDoc& doc, const Record& record, bool after) {
       doc.matches.fin = ar.ReadInt16();
       break;
     case Kind::Match: {
-      CMatch& m = doc.matches[record.index];
+      CMatch* found = doc.matches.FindByKey(record.key);
+      if (!found) return false;
+      CMatch& m = *found;
       // What the view and the checks hold on the match is no part of the day.
       const bool flags[] = {m.bSelection,       m.bSelection1,    m.bSelection2,
                             m.bAlerteLancement, m.bAlerteRetard1, m.bAlerteRetard2};
@@ -154,6 +156,7 @@ bool CDeskHistory::Commit(CTressilDoc& doc, const std::string& label) {
       } else if (r <= matches_) {
         record.kind = Kind::Match;
         record.index = static_cast<std::uint32_t>(r - 1);
+        record.key = doc.matches.KeyOf(doc.matches[record.index]);
       } else if (r <= matches_ + players_) {
         record.kind = Kind::Player;
         record.index = static_cast<std::uint32_t>(r - 1 - matches_);

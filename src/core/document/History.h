@@ -6,12 +6,15 @@
 // each match, each player and the waiting list, each in its archive form (texts kept as
 // UTF-8, so nothing is lost to Windows-1252). A step holds only the records that differ
 // between the day before and after it, both ways; undo and redo load those records back
-// into the very objects of the day, so the view's pointers stay good. A desk action of one
+// into the very objects of the day (a match found by its key), so the view's pointers stay
+// good. A desk action of one
 // match and one player costs a few hundred bytes; the copy of the whole day is kept once.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "model/Matches.h"
 
 namespace tressil {
 
@@ -55,6 +58,7 @@ class CDeskHistory {
   struct Record {
     Kind kind;
     std::uint32_t index;  // of the match or player
+    MatchKey key;         // of the match: what undo and redo find it by
     std::string before;
     std::string after;
   };

@@ -1,8 +1,10 @@
 #include "Matches.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 #include "Clock.h"
 #include "Cp1252.h"
@@ -214,6 +216,7 @@ void CMatches::ReadXml(CXmlReader& reader) {
   std::move(oldSplit, matches_.end(), std::back_inserter(merged));
   std::move(newSplit, fresh.end(), std::back_inserter(merged));
   matches_ = std::move(merged);
+  generation_ = NextGeneration();
 }
 
 void CMatches::WriteXml(CXmlWriter& writer) const {
@@ -241,18 +244,21 @@ std::size_t CMatches::InsertByTime(std::unique_ptr<CMatch> match) {
     }
   }
   matches_.insert(matches_.begin() + static_cast<std::ptrdiff_t>(i), std::move(match));
+  generation_ = NextGeneration();
   return i;
 }
 
 CMatch& CMatches::Append(std::unique_ptr<CMatch> match) {
   if (!match) match = CreateMatch();
   matches_.push_back(std::move(match));
+  generation_ = NextGeneration();
   return *matches_.back();
 }
 
 void CMatches::DeleteAll() {
   attente.RemoveAll();
   matches_.clear();
+  generation_ = NextGeneration();
 }
 
 void CMatches::AssignColumns(const CTournoi& tournoi) {
@@ -411,6 +417,130 @@ CMatch* CMatches::FindByBox(std::int16_t iEpreuve, std::int16_t iTableau, std::i
       return m.get();
   }
   return nullptr;
+}
+
+namespace {
+bool SameIds(const CMatch& m, const MatchKey& key) {
+  return m.boite.id == key.boite && m.idTab == key.tableau && m.idEpr == key.epreuve;
+}
+}  // namespace
+
+MatchKey CMatches::KeyOf(const CMatch& match) const {
+  MatchKey key{match.idEpr, match.idTab, match.boite.id, 0};
+  for (const auto& m : matches_) {
+    if (m.get() == &match) return key;
+    if (SameIds(*m, key)) ++key.rang;
+  }
+  return {};
+}
+
+std::vector<MatchKey> CMatches::Keys() const {
+  std::vector<MatchKey> keys;
+  keys.reserve(matches_.size());
+  // Ranks counted per ids: a day from the referee has each once.
+  struct Hash {
+    std::size_t operator()(const MatchKey& k) const {
+      return std::hash<std::int64_t>()((std::int64_t{k.epreuve} << 32) ^ k.tableau) ^
+             (static_cast<std::size_t>(static_cast<std::uint16_t>(k.boite)) << 7);
+    }
+  };
+  std::unordered_map<MatchKey, std::int16_t, Hash> seen;
+  seen.reserve(matches_.size());
+  for (const auto& m : matches_) {
+    MatchKey key{m->idEpr, m->idTab, m->boite.id, 0};
+    key.rang = seen[key]++;
+    keys.push_back(key);
+  }
+  return keys;
+}
+
+CMatch* CMatches::FindByKey(const MatchKey& key) {
+  return const_cast<CMatch*>(std::as_const(*this).FindByKey(key));
+}
+
+const CMatch* CMatches::FindByKey(const MatchKey& key) const {
+  std::int16_t rang = 0;
+  for (const auto& m : matches_) {
+    if (!SameIds(*m, key)) continue;
+    if (rang++ == key.rang) return m.get();
+  }
+  return nullptr;
+}
+
+std::uint64_t CMatches::NextGeneration() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+// ---------------------------------------------------------------- CMatchRef
+
+CMatchRef& CMatchRef::operator=(CMatch* match) {
+  const CMatches* list = list_ ? *list_ : nullptr;
+  set_ = match && list;
+  match_ = set_ ? match : nullptr;
+  seen_ = list;
+  if (set_) {
+    key_ = list->KeyOf(*match);
+    generation_ = list->Generation();
+  }
+  return *this;
+}
+
+CMatch* CMatchRef::get() const {
+  CMatches* list = list_ ? *list_ : nullptr;
+  if (!set_ || !list) return nullptr;
+  if (list != seen_ || list->Generation() != generation_) {
+    match_ = list->FindByKey(key_);
+    seen_ = list;
+    generation_ = list->Generation();
+  }
+  return match_;
+}
+
+// ---------------------------------------------------------------- MatchKey
+
+std::string FormatMatchKey(const MatchKey& key) {
+  std::string text = std::to_string(key.epreuve) + '.' + std::to_string(key.tableau) + '.' +
+                     std::to_string(key.boite);
+  if (key.rang > 0) text += '.' + std::to_string(key.rang + 1);
+  return text;
+}
+
+std::optional<MatchKey> ParseMatchKey(const std::string& text) {
+  const auto dots = std::count(text.begin(), text.end(), '.');
+  if (dots < 2 || dots > 3) return std::nullopt;
+  long long part[4] = {0, 0, 0, 1};
+  std::size_t at = 0;
+  int parts = 0;
+  while (parts < 4) {
+    const std::size_t dot = text.find('.', at);
+    const std::size_t end = dot == std::string::npos ? text.size() : dot;
+    std::size_t i = at;
+    bool negative = false;
+    if (i < end && text[i] == '-') {
+      negative = true;
+      ++i;
+    }
+    // Ten digits at most: the widest field is 32 bits.
+    if (i == end || end - i > 10) return std::nullopt;
+    long long v = 0;
+    for (; i < end; ++i) {
+      if (text[i] < '0' || text[i] > '9') return std::nullopt;
+      v = v * 10 + (text[i] - '0');
+    }
+    part[parts++] = negative ? -v : v;
+    if (dot == std::string::npos) break;
+    at = dot + 1;
+  }
+  using I32 = std::numeric_limits<std::int32_t>;
+  using I16 = std::numeric_limits<std::int16_t>;
+  for (int k = 0; k < 2; ++k)
+    if (part[k] < I32::min() || part[k] > I32::max()) return std::nullopt;
+  if (part[2] < I16::min() || part[2] > I16::max()) return std::nullopt;
+  // The first match of its ids has no rank written.
+  if (parts == 4 && (part[3] < 2 || part[3] > I16::max())) return std::nullopt;
+  return MatchKey{static_cast<std::int32_t>(part[0]), static_cast<std::int32_t>(part[1]),
+                  static_cast<std::int16_t>(part[2]), static_cast<std::int16_t>(part[3] - 1)};
 }
 
 void CMatches::RefreshPlayerNames(const CJoueurs& joueurs) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,24 @@ class CMatch {
   const std::string& GetLaterArrival() const;
 };
 
+// What names a match for good: the referee's ids of its event, its draw and its box, as the
+// exchange file carries them (idEpr, idTab, boite id). Unlike the match's place in the list,
+// it survives saves, undo, reopening and a re-import after the referee added or removed
+// matches. Written "idEpr.idTab.box", e.g. "12.3.7". A day from the referee never holds two
+// matches with the same ids; should one (a hand-made file), the later ones are told apart
+// by their rank among them, written after a fourth '.' from 2 on ("12.3.7.2").
+struct MatchKey {
+  std::int32_t epreuve = 0;
+  std::int32_t tableau = 0;
+  std::int16_t boite = -1;
+  std::int16_t rang = 0;  // 0: the first match with these ids
+  bool operator==(const MatchKey&) const = default;
+};
+std::string FormatMatchKey(const MatchKey& key);
+// nullopt unless the text is three whole numbers joined by '.', each in its field's range,
+// and maybe a fourth from 2 on.
+std::optional<MatchKey> ParseMatchKey(const std::string& text);
+
 // The matches waiting for a court. Refers to matches owned by CMatches, never owns them.
 // Order: by later arrival time, earliest first; equal times keep the order of entry.
 class CMatchesAttente {
@@ -177,6 +196,17 @@ class CMatches {
   void ClearHighlights();
   // First match of that event whose box is in that draw with that number.
   CMatch* FindByBox(std::int16_t iEpreuve, std::int16_t iTableau, std::int16_t id);
+  // Changes whenever matches may have come or gone (the list grown, emptied, or another
+  // list moved in): a holder of a match (CMatchRef) that saw another generation looks its
+  // match up again. Never the same for two lists.
+  std::uint64_t Generation() const { return generation_; }
+  // The key of a match of the list (an empty key, -1 for box, for one not in it).
+  MatchKey KeyOf(const CMatch& match) const;
+  // The keys of every match, in list order, in one pass.
+  std::vector<MatchKey> Keys() const;
+  // The match with that key; nullptr for none.
+  CMatch* FindByKey(const MatchKey& key);
+  const CMatch* FindByKey(const MatchKey& key) const;
   // nomJoueur1 and nomJoueur2 of every match from the player list.
   void RefreshPlayerNames(const CJoueurs& joueurs);
 
@@ -193,7 +223,35 @@ class CMatches {
   auto end() const { return matches_.end(); }
 
  private:
+  static std::uint64_t NextGeneration();
   std::vector<std::unique_ptr<CMatch>> matches_;
+  std::uint64_t generation_ = NextGeneration();
+};
+
+// One match of a list, held by something that outlives the day (the view's selection):
+// named by its key, looked up again once the list's generation changed, so that it never
+// hands out a match a replaced day freed; after a re-import or reopening it finds the same
+// match in the new day, or none. Reads like the pointer it stands for.
+class CMatchRef {
+ public:
+  // `list` is where the holder keeps its list (it may change, or be null).
+  explicit CMatchRef(CMatches* const* list) : list_(list) {}
+  CMatchRef(const CMatchRef&) = delete;
+  CMatchRef& operator=(const CMatchRef&) = delete;
+  // A match of the list, or nullptr for none.
+  CMatchRef& operator=(CMatch* match);
+  CMatch* get() const;
+  operator CMatch*() const { return get(); }
+  CMatch* operator->() const { return get(); }
+  CMatch& operator*() const { return *get(); }
+
+ private:
+  CMatches* const* list_;
+  MatchKey key_;
+  bool set_ = false;
+  mutable CMatch* match_ = nullptr;
+  mutable const CMatches* seen_ = nullptr;
+  mutable std::uint64_t generation_ = 0;
 };
 
 }  // namespace tressil

@@ -28,6 +28,7 @@
 #include "Version.h"
 #include "app/AboutDlg.h"
 #include "app/Commands.h"
+#include "app/DeskPump.h"
 #include "app/HelpWindow.h"
 #include "app/MessageList.h"
 #include "app/QuestionBoxes.h"
@@ -159,6 +160,11 @@ void CMainFrame::BuildDocument() {
   connect(view_, &CTressilView::statusTextChanged, this,
           [this](const QString& text) { statusBar()->showMessage(text); });
   connect(view_, &CTressilView::deskStateChanged, this, &CMainFrame::UpdateCommandUI);
+  deskPump_ = new CDeskPump(*doc_, this);
+  connect(deskPump_, &CDeskPump::applied, this, [this] {
+    view_->viewport()->update();
+    view_->OnDayRestored();
+  });
   // Posted: the autosave runs after the tick, as a save the desk asked for.
   connect(view_, &CTressilView::commandPosted, this, &CMainFrame::Run, Qt::QueuedConnection);
   for (int id : {ID_PLAYER_ARRIVED, ID_PLAYER_SHEET, ID_MATCH_SHEET, ID_LAUNCH_PLANNED,

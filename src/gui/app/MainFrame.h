@@ -19,6 +19,7 @@ class QDockWidget;
 namespace tressil {
 
 class CBoardCommand;
+class CDeskPump;
 class CMessageList;
 class CMessagesBar;
 class CPrintCommand;
@@ -55,6 +56,8 @@ class CMainFrame : public QMainWindow {
   QLabel* FederationIcon() const { return federationIcon_; }
   CTressilDoc& Document() const { return *doc_; }
   CTressilView* View() const { return view_; }
+  // Where other threads post desk actions; they are applied here, then shown.
+  CDeskPump* DeskPump() const { return deskPump_; }
   CMessageList* Messages() const;
   CPrintCommand& Printing() const { return *print_; }
   CBoardCommand& Board() const { return *board_; }
@@ -120,6 +123,7 @@ class CMainFrame : public QMainWindow {
   CMessagesBar* messagesBar_ = nullptr;
   QDockWidget* messagesDock_ = nullptr;
   CTressilView* view_ = nullptr;
+  CDeskPump* deskPump_ = nullptr;
   std::unique_ptr<CQuestionBoxes> boxes_;
   std::unique_ptr<class CForwardingQuestions> questions_;
   std::unique_ptr<CTressilDoc> doc_;

@@ -16,6 +16,7 @@
 #include "controls/QtStrings.h"
 #include "controls/ValidatingEdits.h"
 #include "document/Desk.h"
+#include "document/DeskAction.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
 #include "model/Joueurs.h"
@@ -269,9 +270,13 @@ void CJoueurPage::ShowPlayer(const CJoueur& p) {
 }
 
 void CJoueurPage::MoveBalanceTo(CMontantEdit* target) {
-  const float sum = target->GetValue() + solde_->GetValue();
-  target->SetValue(sum);
-  solde_->SetValue(0.0f);
+  PlayerSheetValues v;
+  v.solde = solde_->GetValue();
+  v.montantCheque = cheque_->GetValue();
+  v.montantEspece = espece_->GetValue();
+  tressil::MoveBalanceTo(v, target == cheque_ ? PaidBy::Cheque : PaidBy::Cash);
+  target->SetValue(target == cheque_ ? v.montantCheque : v.montantEspece);
+  solde_->SetValue(v.solde);
 }
 
 QColor CJoueurPage::SoldeColour() const { return solde_->palette().color(QPalette::Text); }
@@ -296,36 +301,38 @@ bool CJoueurPage::CanLeave() {
   return licence_->CheckLicence();
 }
 
-bool CJoueurPage::OnApply() {
-  CJoueur* p = Player();
-  if (!p) return true;
-  p->bModifie = 1;
-  p->nom = Std(nom_->text());
-  p->prenom = Std(prenom_->text());
-  p->club = Std(club_->text());
-  p->nationalite = Std(nationalite_->text());
-  p->dateNais = Std(dateNais_->text());
-  p->licence = Std(licence_->text());
-  p->adresse1 = Std(adresse1_->text());
-  p->adresse2 = Std(adresse2_->text());
-  p->codePostal = Std(codePostal_->text());
-  p->ville = Std(ville_->text());
-  p->telephone1 = Std(telephone1_->text());
-  p->telephone2 = Std(telephone2_->text());
-  p->email = Std(email_->text());
-  p->commentaire = Std(commentaire_->toPlainText());
+PlayerSheetValues CJoueurPage::Values() const {
+  const CJoueur* p = Player();
+  PlayerSheetValues v = p ? OpenPlayerSheet(*p) : PlayerSheetValues{};
+  v.nom = Std(nom_->text());
+  v.prenom = Std(prenom_->text());
+  v.club = Std(club_->text());
+  v.nationalite = Std(nationalite_->text());
+  v.dateNais = Std(dateNais_->text());
+  v.licence = Std(licence_->text());
+  v.adresse1 = Std(adresse1_->text());
+  v.adresse2 = Std(adresse2_->text());
+  v.codePostal = Std(codePostal_->text());
+  v.ville = Std(ville_->text());
+  v.telephone1 = Std(telephone1_->text());
+  v.telephone2 = Std(telephone2_->text());
+  v.email = Std(email_->text());
+  v.commentaire = Std(commentaire_->toPlainText());
   if (!team_) {  // a team's rankings are not edited here
-    p->clastSimple = Std(simple_->currentText());
-    p->clastDouble = Std(double_->currentText());
+    v.clastSimple = Std(simple_->currentText());
+    v.clastDouble = Std(double_->currentText());
   }
-  p->etranger = etranger_->isChecked() ? 1 : 0;
-  p->assimile = assimile_->isChecked() ? 1 : 0;
-  p->bCertificat = certificat_->isChecked() ? 1 : 0;
-  p->solde = solde_->GetValue();
-  p->montantCheque = cheque_->GetValue();
-  p->montantEspece = espece_->GetValue();
-  return true;
+  v.etranger = etranger_->isChecked();
+  v.assimile = assimile_->isChecked();
+  v.certificat = certificat_->isChecked();
+  v.solde = solde_->GetValue();
+  v.montantCheque = cheque_->GetValue();
+  v.montantEspece = espece_->GetValue();
+  return v;
 }
+
+// The sheet writes its pages through the desk, once all of them may be left.
+bool CJoueurPage::OnApply() { return true; }
 
 void CJoueurPage::OnCancel() { licence_->clear(); }
 
@@ -351,7 +358,18 @@ CJoueurPage* CJoueursDlg::PlayerPage(int index) const { return static_cast<CJoue
 
 void CJoueursDlg::accept() {
   CGraphicPropertySheet::accept();
-  if (result() == QDialog::Accepted) PlayerSheetValidated(doc_, playerId_);
+  if (result() != QDialog::Accepted) return;
+  // One action for the whole sheet: the pages shown, as one step.
+  DeskAction action;
+  action.kind = DeskActionKind::PlayerSheet;
+  action.player = playerId_;
+  for (int i = 0; i < PageCount(); ++i) {
+    const CJoueurPage* page = PlayerPage(i);
+    if (page->WasShown() && doc_.joueurs.FindById(page->PlayerId()))
+      action.pages.push_back({page->PlayerId(), page->Values()});
+  }
+  const DeskOutcome outcome = ApplyDeskAction(doc_, action);
+  if (!outcome.Done()) doc_.Messages().AddMessage(ICON_WARNING, outcome.reason);
 }
 
 bool CanOpenPlayerSheet(const CTressilDoc& doc, std::int16_t playerId) {

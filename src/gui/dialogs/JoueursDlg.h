@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "controls/PropertySheet.h"
+#include "document/Desk.h"
 #include "rules/Fields.h"
 
 class QCheckBox;
@@ -44,8 +45,10 @@ class CJoueurPage : public CSafePropertyPage {
 
   // The licence must pass before the page is left (another tab or OK).
   bool CanLeave() override;
-  // Writes every field back to the player and marks him modified.
+  // Nothing: the sheet writes every page through the desk (CJoueursDlg::accept).
   bool OnApply() override;
+  // What the page holds, for the desk to check and write.
+  PlayerSheetValues Values() const;
   // The licence is emptied so that no check can hold the sheet open.
   void OnCancel() override;
 
@@ -133,7 +136,7 @@ class CJoueursDlg : public CGraphicPropertySheet {
 
   CJoueurPage* PlayerPage(int index) const;
 
-  // OK: every shown page writes its player back, then the day is marked modified.
+  // OK: every shown page writes its player back, through the desk as one action.
   void accept() override;
 
  private:

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@
 #include "controls/Icons.h"
 #include "controls/QtStrings.h"
 #include "controls/ValidatingEdits.h"
+#include "document/DeskAction.h"
 #include "document/TressilDoc.h"
 #include "model/Clock.h"
 #include "model/Cp1252.h"
@@ -439,7 +441,8 @@ MatchSheetValues CMatchDlg::Values() const {
   v.wo = wo_->isChecked();
   v.ab = ab_->isChecked();
   v.vd = vd_->isChecked();
-  v.bPrevenu = told_->isChecked();
+  // A greyed box changes nothing.
+  v.bPrevenu = told_->isEnabled() ? told_->isChecked() : match_.boite.bPrevenu == 1;
   v.bReporte = postponed_->isChecked();
   v.note = note_->toPlainText().toStdString();
   v.resultEdited = resultEdited_;
@@ -447,7 +450,19 @@ MatchSheetValues CMatchDlg::Values() const {
 }
 
 void CMatchDlg::accept() {
-  ValidateMatchSheet(doc_, match_, Values());
+  DeskAction action;
+  action.kind = DeskActionKind::MatchSheet;
+  action.match = doc_.matches.KeyOf(match_);
+  action.sheet = Values();
+  const DeskOutcome outcome = ApplyDeskAction(doc_, action);
+  if (!outcome.Done()) {
+    // The sheet stays open on what was typed.
+    QMessageBox box(QMessageBox::Warning, windowTitle(), QString::fromStdString(outcome.reason),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return;
+  }
   QDialog::accept();
 }
 

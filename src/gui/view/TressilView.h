@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/Matches.h"
+
 class QAccessibleEvent;
 class QMenu;
 
@@ -103,11 +105,13 @@ class CTressilView : public QAbstractScrollArea {
   void SelectAt(QPoint client);
   // The match at a viewport point, highlighted, with its summary in the status bar.
   void ShowMatchInfo(QPoint client);
-  // Undo or redo changed the day in place: redrawn, the status bar and the commands follow.
+  // The day changed in place (undo, redo, an action posted from another thread): redrawn,
+  // the status bar and the commands follow.
   void OnDayRestored();
 
   // The view's commands (ids of app/Commands.h, and 1001 + i for court i of the context
-  // menu). Each rule is written once here; the main window and the context menu ask.
+  // menu). Whether a command can act is the desk's rule (CheckDeskAction); the main window
+  // and the context menu ask here.
   bool IsCommandEnabled(int id) const;
   bool IsCommandChecked(int id) const;
   // The text of the launch item: "&Annuler" while the current match is in progress.
@@ -234,7 +238,8 @@ class CTressilView : public QAbstractScrollArea {
   bool freeCourtsKnown_ = false;
 
   CTressilDoc* doc_ = nullptr;
-  CMatch* current_ = nullptr;
+  // Held by its key: a day replaced under the view never leaves it a freed match.
+  CMatchRef current_{&matches_};
   std::int16_t selected_ = -1;
 
   IPostItStep* postIt_ = nullptr;

@@ -1,6 +1,6 @@
 // The desk's work in the planning view: clicks, the status-bar summaries, the match
-// commands with their rules, and the context menu. Every change to a match goes through
-// the desk operations of the core.
+// commands, and the context menu. Every change to a match is a desk action of the core,
+// whose rules also say which commands are enabled.
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -9,6 +9,8 @@
 #include "controls/Icons.h"
 #include "controls/QtStrings.h"
 #include "document/Desk.h"
+#include "document/DeskAction.h"
+#include "document/Ports.h"
 #include "document/TressilDoc.h"
 #include "model/Cp1252.h"
 #include "model/Joueurs.h"
@@ -22,10 +24,23 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Both players in, or already on a court; never a closed match (its launch time is real).
-bool CanLaunch(const CMatch* m) {
-  if (!m || m->IsClosed()) return false;
-  return (!m->heureArrivee1.empty() && !m->heureArrivee2.empty()) || !m->heureLancement.empty();
+// The desk's action on a match; its rules are the core's, for the commands' state too.
+DeskAction On(const CTressilDoc& doc, const CMatch& m, DeskActionKind kind, int slot = 0,
+              std::string court = {}) {
+  DeskAction a;
+  a.kind = kind;
+  a.match = doc.matches.KeyOf(m);
+  a.slot = slot;
+  a.court = std::move(court);
+  return a;
+}
+
+bool Allowed(const CTressilDoc& doc, const DeskAction& a) { return CheckDeskAction(doc, a).Done(); }
+
+// A refusal (the day changed under a command) is told in the messages list.
+void Apply(CTressilDoc& doc, IMessagePort* port, const DeskAction& a) {
+  const DeskOutcome outcome = ApplyDeskAction(doc, a);
+  if (!outcome.Done() && port) port->AddMessage(ICON_WARNING, outcome.reason);
 }
 
 QString MatchSummary(const CMatch& m) {
@@ -111,19 +126,25 @@ bool CTressilView::IsCommandEnabled(int id) const {
   if (!doc_) return false;
   switch (id) {
     case ID_PLAYER_ARRIVED:
-      return SelectedSlot() != 0 && !current_->IsStarted();
+      return SelectedSlot() != 0 &&
+             Allowed(*doc_, On(*doc_, *current_, DeskActionKind::Arrival, SelectedSlot()));
     case ID_PLAYER_SHEET:
       return selected_ >= 0;
     case ID_MATCH_SHEET:
       return current_ != nullptr;
     case ID_LAUNCH_PLANNED:
+      return current_ && Allowed(*doc_, On(*doc_, *current_, current_->IsInProgress()
+                                                          ? DeskActionKind::CancelLaunch
+                                                          : DeskActionKind::Launch));
     case ID_LAUNCH_OTHER:
-      return CanLaunch(current_);
+      return current_ && Allowed(*doc_, On(*doc_, *current_, DeskActionKind::LaunchForSheet));
     default:
       break;
   }
   const int court = id - kFirstCourtCommand;
-  return court >= 0 && court < int(tournoi_->courts.size()) && CanLaunch(current_);
+  return current_ && court >= 0 && court < int(tournoi_->courts.size()) &&
+         Allowed(*doc_, On(*doc_, *current_, DeskActionKind::Launch, 0,
+                           tournoi_->courts[std::size_t(court)]));
 }
 
 bool CTressilView::IsCommandChecked(int id) const {
@@ -190,7 +211,7 @@ void CTressilView::OnPlayerArrived() {
   // Money or papers due: the sheet first; the arrival is stamped whatever its outcome.
   if (ArrivalNeedsPlayerSheet(*doc_, m, slot)) OpenPlayerSheetOf(selected_);
   if (current_ != &m) return;  // the day went meanwhile
-  ToggleArrival(*doc_, m, slot);
+  Apply(*doc_, port_, On(*doc_, m, DeskActionKind::Arrival, slot));
   Changed();
 }
 
@@ -208,22 +229,21 @@ void CTressilView::OnMatchSheet() {
 }
 
 void CTressilView::OnLaunchPlanned() {
-  if (current_->IsInProgress())
-    CancelLaunch(*doc_, *current_);
-  else
-    LaunchMatch(*doc_, *current_);
+  Apply(*doc_, port_, On(*doc_, *current_, current_->IsInProgress() ? DeskActionKind::CancelLaunch
+                                                             : DeskActionKind::Launch));
   Changed();
 }
 
 void CTressilView::OnLaunchOther() {
   // Stamped now; the court is chosen in the sheet.
-  LaunchForSheet(*doc_, *current_);
+  Apply(*doc_, port_, On(*doc_, *current_, DeskActionKind::LaunchForSheet));
   Changed();
   OnMatchSheet();
 }
 
 void CTressilView::OnLaunchOnCourt(int index) {
-  LaunchMatch(*doc_, *current_, tournoi_->courts[std::size_t(index)]);
+  Apply(*doc_, port_,
+        On(*doc_, *current_, DeskActionKind::Launch, 0, tournoi_->courts[std::size_t(index)]));
   Changed();
 }
 
@@ -242,7 +262,7 @@ QMenu* CTressilView::BuildContextMenu() {
   add(menu, ID_PLAYER_SHEET, tr("&Fiche joueur ...\tCtrl+J"));
   menu->addSeparator();
   QMenu* launch = menu->addMenu(tr("&Lancer le match"));
-  launch->setEnabled(CanLaunch(current_));
+  launch->setEnabled(IsCommandEnabled(ID_LAUNCH_OTHER));
   add(launch, ID_LAUNCH_PLANNED, LaunchItemText());
   launch->addSeparator();
   for (std::size_t i = 0; i < tournoi_->courts.size(); ++i) {
