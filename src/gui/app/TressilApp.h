@@ -14,6 +14,7 @@
 namespace tressil {
 
 class CMainFrame;
+class IClock;
 class IQuestionPort;
 
 class CTressilApp : public QObject {
@@ -92,6 +93,8 @@ class CTressilApp : public QObject {
   std::unique_ptr<QTranslator> translator_;
   std::unique_ptr<QTranslator> qtTranslator_;  // Qt's own texts: the buttons of message boxes
   std::unique_ptr<QTemporaryDir> demoFolder_;
+  std::unique_ptr<IClock> demoClock_;  // the demo started at night: its day's clock
+  IClock* realClock_ = nullptr;        // the clock it replaced, put back at the end
   std::unique_ptr<CMainFrame> frame_;
 };
 
