@@ -24,7 +24,17 @@ const QColor kYellow(255, 255, 0);
 const QColor kAttente(210, 255, 210), kLance(217, 217, 255), kFait(255, 255, 255);
 const QColor kRed(255, 0, 0), kTeal(0, 128, 128);
 
-enum State { Planned, OneArrived, Waiting, InProgress, ClosedScore, Postponed, ClosedOther };
+enum State {
+  Planned,
+  OneArrived,
+  Waiting,
+  InProgress,
+  ClosedScore,
+  Postponed,
+  ClosedOther,
+  WalkOverUntimed,  // as a walk-over or a postponement comes: no end time
+  PostponedUntimed
+};
 
 void SetState(CMatch& m, State s) {
   switch (s) {
@@ -61,6 +71,13 @@ void SetState(CMatch& m, State s) {
       m.boite.vainqueur = 99;
       m.boite.score = "WO";
       m.heureFin = "10:25";
+      break;
+    case WalkOverUntimed:
+      m.boite.vainqueur = 12;
+      m.boite.score = "WO";
+      break;
+    case PostponedUntimed:
+      m.bReporte = 1;
       break;
   }
 }
@@ -250,6 +267,12 @@ class DrawBoxTest : public QObject {
     QTest::newRow("closed, winner neither player")
         << int(ClosedOther) << 0 << QStringList{"SM - terminé à 10:25"} << QList<int>{1}
         << QList<int>{bottom} << QStringList{"WO"};
+    QTest::newRow("walk-over: its event, no \"terminé à\"")
+        << int(WalkOverUntimed) << 0 << QStringList{"WO", "SM"} << QList<int>{2, 1}
+        << QList<int>{centre, bottom} << QStringList{"SM - terminé à ", "terminé"};
+    QTest::newRow("postponed without an end time")
+        << int(PostponedUntimed) << 0 << QStringList{"REPORTE", "SM"} << QList<int>{2, 1}
+        << QList<int>{bottom, bottom} << QStringList{"SM - terminé à ", "terminé"};
   }
   void textsOfEachState() {
     QFETCH(int, state);
