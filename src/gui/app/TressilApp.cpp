@@ -150,6 +150,10 @@ CTressilApp::~CTressilApp() {
 
 CTressilApp* CTressilApp::Instance() { return g_app; }
 
+QLocale CTressilApp::DeskLocale() {
+  return QLocale(g_app ? g_app->deskLanguage_ : QStringLiteral("fr"));
+}
+
 QString CTressilApp::FileDescription() const { return QString::fromUtf8(TRESSIL_FILE_DESCRIPTION); }
 QString CTressilApp::ProductVersion() const { return QString::fromUtf8(TRESSIL_PRODUCT_VERSION); }
 QString CTressilApp::Copyright() const { return QString::fromUtf8(TRESSIL_COPYRIGHT); }
@@ -277,6 +281,7 @@ void CTressilApp::LoadLanguage() {
   // Qt's own texts (Yes, No, Cancel of the question boxes) in the interface's language:
   // French unless a pack says otherwise. English, Qt's own, needs no file.
   const QString language = loaded ? translator_->language().section('_', 0, 0) : QString("fr");
+  deskLanguage_ = language.isEmpty() ? QString("fr") : language;
   auto qt = std::make_unique<QTranslator>();
   if (!language.isEmpty() &&
       qt->load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up and exit of the program: folders, settings, language pack, file types, the day
 // to reopen, and the settings written back at exit.
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,9 @@ class CTressilApp : public QObject {
   void ExitInstance();
 
   static CTressilApp* Instance();
+  // The interface's language, for Qt's own texts that a pack does not hold (the calendar's
+  // months and days): French without a pack.
+  static QLocale DeskLocale();
 
   const QString& ProgramFolder() const { return programFolder_; }
   const QString& DataFolder() const { return dataFolder_; }
@@ -85,6 +89,7 @@ class CTressilApp : public QObject {
   QString programFolder_, dataFolder_, planningFolder_;
   QString settingsPath_, postItPath_, outgoingExchange_, incomingExchange_;
   QString translationsFolder_, helpFile_;
+  QString deskLanguage_ = QStringLiteral("fr");  // the language code of the interface
   bool socketsAvailable_ = true;
   std::atomic<bool> ready_{false};
   int savedPrinterIndex_ = -1;
