@@ -2,6 +2,7 @@
 // pixels drawn and on the texts laid out.
 #include <QPainter>
 #include <QPicture>
+#include <QTranslator>
 #include <QtTest>
 #include <functional>
 
@@ -295,6 +296,45 @@ class DrawBoxTest : public QObject {
       QCOMPARE(t->colour, halves[i] == 0 ? kTeal : closed ? kGray : QColor(Qt::black));
     }
     for (const QString& text : absent) QVERIFY2(!rec.Contains(text), qPrintable(text));
+  }
+
+  // In every language the bottom line of a running box ("SM35 - lancé à 13:49") ends before
+  // the stopwatch drawn over the right of the box, so that no word of it is hidden.
+  void startLineClearsTheStopwatch_data() {
+    QTest::addColumn<QString>("pack");
+    QTest::newRow("fr") << "";
+    QTest::newRow("en") << "LangEnglish";
+    QTest::newRow("it") << "LangItaliano";
+    QTest::newRow("de") << "LangDeutsch";
+  }
+  void startLineClearsTheStopwatch() {
+    QFETCH(QString, pack);
+    QTranslator translator;
+    if (!pack.isEmpty()) {
+      QVERIFY(translator.load(TRESSIL_BINARY_DIR "/src/translations/" + pack + ".qm"));
+      SetStringTranslator([&translator](int, const char* french) {
+        return translator.translate("Strings", french).toStdString();
+      });
+    }
+    auto m = Match(InProgress);
+    m->labelEpr = "SM35";
+    m->heureLancement = "13:49";
+    CTextRecorder rec;
+    Render(*m, 0, &rec);
+    SetStringTranslator(nullptr);
+    // The pack's words: the text of the first half that holds the time.
+    const CDrawnText* line = nullptr;
+    for (const CDrawnText& t : rec.texts)
+      if (t.text.contains("13:49") && t.rect == kHalf1) line = &t;
+    QVERIFY(line);
+    QVERIFY2(!pack.isEmpty() || line->text == "SM35 - lancé à 13:49", qPrintable(line->text));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(line->pixelSize);
+    const qreal width = QFontMetricsF(font).horizontalAdvance(line->text);
+    const qreal right = line->rect.left() + (line->rect.width() + width) / 2;
+    const int stopwatch = kX + 180 - 32;
+    QVERIFY2(right <= stopwatch, qPrintable(QString("%1: ends at %2, the stopwatch at %3")
+                                                .arg(line->text).arg(right).arg(stopwatch)));
   }
 
   void fontSizesFollowTheDeviceResolution_data() {
