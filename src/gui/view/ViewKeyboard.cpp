@@ -174,8 +174,8 @@ bool CTressilView::event(QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
     const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-    if (tab && key->modifiers() & Qt::AltModifier) return QAbstractScrollArea::event(event);
-    if (tab && key->modifiers() & Qt::ControlModifier) {
+    if (tab && (key->modifiers() & Qt::AltModifier)) return QAbstractScrollArea::event(event);
+    if (tab && (key->modifiers() & Qt::ControlModifier)) {
       focusNextPrevChild(forward);
       event->accept();
       return true;
