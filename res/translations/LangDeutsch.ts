@@ -47,11 +47,11 @@ Tressil-Dokument</translation>
         <source>Le planning du %s existe déjà en archive
 Voulez-vous malgré tout l'importer</source>
         <translation>Der Spielplan vom %s ist bereits archiviert
-Trotzdem importieren</translation>
+Trotzdem importieren?</translation>
     </message>
     <message>
         <source>Enregistrer les modifications apportées à</source>
-        <translation>Änderungen speichern an</translation>
+        <translation>Änderungen speichern:</translation>
     </message>
     <message>
         <source>Juge Arbitre</source>
@@ -151,15 +151,15 @@ Trotzdem importieren</translation>
     </message>
     <message>
         <source>( Match prévu: %s )</source>
-        <translation>( Spiel geplant: %s )</translation>
+        <translation>( Match geplant: %s )</translation>
     </message>
     <message>
         <source>( Match lancé: %s )</source>
-        <translation>( Spiel gestartet: %s )</translation>
+        <translation>( Match gestartet: %s )</translation>
     </message>
     <message>
         <source>( Match terminé: %s )</source>
-        <translation>( Spiel beendet: %s )</translation>
+        <translation>( Match beendet: %s )</translation>
     </message>
     <message>
         <source>%s - Tél: %s ou %s - Solde: %3.2f - CM: %s - Lic: %s - Clt: %s - Club: %s</source>
@@ -175,11 +175,11 @@ Trotzdem importieren</translation>
     </message>
     <message>
         <source>Le match de %s		%s - %s peut être lancé</source>
-        <translation>Das Spiel von %s		%s - %s kann gestartet werden</translation>
+        <translation>Das Match von %s		%s - %s kann gestartet werden</translation>
     </message>
     <message>
         <source>Des matches se chevauchant ou sans court, ont été déplacés</source>
-        <translation>Überschneidende Spiele oder Spiele ohne Platz wurden verschoben</translation>
+        <translation>Überschneidende Matches oder Matches ohne Platz wurden verschoben</translation>
     </message>
     <message>
         <source>&amp;Court prévu</source>
@@ -203,7 +203,7 @@ Trotzdem importieren</translation>
     </message>
     <message>
         <source>Fiche joueur</source>
-        <translation>Spielerblatt</translation>
+        <translation>Spielerkarte</translation>
     </message>
     <message>
         <source>Choisissez le tournoi et la date du planning voulu. Les plannings disponibles sont en gras.</source>
@@ -247,11 +247,11 @@ Trotzdem importieren</translation>
     </message>
     <message>
         <source>Ouvrir la fiche de</source>
-        <translation>Blatt öffnen von</translation>
+        <translation>Spielerkarte öffnen von</translation>
     </message>
     <message>
         <source>Saisir le résultat du match, l'heure de fin et l'avis au vainqueur pour son prochain match</source>
-        <translation>Resultat des Spiels, Endzeit und Aufgebot des Siegers für sein nächstes Spiel eingeben</translation>
+        <translation>Resultat des Matchs, Endzeit und Aufgebot des Siegers für sein nächstes Match eingeben</translation>
     </message>
     <message>
         <source>Catégorie</source>
@@ -411,7 +411,7 @@ Trotzdem importieren</translation>
     </message>
     <message>
         <source>Match suivant</source>
-        <translation>Nächstes Spiel</translation>
+        <translation>Nächstes Match</translation>
     </message>
     <message>
         <source>Club inconnu</source>
@@ -435,7 +435,7 @@ Trotzdem importieren</translation>
     </message>
     <message>
         <source>%s - lancé à %s</source>
-        <translation>%s - gestartet um %s</translation>
+        <translation>%s - Start %s</translation>
     </message>
     <message>
         <source>%s - Cat: %s - Format %c</source>
@@ -487,7 +487,7 @@ Trotzdem importieren</translation>
     </message>
     <message>
         <source>Le prochain match de %s		%s - %s est déjà commencé : il n'a pas été modifié</source>
-        <translation>Das nächste Spiel von %s		%s - %s hat schon begonnen: es wurde nicht geändert</translation>
+        <translation>Das nächste Match von %s		%s - %s hat schon begonnen: es wurde nicht geändert</translation>
     </message>
     <message>
         <source>Tressil ne s'est pas fermé normalement : le planning du %s a des modifications non enregistrées (la dernière le %s).
@@ -557,15 +557,15 @@ Abbrechen: es wird nichts gespeichert.</translation>
     </message>
     <message>
         <source>lancement du match de %s sur %s</source>
-        <translation>Start des Spiels um %s auf %s</translation>
+        <translation>Start des Matchs um %s auf %s</translation>
     </message>
     <message>
         <source>lancement du match de %s</source>
-        <translation>Start des Spiels um %s</translation>
+        <translation>Start des Matchs um %s</translation>
     </message>
     <message>
         <source>annulation du lancement du match de %s</source>
-        <translation>Start des Spiels um %s zurückgenommen</translation>
+        <translation>Start des Matchs um %s zurückgenommen</translation>
     </message>
     <message>
         <source>résultat de %s / %s</source>
@@ -573,19 +573,19 @@ Abbrechen: es wird nichts gespeichert.</translation>
     </message>
     <message>
         <source>fiche du match de %s</source>
-        <translation>Spielblatt des Spiels um %s</translation>
+        <translation>Matchblatt des Matchs um %s</translation>
     </message>
     <message>
         <source>report du match de %s</source>
-        <translation>Verschiebung des Spiels um %s</translation>
+        <translation>Verschiebung des Matchs um %s</translation>
     </message>
     <message>
         <source>fiche de %s</source>
-        <translation>Blatt von %s</translation>
+        <translation>Spielerkarte von %s</translation>
     </message>
     <message>
         <source>fiche joueur</source>
-        <translation>Spielerblatt</translation>
+        <translation>Spielerkarte</translation>
     </message>
     <message>
         <source>Annulé : %s</source>
@@ -661,7 +661,7 @@ Abbrechen: es wird nichts gespeichert.</translation>
     </message>
     <message>
         <source>Match reporté</source>
-        <translation>Spiel verschoben</translation>
+        <translation>Match verschoben</translation>
     </message>
     <message>
         <source>Terminé</source>
@@ -728,20 +728,20 @@ Meldungen löschen</translation>
     <message>
         <source>Ouvrir la fiche du joueur sélectionné
 Fiche joueur</source>
-        <translation>Blatt des gewählten Spielers öffnen
-Spielerblatt</translation>
+        <translation>Karte des gewählten Spielers öffnen
+Spielerkarte</translation>
     </message>
     <message>
         <source>Lancer le match sur le court prévu
 Lancer sur le court prévu</source>
-        <translation>Das Spiel auf dem geplanten Platz starten
+        <translation>Das Match auf dem geplanten Platz starten
 Auf geplantem Platz starten</translation>
     </message>
     <message>
         <source>Ouvrir la fiche du match sélectionné
 Fiche match</source>
-        <translation>Blatt des gewählten Spiels öffnen
-Spielblatt</translation>
+        <translation>Blatt des gewählten Matchs öffnen
+Matchblatt</translation>
     </message>
     <message>
         <source>Envoyer le planning au juge-arbitre en pièce jointe d'un mail
@@ -806,7 +806,7 @@ In Datei senden</translation>
     <message>
         <source>Lancer le match sur un autre court
 Lancer sur un autre court</source>
-        <translation>Das Spiel auf einem anderen Platz starten
+        <translation>Das Match auf einem anderen Platz starten
 Auf anderem Platz starten</translation>
     </message>
     <message>
@@ -1016,6 +1016,10 @@ Statusleiste</translation>
         <translation>Tressil - der Tisch des Oberschiedsrichters</translation>
     </message>
     <message>
+        <source>Copyright (C) 2026 les auteurs de Tressil</source>
+        <translation>Copyright (C) 2026 die Autoren von Tressil</translation>
+    </message>
+    <message>
         <source>&amp;Fermer</source>
         <translation>&amp;Schliessen</translation>
     </message>
@@ -1041,6 +1045,10 @@ Statusleiste</translation>
     <message>
         <source>&amp;Valeurs par défaut</source>
         <translation>&amp;Standardwerte</translation>
+    </message>
+    <message>
+        <source>Largeur des matches </source>
+        <translation>Breite der Matches </translation>
     </message>
     <message>
         <source>Texte seulement</source>
@@ -1073,10 +1081,6 @@ Statusleiste</translation>
     <message>
         <source>pixels</source>
         <translation>Pixel</translation>
-    </message>
-    <message>
-        <source>Largeur des matches </source>
-        <translation>Breite der Spiele </translation>
     </message>
     <message>
         <source>L'aspect des boutons, de la barre d'outils et du planning</source>
@@ -1125,15 +1129,15 @@ Statusleiste</translation>
     </message>
     <message>
         <source>Matches en attente</source>
-        <translation>Wartende Spiele</translation>
+        <translation>Wartende Matches</translation>
     </message>
     <message>
         <source>Matches en cours</source>
-        <translation>Laufende Spiele</translation>
+        <translation>Laufende Matches</translation>
     </message>
     <message>
         <source>Matches terminés</source>
-        <translation>Beendete Spiele</translation>
+        <translation>Beendete Matches</translation>
     </message>
     <message>
         <source>Selection</source>
@@ -1202,6 +1206,54 @@ Statusleiste</translation>
         <translation>Zugang zum Lizenzbereich</translation>
     </message>
     <message>
+        <source>Clt Simple</source>
+        <translation>Klass. Einzel</translation>
+    </message>
+    <message>
+        <source>Clt Double</source>
+        <translation>Klass. Doppel</translation>
+    </message>
+    <message>
+        <source>Solde en chèque</source>
+        <translation>Saldo per Scheck</translation>
+    </message>
+    <message>
+        <source>Solde en espèces</source>
+        <translation>Saldo in bar</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Adresse, suite</source>
+        <translation>Adresse, Fortsetzung</translation>
+    </message>
+    <message>
+        <source>Code postal</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Ville</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Téléphone 1</source>
+        <translation>Telefon 1</translation>
+    </message>
+    <message>
+        <source>Téléphone 2</source>
+        <translation>Telefon 2</translation>
+    </message>
+    <message>
+        <source>Mél</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Bemerkung</translation>
+    </message>
+    <message>
         <source>Nom</source>
         <translation>Name</translation>
     </message>
@@ -1226,14 +1278,6 @@ Statusleiste</translation>
         <translation>Lizenz</translation>
     </message>
     <message>
-        <source>Clt Simple</source>
-        <translation>Klass. Einzel</translation>
-    </message>
-    <message>
-        <source>Clt Double</source>
-        <translation>Klass. Doppel</translation>
-    </message>
-    <message>
         <source>Solde</source>
         <translation>Saldo</translation>
     </message>
@@ -1246,16 +1290,8 @@ Statusleiste</translation>
         <translation>Bar</translation>
     </message>
     <message>
-        <source>Adresse</source>
-        <translation>Adresse</translation>
-    </message>
-    <message>
         <source>Téléphones</source>
         <translation>Telefone</translation>
-    </message>
-    <message>
-        <source>Mél</source>
-        <translation>E-Mail</translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1299,10 @@ Statusleiste</translation>
     <message>
         <source>Messages</source>
         <translation>Meldungen</translation>
+    </message>
+    <message>
+        <source>Autres boutons : %1</source>
+        <translation>Weitere Schaltflächen: %1</translation>
     </message>
     <message>
         <source>&amp;Planning</source>
@@ -1310,7 +1350,7 @@ Statusleiste</translation>
     </message>
     <message>
         <source>&amp;Ouvrir un ancien...</source>
-        <translation>Älteren ö&amp;ffnen...</translation>
+        <translation>Älteren Spielplan ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>&amp;Enregistrer	Ctrl+E</source>
@@ -1354,11 +1394,11 @@ Statusleiste</translation>
     </message>
     <message>
         <source>&amp;Fiche joueur ...	Ctrl+J</source>
-        <translation>Spieler&amp;blatt ...	Ctrl+J</translation>
+        <translation>Spieler&amp;karte ...	Ctrl+J</translation>
     </message>
     <message>
         <source>&amp;Lancer le match</source>
-        <translation>Spiel &amp;starten</translation>
+        <translation>Match &amp;starten</translation>
     </message>
     <message>
         <source>&amp;Court prévu</source>
@@ -1370,7 +1410,7 @@ Statusleiste</translation>
     </message>
     <message>
         <source>Fiche &amp;match ...	Ctrl+M</source>
-        <translation>Spiel&amp;blatt ...	Ctrl+M</translation>
+        <translation>Match&amp;blatt ...	Ctrl+M</translation>
     </message>
     <message>
         <source>&amp;Affichage</source>
@@ -1441,6 +1481,14 @@ Statusleiste</translation>
         <translation>Freie Plätze  </translation>
     </message>
     <message>
+        <source>Courts libres</source>
+        <translation>Freie Plätze</translation>
+    </message>
+    <message>
+        <source>Fédération</source>
+        <translation>Verband</translation>
+    </message>
+    <message>
         <source>&amp;Annuler : %1</source>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
@@ -1453,11 +1501,11 @@ Statusleiste</translation>
     <name>tressil::CMatchDlg</name>
     <message>
         <source>Fiche match</source>
-        <translation>Spielblatt</translation>
+        <translation>Matchblatt</translation>
     </message>
     <message>
         <source>Match</source>
-        <translation>Spiel</translation>
+        <translation>Match</translation>
     </message>
     <message>
         <source>Heure</source>
@@ -1484,16 +1532,16 @@ Statusleiste</translation>
         <translation>Verschoben</translation>
     </message>
     <message>
-        <source>Match reporté</source>
-        <translation>Spiel verschoben</translation>
-    </message>
-    <message>
         <source>Lancé à</source>
         <translation>Gestartet um</translation>
     </message>
     <message>
         <source>Court</source>
         <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Match reporté</source>
+        <translation>Match verschoben</translation>
     </message>
     <message>
         <source>Joueur 1</source>
@@ -1508,6 +1556,10 @@ Statusleiste</translation>
         <translation>Ergebnis</translation>
     </message>
     <message>
+        <source>Score</source>
+        <translation>Resultat</translation>
+    </message>
+    <message>
         <source>wo</source>
         <translation>wo</translation>
     </message>
@@ -1517,19 +1569,19 @@ Statusleiste</translation>
     </message>
     <message>
         <source>Vainqueur défaillant</source>
-        <translation>Sieger nicht angetreten</translation>
+        <translation>Sieger fällt aus</translation>
     </message>
     <message>
         <source>Match terminé à</source>
-        <translation>Spiel beendet um</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Resultat</translation>
+        <translation>Match beendet um</translation>
     </message>
     <message>
         <source>Prochain match :</source>
-        <translation>Nächstes Spiel:</translation>
+        <translation>Nächstes Match:</translation>
+    </message>
+    <message>
+        <source>Pas de prochain match pour le vainqueur</source>
+        <translation>Kein nächstes Match für den Sieger</translation>
     </message>
     <message>
         <source>ok</source>
@@ -1548,8 +1600,48 @@ Statusleiste</translation>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
+        <source>Fiche du joueur 1</source>
+        <translation>Spielerkarte Spieler 1</translation>
+    </message>
+    <message>
+        <source>Fiche du joueur 2</source>
+        <translation>Spielerkarte Spieler 2</translation>
+    </message>
+    <message>
         <source>Fiche ...</source>
-        <translation>Blatt ...</translation>
+        <translation>Karte ...</translation>
+    </message>
+    <message>
+        <source>Arrivée du joueur 1</source>
+        <translation>Ankunft Spieler 1</translation>
+    </message>
+    <message>
+        <source>Arrivée du joueur 2</source>
+        <translation>Ankunft Spieler 2</translation>
+    </message>
+    <message>
+        <source>Vainqueur : joueur 1</source>
+        <translation>Sieger: Spieler 1</translation>
+    </message>
+    <message>
+        <source>Vainqueur : joueur 2</source>
+        <translation>Sieger: Spieler 2</translation>
+    </message>
+    <message>
+        <source>Joueur 1 entrant</source>
+        <translation>Spieler 1 steigt ein</translation>
+    </message>
+    <message>
+        <source>Joueur 2 entrant</source>
+        <translation>Spieler 2 steigt ein</translation>
+    </message>
+    <message>
+        <source>Joueur 1 non prévenu</source>
+        <translation>Spieler 1 nicht benachrichtigt</translation>
+    </message>
+    <message>
+        <source>Joueur 2 non prévenu</source>
+        <translation>Spieler 2 nicht benachrichtigt</translation>
     </message>
     <message>
         <source>Arrivé :</source>
@@ -1604,6 +1696,13 @@ Statusleiste</translation>
     </message>
 </context>
 <context>
+    <name>tressil::CMessagesBar</name>
+    <message>
+        <source>Gravité du dernier message</source>
+        <translation>Schwere der letzten Meldung</translation>
+    </message>
+</context>
+<context>
     <name>tressil::CNotificationDlg</name>
     <message>
         <source>Cliquer ici pour fermer</source>
@@ -1626,7 +1725,15 @@ Statusleiste</translation>
     </message>
     <message>
         <source>Ouvrir un ancien</source>
-        <translation>Älteren öffnen</translation>
+        <translation>Älteren Spielplan öffnen</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Nom du club et du tournoi</source>
@@ -1754,6 +1861,13 @@ Statusleiste</translation>
     </message>
 </context>
 <context>
+    <name>tressil::CTressilApp</name>
+    <message>
+        <source>Démonstration de nuit : journée montrée comme à %1, sur l'horloge de la démonstration</source>
+        <translation>Nacht-Demo: der Tag wird wie um %1 gezeigt, mit der Uhr der Demo</translation>
+    </message>
+</context>
+<context>
     <name>tressil::CTressilView</name>
     <message>
         <source>à désigner</source>
@@ -1762,6 +1876,10 @@ Statusleiste</translation>
     <message>
         <source>%1, %2, %3 : %4 contre %5</source>
         <translation>%1, %2, %3: %4 gegen %5</translation>
+    </message>
+    <message>
+        <source> ; joueur choisi : %1</source>
+        <translation>; gewählter Spieler: %1</translation>
     </message>
     <message>
         <source>reporté</source>
@@ -1797,11 +1915,11 @@ Statusleiste</translation>
     </message>
     <message>
         <source>&amp;Fiche joueur ...	Ctrl+J</source>
-        <translation>Spieler&amp;blatt ...	Ctrl+J</translation>
+        <translation>Spieler&amp;karte ...	Ctrl+J</translation>
     </message>
     <message>
         <source>&amp;Lancer le match</source>
-        <translation>Spiel &amp;starten</translation>
+        <translation>Match &amp;starten</translation>
     </message>
     <message>
         <source>&amp;Autre court ...</source>
@@ -1809,7 +1927,7 @@ Statusleiste</translation>
     </message>
     <message>
         <source>Fiche &amp;match ...	Ctrl+M</source>
-        <translation>Spiel&amp;blatt ...	Ctrl+M</translation>
+        <translation>Match&amp;blatt ...	Ctrl+M</translation>
     </message>
 </context>
 </TS>

@@ -435,7 +435,7 @@ Do you still want to import it</translation>
     </message>
     <message>
         <source>%s - lancé à %s</source>
-        <translation>%s - launched at %s</translation>
+        <translation>%s - started %s</translation>
     </message>
     <message>
         <source>%s - Cat: %s - Format %c</source>
@@ -1016,6 +1016,10 @@ Status bar</translation>
         <translation>Tressil - the referee's desk</translation>
     </message>
     <message>
+        <source>Copyright (C) 2026 les auteurs de Tressil</source>
+        <translation>Copyright (C) 2026 the Tressil authors</translation>
+    </message>
+    <message>
         <source>&amp;Fermer</source>
         <translation>&amp;Close</translation>
     </message>
@@ -1041,6 +1045,10 @@ Status bar</translation>
     <message>
         <source>&amp;Valeurs par défaut</source>
         <translation>&amp;Defaults</translation>
+    </message>
+    <message>
+        <source>Largeur des matches </source>
+        <translation>Width of the matches </translation>
     </message>
     <message>
         <source>Texte seulement</source>
@@ -1073,10 +1081,6 @@ Status bar</translation>
     <message>
         <source>pixels</source>
         <translation>pixels</translation>
-    </message>
-    <message>
-        <source>Largeur des matches </source>
-        <translation>Width of the matches </translation>
     </message>
     <message>
         <source>L'aspect des boutons, de la barre d'outils et du planning</source>
@@ -1202,6 +1206,54 @@ Status bar</translation>
         <translation>Licensee area</translation>
     </message>
     <message>
+        <source>Clt Simple</source>
+        <translation>Singles rank</translation>
+    </message>
+    <message>
+        <source>Clt Double</source>
+        <translation>Doubles rank</translation>
+    </message>
+    <message>
+        <source>Solde en chèque</source>
+        <translation>Balance paid by cheque</translation>
+    </message>
+    <message>
+        <source>Solde en espèces</source>
+        <translation>Balance paid in cash</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Adresse, suite</source>
+        <translation>Address, continued</translation>
+    </message>
+    <message>
+        <source>Code postal</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Ville</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Téléphone 1</source>
+        <translation>Telephone 1</translation>
+    </message>
+    <message>
+        <source>Téléphone 2</source>
+        <translation>Telephone 2</translation>
+    </message>
+    <message>
+        <source>Mél</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
         <source>Nom</source>
         <translation>Name</translation>
     </message>
@@ -1226,14 +1278,6 @@ Status bar</translation>
         <translation>Licence</translation>
     </message>
     <message>
-        <source>Clt Simple</source>
-        <translation>Singles rank</translation>
-    </message>
-    <message>
-        <source>Clt Double</source>
-        <translation>Doubles rank</translation>
-    </message>
-    <message>
         <source>Solde</source>
         <translation>Balance</translation>
     </message>
@@ -1246,16 +1290,8 @@ Status bar</translation>
         <translation>Cash</translation>
     </message>
     <message>
-        <source>Adresse</source>
-        <translation>Address</translation>
-    </message>
-    <message>
         <source>Téléphones</source>
         <translation>Phones</translation>
-    </message>
-    <message>
-        <source>Mél</source>
-        <translation>E-mail</translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1299,10 @@ Status bar</translation>
     <message>
         <source>Messages</source>
         <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Autres boutons : %1</source>
+        <translation>More buttons: %1</translation>
     </message>
     <message>
         <source>&amp;Planning</source>
@@ -1441,6 +1481,14 @@ Status bar</translation>
         <translation>Free courts  </translation>
     </message>
     <message>
+        <source>Courts libres</source>
+        <translation>Free courts</translation>
+    </message>
+    <message>
+        <source>Fédération</source>
+        <translation>Federation</translation>
+    </message>
+    <message>
         <source>&amp;Annuler : %1</source>
         <translation>&amp;Undo: %1</translation>
     </message>
@@ -1484,16 +1532,16 @@ Status bar</translation>
         <translation>Postponed</translation>
     </message>
     <message>
-        <source>Match reporté</source>
-        <translation>Match postponed</translation>
-    </message>
-    <message>
         <source>Lancé à</source>
         <translation>Launched at</translation>
     </message>
     <message>
         <source>Court</source>
         <translation>Court</translation>
+    </message>
+    <message>
+        <source>Match reporté</source>
+        <translation>Match postponed</translation>
     </message>
     <message>
         <source>Joueur 1</source>
@@ -1506,6 +1554,10 @@ Status bar</translation>
     <message>
         <source>Résultat</source>
         <translation>Result</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
     </message>
     <message>
         <source>wo</source>
@@ -1524,12 +1576,12 @@ Status bar</translation>
         <translation>Match ended at</translation>
     </message>
     <message>
-        <source>Score</source>
-        <translation>Score</translation>
-    </message>
-    <message>
         <source>Prochain match :</source>
         <translation>Next match:</translation>
+    </message>
+    <message>
+        <source>Pas de prochain match pour le vainqueur</source>
+        <translation>No next match for the winner</translation>
     </message>
     <message>
         <source>ok</source>
@@ -1548,8 +1600,48 @@ Status bar</translation>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
+        <source>Fiche du joueur 1</source>
+        <translation>Player 1's sheet</translation>
+    </message>
+    <message>
+        <source>Fiche du joueur 2</source>
+        <translation>Player 2's sheet</translation>
+    </message>
+    <message>
         <source>Fiche ...</source>
         <translation>Sheet ...</translation>
+    </message>
+    <message>
+        <source>Arrivée du joueur 1</source>
+        <translation>Player 1 arrived</translation>
+    </message>
+    <message>
+        <source>Arrivée du joueur 2</source>
+        <translation>Player 2 arrived</translation>
+    </message>
+    <message>
+        <source>Vainqueur : joueur 1</source>
+        <translation>Winner: player 1</translation>
+    </message>
+    <message>
+        <source>Vainqueur : joueur 2</source>
+        <translation>Winner: player 2</translation>
+    </message>
+    <message>
+        <source>Joueur 1 entrant</source>
+        <translation>Player 1 entering the draw</translation>
+    </message>
+    <message>
+        <source>Joueur 2 entrant</source>
+        <translation>Player 2 entering the draw</translation>
+    </message>
+    <message>
+        <source>Joueur 1 non prévenu</source>
+        <translation>Player 1 not notified</translation>
+    </message>
+    <message>
+        <source>Joueur 2 non prévenu</source>
+        <translation>Player 2 not notified</translation>
     </message>
     <message>
         <source>Arrivé :</source>
@@ -1604,6 +1696,13 @@ Status bar</translation>
     </message>
 </context>
 <context>
+    <name>tressil::CMessagesBar</name>
+    <message>
+        <source>Gravité du dernier message</source>
+        <translation>Severity of the last message</translation>
+    </message>
+</context>
+<context>
     <name>tressil::CNotificationDlg</name>
     <message>
         <source>Cliquer ici pour fermer</source>
@@ -1627,6 +1726,14 @@ Status bar</translation>
     <message>
         <source>Ouvrir un ancien</source>
         <translation>Open an old one</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <translation>Year</translation>
     </message>
     <message>
         <source>Nom du club et du tournoi</source>
@@ -1754,6 +1861,13 @@ Status bar</translation>
     </message>
 </context>
 <context>
+    <name>tressil::CTressilApp</name>
+    <message>
+        <source>Démonstration de nuit : journée montrée comme à %1, sur l'horloge de la démonstration</source>
+        <translation>Night demo: the day is shown as at %1, on the demo's own clock</translation>
+    </message>
+</context>
+<context>
     <name>tressil::CTressilView</name>
     <message>
         <source>à désigner</source>
@@ -1762,6 +1876,10 @@ Status bar</translation>
     <message>
         <source>%1, %2, %3 : %4 contre %5</source>
         <translation>%1, %2, %3: %4 against %5</translation>
+    </message>
+    <message>
+        <source> ; joueur choisi : %1</source>
+        <translation>; player chosen: %1</translation>
     </message>
     <message>
         <source>reporté</source>

@@ -47,11 +47,11 @@ Documento Tressil</translation>
         <source>Le planning du %s existe déjà en archive
 Voulez-vous malgré tout l'importer</source>
         <translation>Il programma del %s è già in archivio
-Vuoi importarlo comunque</translation>
+Vuoi importarlo comunque?</translation>
     </message>
     <message>
         <source>Enregistrer les modifications apportées à</source>
-        <translation>Salvare le modifiche apportate a</translation>
+        <translation>Salvare le modifiche:</translation>
     </message>
     <message>
         <source>Juge Arbitre</source>
@@ -431,11 +431,11 @@ Vuoi importarlo comunque</translation>
     </message>
     <message>
         <source>Arrivé : %s</source>
-        <translation>Arrivato: %s</translation>
+        <translation>Arrivo: %s</translation>
     </message>
     <message>
         <source>%s - lancé à %s</source>
-        <translation>%s - iniziato alle %s</translation>
+        <translation>%s - inizio %s</translation>
     </message>
     <message>
         <source>%s - Cat: %s - Format %c</source>
@@ -447,7 +447,7 @@ Vuoi importarlo comunque</translation>
     </message>
     <message>
         <source>Le post-it n'a pas été ajouté. Voulez-vous réellement fermer</source>
-        <translation>Il post-it non è stato aggiunto. Vuoi davvero chiudere</translation>
+        <translation>Il post-it non è stato aggiunto. Vuoi davvero chiudere?</translation>
     </message>
     <message>
         <source>%s - terminé à %s</source>
@@ -617,7 +617,7 @@ Annulla: non viene salvato nulla.</translation>
     </message>
     <message>
         <source>Tableau des courts</source>
-        <translation>Tabellone dei campi</translation>
+        <translation>Quadro dei campi</translation>
     </message>
     <message>
         <source>mis à jour à %s</source>
@@ -939,7 +939,7 @@ Barra di stato</translation>
     <name>CBoardPoster</name>
     <message>
         <source>Tableau des courts</source>
-        <translation>Tabellone dei campi</translation>
+        <translation>Quadro dei campi</translation>
     </message>
     <message>
         <source>Qui joue où, et quand : sur votre téléphone</source>
@@ -1016,6 +1016,10 @@ Barra di stato</translation>
         <translation>Tressil - il tavolo del Giudice arbitro</translation>
     </message>
     <message>
+        <source>Copyright (C) 2026 les auteurs de Tressil</source>
+        <translation>Copyright (C) 2026 gli autori di Tressil</translation>
+    </message>
+    <message>
         <source>&amp;Fermer</source>
         <translation>&amp;Chiudi</translation>
     </message>
@@ -1041,6 +1045,10 @@ Barra di stato</translation>
     <message>
         <source>&amp;Valeurs par défaut</source>
         <translation>&amp;Valori predefiniti</translation>
+    </message>
+    <message>
+        <source>Largeur des matches </source>
+        <translation>Larghezza degli incontri </translation>
     </message>
     <message>
         <source>Texte seulement</source>
@@ -1075,10 +1083,6 @@ Barra di stato</translation>
         <translation>pixel</translation>
     </message>
     <message>
-        <source>Largeur des matches </source>
-        <translation>Larghezza degli incontri </translation>
-    </message>
-    <message>
         <source>L'aspect des boutons, de la barre d'outils et du planning</source>
         <translation>L'aspetto dei pulsanti, della barra degli strumenti e del programma</translation>
     </message>
@@ -1098,11 +1102,11 @@ Barra di stato</translation>
     <name>tressil::CBoardOptionsBox</name>
     <message>
         <source>Tableau des courts</source>
-        <translation>Tabellone dei campi</translation>
+        <translation>Quadro dei campi</translation>
     </message>
     <message>
         <source>Tableau des courts sur le réseau</source>
-        <translation>Tabellone dei campi in rete</translation>
+        <translation>Quadro dei campi in rete</translation>
     </message>
     <message>
         <source>Port</source>
@@ -1202,6 +1206,54 @@ Barra di stato</translation>
         <translation>Area tesserati</translation>
     </message>
     <message>
+        <source>Clt Simple</source>
+        <translation>Class. singolare</translation>
+    </message>
+    <message>
+        <source>Clt Double</source>
+        <translation>Class. doppio</translation>
+    </message>
+    <message>
+        <source>Solde en chèque</source>
+        <translation>Saldo pagato con assegno</translation>
+    </message>
+    <message>
+        <source>Solde en espèces</source>
+        <translation>Saldo pagato in contanti</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Adresse, suite</source>
+        <translation>Indirizzo, seguito</translation>
+    </message>
+    <message>
+        <source>Code postal</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>Ville</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>Téléphone 1</source>
+        <translation>Telefono 1</translation>
+    </message>
+    <message>
+        <source>Téléphone 2</source>
+        <translation>Telefono 2</translation>
+    </message>
+    <message>
+        <source>Mél</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Commento</translation>
+    </message>
+    <message>
         <source>Nom</source>
         <translation>Cognome</translation>
     </message>
@@ -1226,14 +1278,6 @@ Barra di stato</translation>
         <translation>Tessera</translation>
     </message>
     <message>
-        <source>Clt Simple</source>
-        <translation>Class. singolare</translation>
-    </message>
-    <message>
-        <source>Clt Double</source>
-        <translation>Class. doppio</translation>
-    </message>
-    <message>
         <source>Solde</source>
         <translation>Saldo</translation>
     </message>
@@ -1246,16 +1290,8 @@ Barra di stato</translation>
         <translation>Contanti</translation>
     </message>
     <message>
-        <source>Adresse</source>
-        <translation>Indirizzo</translation>
-    </message>
-    <message>
         <source>Téléphones</source>
         <translation>Telefoni</translation>
-    </message>
-    <message>
-        <source>Mél</source>
-        <translation>E-mail</translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1299,10 @@ Barra di stato</translation>
     <message>
         <source>Messages</source>
         <translation>Messaggi</translation>
+    </message>
+    <message>
+        <source>Autres boutons : %1</source>
+        <translation>Altri pulsanti: %1</translation>
     </message>
     <message>
         <source>&amp;Planning</source>
@@ -1398,7 +1438,7 @@ Barra di stato</translation>
     </message>
     <message>
         <source>Tableau des courts</source>
-        <translation>Tabellone dei campi</translation>
+        <translation>Quadro dei campi</translation>
     </message>
     <message>
         <source>Planning courant</source>
@@ -1439,6 +1479,14 @@ Barra di stato</translation>
     <message>
         <source>Courts libres  </source>
         <translation>Campi liberi  </translation>
+    </message>
+    <message>
+        <source>Courts libres</source>
+        <translation>Campi liberi</translation>
+    </message>
+    <message>
+        <source>Fédération</source>
+        <translation>Federazione</translation>
     </message>
     <message>
         <source>&amp;Annuler : %1</source>
@@ -1484,16 +1532,16 @@ Barra di stato</translation>
         <translation>Rinviato</translation>
     </message>
     <message>
-        <source>Match reporté</source>
-        <translation>Incontro rinviato</translation>
-    </message>
-    <message>
         <source>Lancé à</source>
         <translation>Iniziato alle</translation>
     </message>
     <message>
         <source>Court</source>
         <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Match reporté</source>
+        <translation>Incontro rinviato</translation>
     </message>
     <message>
         <source>Joueur 1</source>
@@ -1508,6 +1556,10 @@ Barra di stato</translation>
         <translation>Risultato</translation>
     </message>
     <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
         <source>wo</source>
         <translation>wo</translation>
     </message>
@@ -1517,19 +1569,19 @@ Barra di stato</translation>
     </message>
     <message>
         <source>Vainqueur défaillant</source>
-        <translation>Vincitore assente</translation>
+        <translation>Vincitore ritirato</translation>
     </message>
     <message>
         <source>Match terminé à</source>
         <translation>Incontro terminato alle</translation>
     </message>
     <message>
-        <source>Score</source>
-        <translation>Punteggio</translation>
-    </message>
-    <message>
         <source>Prochain match :</source>
         <translation>Prossimo incontro:</translation>
+    </message>
+    <message>
+        <source>Pas de prochain match pour le vainqueur</source>
+        <translation>Nessun incontro successivo per il vincitore</translation>
     </message>
     <message>
         <source>ok</source>
@@ -1548,12 +1600,52 @@ Barra di stato</translation>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
+        <source>Fiche du joueur 1</source>
+        <translation>Scheda del giocatore 1</translation>
+    </message>
+    <message>
+        <source>Fiche du joueur 2</source>
+        <translation>Scheda del giocatore 2</translation>
+    </message>
+    <message>
         <source>Fiche ...</source>
         <translation>Scheda ...</translation>
     </message>
     <message>
+        <source>Arrivée du joueur 1</source>
+        <translation>Arrivo del giocatore 1</translation>
+    </message>
+    <message>
+        <source>Arrivée du joueur 2</source>
+        <translation>Arrivo del giocatore 2</translation>
+    </message>
+    <message>
+        <source>Vainqueur : joueur 1</source>
+        <translation>Vincitore: giocatore 1</translation>
+    </message>
+    <message>
+        <source>Vainqueur : joueur 2</source>
+        <translation>Vincitore: giocatore 2</translation>
+    </message>
+    <message>
+        <source>Joueur 1 entrant</source>
+        <translation>Giocatore 1 entrante</translation>
+    </message>
+    <message>
+        <source>Joueur 2 entrant</source>
+        <translation>Giocatore 2 entrante</translation>
+    </message>
+    <message>
+        <source>Joueur 1 non prévenu</source>
+        <translation>Giocatore 1 non avvisato</translation>
+    </message>
+    <message>
+        <source>Joueur 2 non prévenu</source>
+        <translation>Giocatore 2 non avvisato</translation>
+    </message>
+    <message>
         <source>Arrivé :</source>
-        <translation>Arrivato:</translation>
+        <translation>Arrivo:</translation>
     </message>
     <message>
         <source>Solde</source>
@@ -1604,6 +1696,13 @@ Barra di stato</translation>
     </message>
 </context>
 <context>
+    <name>tressil::CMessagesBar</name>
+    <message>
+        <source>Gravité du dernier message</source>
+        <translation>Gravità dell'ultimo messaggio</translation>
+    </message>
+</context>
+<context>
     <name>tressil::CNotificationDlg</name>
     <message>
         <source>Cliquer ici pour fermer</source>
@@ -1627,6 +1726,14 @@ Barra di stato</translation>
     <message>
         <source>Ouvrir un ancien</source>
         <translation>Apri un precedente</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <translation>Anno</translation>
     </message>
     <message>
         <source>Nom du club et du tournoi</source>
@@ -1754,6 +1861,13 @@ Barra di stato</translation>
     </message>
 </context>
 <context>
+    <name>tressil::CTressilApp</name>
+    <message>
+        <source>Démonstration de nuit : journée montrée comme à %1, sur l'horloge de la démonstration</source>
+        <translation>Demo notturna: la giornata è mostrata come alle %1, con l'orologio della demo</translation>
+    </message>
+</context>
+<context>
     <name>tressil::CTressilView</name>
     <message>
         <source>à désigner</source>
@@ -1762,6 +1876,10 @@ Barra di stato</translation>
     <message>
         <source>%1, %2, %3 : %4 contre %5</source>
         <translation>%1, %2, %3: %4 contro %5</translation>
+    </message>
+    <message>
+        <source> ; joueur choisi : %1</source>
+        <translation>; giocatore scelto: %1</translation>
     </message>
     <message>
         <source>reporté</source>

@@ -12,6 +12,7 @@
 #include "document/Desk.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
+#include "rules/Fields.h"
 #include "model/Clock.h"
 
 using namespace tressil;
@@ -159,10 +160,72 @@ TEST_F(LiveDemo, HoursMovedSoThatTheFirstMatchesStartedAboutAnHourAgo) {
   }
 }
 
+TEST(DemoDay, ShownAtTheStartHourDuringPlayElseAtTenInTheMorning) {
+  struct Case {
+    int hour, minute, shownHour, shownMinute;
+  };
+  const Case cases[] = {{0, 10, 10, 0},  {6, 0, 10, 0},   {7, 59, 10, 0},  {8, 0, 8, 0},
+                        {15, 0, 15, 0},  {20, 0, 20, 0},  {20, 1, 10, 0},  {22, 45, 10, 0},
+                        {23, 59, 10, 0}};
+  for (const Case& c : cases) {
+    const LocalTime real{2026, 12, 16, c.hour, c.minute, 42, 3};
+    const LocalTime shown = DemoPlayTime(real);
+    EXPECT_EQ(FormatHHMM(shown), FormatHHMM(LocalTime{2026, 12, 16, c.shownHour, c.shownMinute}))
+        << FormatHHMM(real);
+    EXPECT_EQ(FormatDDMMYYYY(shown), "16/12/2026");  // the same day, never yesterday's
+    EXPECT_EQ(IsDemoPlayHour(real), c.hour == c.shownHour && c.minute == c.shownMinute);
+  }
+}
+
+TEST(DemoDay, ShiftedClockCarriesDatesAndWeekdays) {
+  struct Case {
+    LocalTime base;
+    int offset;
+    LocalTime expected;
+  };
+  const Case cases[] = {
+      // From 23:59 on New Year's Eve (a Thursday) back to 10:00 that morning, and on.
+      {{2026, 12, 31, 23, 59, 7, 4}, -839, {2026, 12, 31, 10, 0, 7, 4}},
+      {{2026, 12, 31, 23, 59, 7, 4}, 1, {2027, 1, 1, 0, 0, 7, 5}},
+      // Over the end of a February, leap and not.
+      {{2028, 3, 1, 0, 10, 0, 3}, -20, {2028, 2, 29, 23, 50, 0, 2}},
+      {{2026, 3, 1, 0, 10, 0, 0}, -20, {2026, 2, 28, 23, 50, 0, 6}},
+      {{2026, 12, 16, 6, 0, 0, 3}, 240, {2026, 12, 16, 10, 0, 0, 3}},
+  };
+  for (const Case& c : cases) {
+    CFixedClock base(c.base);
+    const LocalTime t = CShiftedClock(base, c.offset).Now();
+    SCOPED_TRACE(FormatDDMMYYYY(c.base) + " " + FormatHHMM(c.base));
+    EXPECT_EQ(FormatDDMMYYYY(t) + " " + FormatHHMMSS(t),
+              FormatDDMMYYYY(c.expected) + " " + FormatHHMMSS(c.expected));
+    EXPECT_EQ(t.weekday, c.expected.weekday);
+    EXPECT_EQ(MinutesBetween(c.base, t), c.offset);
+  }
+}
+
+TEST_F(LiveDemo, TheDemoDataPassesTheRulesOfThePlayerSheet) {
+  Import(At(10, 3));
+  ASSERT_GT(doc->joueurs.size(), 0u);
+  for (const auto& owned : doc->joueurs) {
+    const CJoueur& j = *owned;
+    SCOPED_TRACE(j.nom);
+    EXPECT_TRUE(IsValidLicence(Federation::FFT, j.licence)) << j.licence;
+    EXPECT_TRUE(CheckDate(j.dateNais).valid) << j.dateNais;
+    for (const std::string* ranking : {&j.clastSimple, &j.clastDouble}) {
+      if (!ranking->empty()) {
+        EXPECT_GE(FindRanking(RankingsFFT(), *ranking), 0) << *ranking;
+      }
+    }
+  }
+}
+
 TEST_F(LiveDemo, TheDeskMorningShowsEveryStateAndItsAlerts) {
-  // At the hour of the report: no day long over, no messages list full of RETARD lines.
-  for (const LocalTime& now : {At(19, 59), At(10, 3), At(7, 0)}) {
-    SCOPED_TRACE(now.hour);
+  // At the hour of the report, and at night as the day shown then: no day long over, no
+  // messages list full of RETARD lines, no court with two matches at once.
+  for (const LocalTime& real : {At(19, 59), At(10, 3), At(7, 0), At(0, 10), At(6, 0),
+                                At(15, 0), At(22, 45), At(23, 59)}) {
+    SCOPED_TRACE(FormatHHMM(real));
+    const LocalTime now = DemoPlayTime(real);
     Import(now);
     PlayDemoMorning(*doc, now);
     EXPECT_TRUE(doc->IsModified());
@@ -171,6 +234,7 @@ TEST_F(LiveDemo, TheDeskMorningShowsEveryStateAndItsAlerts) {
     const std::string nowText = FormatHHMM(now);
     int closed = 0, inProgress = 0, waiting = 0, oneIn = 0, dueSoon = 0;
     std::set<std::string> arrivingFor;
+    std::set<std::string> busyCourts;
     for (const auto& owned : doc->matches) {
       const CMatch& m = *owned;
       for (const std::string* t : {&m.heureArrivee1, &m.heureArrivee2, &m.heureLancement,
@@ -178,7 +242,10 @@ TEST_F(LiveDemo, TheDeskMorningShowsEveryStateAndItsAlerts) {
         EXPECT_LE(*t, nowText);  // nothing happened later than now
       }
       if (m.IsClosed()) ++closed;
-      if (m.IsInProgress()) ++inProgress;
+      if (m.IsInProgress()) {
+        ++inProgress;
+        EXPECT_TRUE(busyCourts.insert(m.courtLancement).second) << m.courtLancement;
+      }
       if (m.IsWaiting()) ++waiting;
       if (m.heureArrivee1.empty() != m.heureArrivee2.empty() && m.heureLancement.empty())
         ++oneIn;

@@ -1,5 +1,6 @@
 // The about box as the desk sees it.
 #include <QLabel>
+#include <QTranslator>
 #include <QtTest>
 
 #include "Version.h"
@@ -33,6 +34,18 @@ class AboutTest : public QObject {
     QCOMPARE(about.Link()->URL(), about.Link()->text());
     QVERIFY(Settings().Contains("general", "siteWeb"));
     QCOMPARE(about.CloseButton()->text(), QString("&Fermer"));
+  }
+
+  // The copyright line comes in the pack's words, as the rest of the box.
+  void copyrightLineTranslatedByThePacks() {
+    QTranslator german;
+    QVERIFY(german.load(TRESSIL_BINARY_DIR "/src/translations/LangDeutsch.qm"));
+    QCoreApplication::installTranslator(&german);
+    {
+      CAboutDlg about;
+      QCOMPARE(about.CopyrightLabel()->text(), QString("Copyright (C) 2026 die Autoren von Tressil"));
+    }
+    QCoreApplication::removeTranslator(&german);
   }
 
   void siteAddressComesFromTheSettings() {

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -50,9 +52,11 @@ QString Describe(QWidget* w) {
          QString::number(w->mapTo(top, QPoint()).y());
 }
 
-// What a screen reader would miss in that dialog.
+// What a screen reader would miss in that dialog, or read wrong: no name, the control's
+// value for a name, two controls of the same role under one name.
 QStringList Unnamed(QWidget* dialog) {
   QStringList missing;
+  QSet<QString> seen;  // role and name of the controls already read
   for (QWidget* w : dialog->findChildren<QWidget*>()) {
     // A field a page hides on purpose is not there; the combo box's own editor and the
     // views inside other widgets are named through their owner.
@@ -67,6 +71,19 @@ QStringList Unnamed(QWidget* dialog) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
     const QString name = iface ? iface->text(QAccessible::Name).trimmed() : QString();
     if (name.isEmpty()) missing << "no name: " + Describe(w);
+    // A name that is the control's value (a time, a ranking, the text typed) says nothing
+    // of what the control is for.
+    const QString value = iface ? iface->text(QAccessible::Value).trimmed() : QString();
+    static const QRegularExpression kValueLike(QStringLiteral("^[0-9/:.,+ -]+$"));
+    const bool holdsValue = qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+                            qobject_cast<QAbstractSpinBox*>(w);
+    if (!name.isEmpty() && ((holdsValue && name == value) || kValueLike.match(name).hasMatch()))
+      missing << "named by its value: " + Describe(w) + " '" + name + "'";
+    if (!name.isEmpty() && iface) {
+      const QString key = QString::number(int(iface->role())) + " " + name;
+      if (seen.contains(key)) missing << "named as another: " + Describe(w) + " '" + name + "'";
+      seen.insert(key);
+    }
     if (auto* graphic = qobject_cast<CGraphicButton*>(w)) {
       if (graphic->TooltipText().isEmpty() && graphic->toolTip().isEmpty())
         missing << "no tooltip: " + Describe(w) + " '" + name + "'";
@@ -124,6 +141,14 @@ class DialogNamesTest : public QObject {
   }
   void cleanupTestCase() { app_->ExitInstance(); }
 
+  void mainWindow() {
+    Frame()->resize(1000, 700);
+    Frame()->show();
+    QCoreApplication::processEvents();
+    QStringList missing = Unnamed(Frame());
+    Frame()->hide();
+    QVERIFY2(missing.isEmpty(), qPrintable("\n" + missing.join("\n")));
+  }
   void matchSheet() {
     CMatchDlg sheet(Frame(), Doc(), Doc().matches[0]);
     Check(&sheet);

@@ -2,6 +2,7 @@
 // pixels drawn and on the texts laid out.
 #include <QPainter>
 #include <QPicture>
+#include <QTranslator>
 #include <QtTest>
 #include <functional>
 
@@ -24,7 +25,17 @@ const QColor kYellow(255, 255, 0);
 const QColor kAttente(210, 255, 210), kLance(217, 217, 255), kFait(255, 255, 255);
 const QColor kRed(255, 0, 0), kTeal(0, 128, 128);
 
-enum State { Planned, OneArrived, Waiting, InProgress, ClosedScore, Postponed, ClosedOther };
+enum State {
+  Planned,
+  OneArrived,
+  Waiting,
+  InProgress,
+  ClosedScore,
+  Postponed,
+  ClosedOther,
+  WalkOverUntimed,  // as a walk-over or a postponement comes: no end time
+  PostponedUntimed
+};
 
 void SetState(CMatch& m, State s) {
   switch (s) {
@@ -61,6 +72,13 @@ void SetState(CMatch& m, State s) {
       m.boite.vainqueur = 99;
       m.boite.score = "WO";
       m.heureFin = "10:25";
+      break;
+    case WalkOverUntimed:
+      m.boite.vainqueur = 12;
+      m.boite.score = "WO";
+      break;
+    case PostponedUntimed:
+      m.bReporte = 1;
       break;
   }
 }
@@ -250,6 +268,12 @@ class DrawBoxTest : public QObject {
     QTest::newRow("closed, winner neither player")
         << int(ClosedOther) << 0 << QStringList{"SM - terminé à 10:25"} << QList<int>{1}
         << QList<int>{bottom} << QStringList{"WO"};
+    QTest::newRow("walk-over: its event, no \"terminé à\"")
+        << int(WalkOverUntimed) << 0 << QStringList{"WO", "SM"} << QList<int>{2, 1}
+        << QList<int>{centre, bottom} << QStringList{"SM - terminé à ", "terminé"};
+    QTest::newRow("postponed without an end time")
+        << int(PostponedUntimed) << 0 << QStringList{"REPORTE", "SM"} << QList<int>{2, 1}
+        << QList<int>{bottom, bottom} << QStringList{"SM - terminé à ", "terminé"};
   }
   void textsOfEachState() {
     QFETCH(int, state);
@@ -272,6 +296,45 @@ class DrawBoxTest : public QObject {
       QCOMPARE(t->colour, halves[i] == 0 ? kTeal : closed ? kGray : QColor(Qt::black));
     }
     for (const QString& text : absent) QVERIFY2(!rec.Contains(text), qPrintable(text));
+  }
+
+  // In every language the bottom line of a running box ("SM35 - lancé à 13:49") ends before
+  // the stopwatch drawn over the right of the box, so that no word of it is hidden.
+  void startLineClearsTheStopwatch_data() {
+    QTest::addColumn<QString>("pack");
+    QTest::newRow("fr") << "";
+    QTest::newRow("en") << "LangEnglish";
+    QTest::newRow("it") << "LangItaliano";
+    QTest::newRow("de") << "LangDeutsch";
+  }
+  void startLineClearsTheStopwatch() {
+    QFETCH(QString, pack);
+    QTranslator translator;
+    if (!pack.isEmpty()) {
+      QVERIFY(translator.load(TRESSIL_BINARY_DIR "/src/translations/" + pack + ".qm"));
+      SetStringTranslator([&translator](int, const char* french) {
+        return translator.translate("Strings", french).toStdString();
+      });
+    }
+    auto m = Match(InProgress);
+    m->labelEpr = "SM35";
+    m->heureLancement = "13:49";
+    CTextRecorder rec;
+    Render(*m, 0, &rec);
+    SetStringTranslator(nullptr);
+    // The pack's words: the text of the first half that holds the time.
+    const CDrawnText* line = nullptr;
+    for (const CDrawnText& t : rec.texts)
+      if (t.text.contains("13:49") && t.rect == kHalf1) line = &t;
+    QVERIFY(line);
+    QVERIFY2(!pack.isEmpty() || line->text == "SM35 - lancé à 13:49", qPrintable(line->text));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(line->pixelSize);
+    const qreal width = QFontMetricsF(font).horizontalAdvance(line->text);
+    const qreal right = line->rect.left() + (line->rect.width() + width) / 2;
+    const int stopwatch = kX + 180 - 32;
+    QVERIFY2(right <= stopwatch, qPrintable(QString("%1: ends at %2, the stopwatch at %3")
+                                                .arg(line->text).arg(right).arg(stopwatch)));
   }
 
   void fontSizesFollowTheDeviceResolution_data() {

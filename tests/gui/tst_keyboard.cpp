@@ -1,6 +1,7 @@
 // The planning worked from the keyboard in the main window: the arrows through the grid,
 // Tab among the players, Space, Enter, the context-menu keys, and the selection kept in
 // sight.
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include "PlanningFixture.h"
 #include "app/Commands.h"
 #include "app/MainFrame.h"
+#include "app/MessageList.h"
 #include "app/TressilApp.h"
 #include "document/TressilDoc.h"
 #include "model/Clock.h"
@@ -96,6 +98,11 @@ class KeyboardTest : public QObject {
     View()->openMatchSheet = nullptr;
   }
 
+  // First: nothing in the test has touched the focus yet.
+  void theGridHasTheFocusFromTheStart() {
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(View()));
+  }
+
   void arrowsMoveThroughTheGrid() {
     NewDay();
     QCOMPARE(View()->focusPolicy(), Qt::StrongFocus);
@@ -172,6 +179,119 @@ class KeyboardTest : public QObject {
     QCOMPARE(int(View()->SelectedPlayer()), -1);
     Key(Qt::Key_Tab);
     QVERIFY(!View()->hasFocus());
+  }
+
+  // Tab walks the match, its players, then leaves the grid; Shift+Tab the other way; Ctrl+Tab
+  // leaves at once; Escape goes back from a player to his match. Coming back by Tab starts
+  // again from the match. The box's name tells a screen reader the player chosen.
+  void tabLeavesTheGridPastThePlayers() {
+    NewDay();
+    Key(Qt::Key_Home);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(View());
+    QVERIFY(grid);
+    struct Step {
+      int key;
+      Qt::KeyboardModifiers mods;
+      int player;   // the player chosen after the key, -1 none
+      bool inGrid;  // the grid still has the focus
+    };
+    const Step steps[] = {
+        {Qt::Key_Tab, Qt::NoModifier, 11, true},
+        {Qt::Key_Tab, Qt::NoModifier, 12, true},
+        {Qt::Key_Tab, Qt::NoModifier, 12, false},  // out: the choice stays until back
+        {Qt::Key_Backtab, Qt::ShiftModifier, -1, true},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 12, true},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 11, true},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 11, false},
+        {Qt::Key_Tab, Qt::NoModifier, -1, true},
+        {Qt::Key_Tab, Qt::NoModifier, 11, true},
+        {Qt::Key_Escape, Qt::NoModifier, -1, true},
+        {Qt::Key_Escape, Qt::NoModifier, -1, true},  // nothing more to go back from
+        {Qt::Key_Tab, Qt::NoModifier, 11, true},
+        {Qt::Key_Tab, Qt::ControlModifier, 11, false},
+    };
+    int i = 0;
+    for (const Step& s : steps) {
+      const QString trace = QString("step %1").arg(i++);
+      if (View()->hasFocus()) {
+        Key(s.key, s.mods);
+      } else {
+        // The key goes to the control that has the focus, as typed.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(s.key), s.mods);
+      }
+      QVERIFY2(View()->hasFocus() == s.inGrid, qPrintable(trace));
+      QVERIFY2(int(View()->SelectedPlayer()) == s.player, qPrintable(trace));
+      QCOMPARE(Where(View()->CurrentMatch()), QString("Court 1 09:00"));
+      if (!s.inGrid) continue;
+      QAccessibleInterface* box = grid->focusChild();
+      QVERIFY(box);
+      const QString name = box->text(QAccessible::Name);
+      const QString told = s.player == 11   ? "joueur choisi : BORG Jean"
+                           : s.player == 12 ? "joueur choisi : NOAH Jean"
+                                            : "";
+      QVERIFY2(told.isEmpty() ? !name.contains("joueur choisi") : name.endsWith(told),
+               qPrintable(trace + ": " + name));
+    }
+  }
+
+  // The sheet saved, the status bar shows it at once, without a mouse move.
+  void statusBarShowsThePlayerSheetAsSaved() {
+    NewDay();
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Tab);
+    QVERIFY(!Status().contains("1234567A"));
+    View()->openPlayerSheet = [&](std::int16_t id) {
+      CJoueur* j = Doc().joueurs.FindById(id);
+      j->licence = "1234567A";
+      j->bCertificat = 1;
+      return true;
+    };
+    View()->RunCommand(ID_PLAYER_SHEET);
+    QVERIFY2(Status().contains("1234567A"), qPrintable(Status()));
+  }
+
+  // F6 and Shift+F6 go round the grid, the free courts and the messages.
+  void f6CyclesThePanes() {
+    NewDay();
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Tab);  // a player chosen: F6 still leaves
+    QWidget* freeCourts = Frame()->findChild<QWidget*>("freeCourts");
+    QVERIFY(freeCourts);
+    QWidget* messages = Frame()->Messages();
+    const QList<QWidget*> forward = {freeCourts, messages, View(), freeCourts};
+    for (QWidget* expected : forward) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+      QCOMPARE(QApplication::focusWidget(), expected);
+    }
+    const QList<QWidget*> back = {View(), messages, freeCourts};
+    for (QWidget* expected : back) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+      QCOMPARE(QApplication::focusWidget(), expected);
+    }
+  }
+
+  // The focus frame: a solid 2-pixel line of the highlight colour all round the box.
+  void focusFrameIsSolidInTheHighlightColour() {
+    NewDay();
+    Key(Qt::Key_Home);
+    const QColor highlight = View()->palette().color(QPalette::Highlight);
+    const QRect box = View()->BoxRect(*View()->CurrentMatch()).translated(-View()->ScrollPosition());
+    auto frameRuns = [&](const QImage& img) {
+      int framed = 0;
+      for (int x = box.left() + 4; x < box.right() - 4; ++x) {
+        for (int y : {box.top() + 1, box.top() + 2, box.bottom() - 1, box.bottom() - 2})
+          framed += QColor(img.pixel(x, y)) == highlight;
+      }
+      for (int y = box.top() + 4; y < box.bottom() - 4; ++y) {
+        for (int x : {box.left() + 1, box.left() + 2, box.right() - 1, box.right() - 2})
+          framed += QColor(img.pixel(x, y)) == highlight;
+      }
+      return framed;
+    };
+    const int all = 4 * (box.width() - 9) + 4 * (box.height() - 9);
+    QCOMPARE(frameRuns(View()->viewport()->grab().toImage()), all);
+    Frame()->findChild<QWidget*>("freeCourts")->setFocus();
+    QVERIFY(frameRuns(View()->viewport()->grab().toImage()) < all / 2);  // no focus, no frame
   }
 
   void enterOpensTheMatchSheetAndTheShortcutsStillWork() {

@@ -156,6 +156,7 @@ class MatchDlgTest : public QObject {
     QCOMPARE(dlg.Player(1).details->text(), QString("1234567A - 15/1 - TC Ville"));
     QCOMPARE(dlg.Player(2).details->text(), QString("----------------- - 15/1 - TC Ville"));
     QCOMPARE(dlg.Player(1).balance->text(), QString("12.50"));
+    QCOMPARE(dlg.Player(1).balance->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(dlg.Player(1).entries->text(), QString("3"));
     QCOMPARE(dlg.Player(1).certificate->property("iconId").toInt(), 273);
     QCOMPARE(dlg.Player(2).certificate->property("iconId").toInt(), 274);
@@ -360,6 +361,8 @@ class MatchDlgTest : public QObject {
     dlg.Player(1).sheet->click();
     QCOMPARE(opened, QList<int>{11});
     QCOMPARE(dlg.Player(1).balance->text(), QString("0.00"));
+    // Nothing due: not in red.
+    QVERIFY(dlg.Player(1).balance->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
     dlg.Player(2).sheet->click();
     QCOMPARE(opened, (QList<int>{11, 12}));
   }

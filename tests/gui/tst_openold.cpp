@@ -108,6 +108,8 @@ class OpenOldTest : public QObject {
     COpenOldDlg* dialog = OpenDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->Banner()->Title(), QString("Ouvrir un ancien planning"));
+    // Months and days in the desk's language, whatever the system's.
+    QCOMPARE(dialog->Calendar()->locale().monthName(8), QString("août"));
     // The folders sorted, the current tournament's chosen, its day in range.
     QCOMPARE(dialog->FolderList()->count(), 2);
     QCOMPARE(dialog->FolderList()->itemText(0), kOther);
@@ -185,6 +187,7 @@ class OpenOldTest : public QObject {
     AddDays(kOther, {"Saturday 21_08_2010.tsl", "Dimanche 22_08_2010.tsl"});
     COpenOldDlg* dialog = OpenDialog();
     QCOMPARE(dialog->Banner()->Title(), QString("Open an old planning"));
+    QCOMPARE(dialog->Calendar()->locale().monthName(8), QString("August"));
     ChooseFolder(dialog, kOther);
     QVERIFY(Bold(dialog, QDate(2010, 8, 21)));
     for (const auto& [date, name] : {std::pair{QDate(2010, 8, 21), "Saturday 21_08_2010.tsl"},

@@ -1,5 +1,8 @@
 // Start-up and exit as a desk would see them on a fresh machine.
 #include <QDir>
+#include <QLabel>
+#include <QSet>
+#include <QTime>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -249,6 +252,29 @@ class StartupTest : public QObject {
     }
   }
 
+  // tressil --data-dir d d/Planning/day.tsl: the file is found from where the desk started,
+  // though the program works in its planning folder.
+  void relativeFileArgumentOpensFromTheStartFolder() {
+    QTemporaryDir tmp;
+    const QString archive = ImportDemoDay(tmp.path() + "/d");
+    QVERIFY(!archive.isEmpty());
+    const QString started = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(tmp.path()));
+    {
+      RecordedQuestions recorder;
+      auto o = Options("d");
+      o.questions = &recorder;
+      o.fileToOpen = QDir(tmp.path()).relativeFilePath(archive);
+      QVERIFY(o.fileToOpen.startsWith("d/"));
+      CTressilApp app(o);
+      QVERIFY(app.InitInstance());
+      QVERIFY2(recorder.errors.isEmpty(), qPrintable(recorder.errors.join("; ")));
+      QVERIFY(!app.MainFrame()->Document().matches.empty());
+      app.ExitInstance();
+    }
+    QDir::setCurrent(started);
+  }
+
   void damagedLastDayEmptiesTheKey() {
     QTemporaryDir tmp;
     const QString bad = tmp.path() + "/bad.tsl";
@@ -353,31 +379,75 @@ class StartupTest : public QObject {
     app.ExitInstance();
   }
 
-  // --demo at 19:59: the day is under way and saved as such, nothing left to save.
+  // --demo at any hour: a day under way, saved as such, nothing left to save. At night the
+  // day is shown as at 10:00 on the demo's own clock, and the status bar says so. Each run
+  // leaves its screenshot in the build folder (demo-screens/demo-HHMM.png).
+  void demoDayUnderWayAtTheHourItStarts_data() {
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<QString>("first");  // the first planned time
+    QTest::addColumn<bool>("night");
+    QTest::newRow("19:59") << 19 << 59 << "18:40" << false;
+    QTest::newRow("00:10") << 0 << 10 << "08:45" << true;
+    QTest::newRow("06:00") << 6 << 0 << "08:45" << true;
+    QTest::newRow("15:00") << 15 << 0 << "13:45" << false;
+    QTest::newRow("22:45") << 22 << 45 << "08:45" << true;
+    QTest::newRow("23:59") << 23 << 59 << "08:45" << true;
+  }
   void demoDayUnderWayAtTheHourItStarts() {
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QFETCH(QString, first);
+    QFETCH(bool, night);
     QTemporaryDir tmp;
-    CFixedClock clock(LocalTime{2026, 12, 16, 19, 59, 0, 3});
+    CFixedClock clock(LocalTime{2026, 12, 16, hour, minute, 0, 3});
     SetClock(&clock);
-    CTressilApp::Options o = Options(tmp.path());
-    o.demo = true;
-    CTressilApp app(o);
-    QVERIFY(app.InitInstance());
-    CTressilDoc& doc = app.MainFrame()->Document();
-    QCOMPARE(QString::fromStdString(doc.tournoi.date), QString("Mercredi 16/12/2026"));
-    QVERIFY(!doc.IsModified());
-    int inProgress = 0;
-    for (const auto& m : doc.matches) inProgress += m->IsInProgress() ? 1 : 0;
-    QVERIFY(inProgress >= 2);
-    QVERIFY(!doc.matches.attente.empty());
-    QCOMPARE(QString::fromStdString(doc.matches[0].boite.heure), QString("18:40"));
-    // The archive holds the morning too.
-    RecordedQuestions questions;
-    CTressilDoc reread(doc.Paths(), doc.Messages(), questions);
-    QVERIFY(reread.OnOpenDocument(doc.GetArchivePath()));
-    QVERIFY(questions.asked.isEmpty());
-    QCOMPARE(reread.matches.attente.size(), doc.matches.attente.size());
-    QCOMPARE(reread.matches[0].heureLancement, doc.matches[0].heureLancement);
-    app.ExitInstance();
+    {
+      CTressilApp::Options o = Options(tmp.path());
+      o.demo = true;
+      CTressilApp app(o);
+      QVERIFY(app.InitInstance());
+      CTressilDoc& doc = app.MainFrame()->Document();
+      QCOMPARE(QString::fromStdString(doc.tournoi.date), QString("Mercredi 16/12/2026"));
+      QVERIFY(!doc.IsModified());
+      QCOMPARE(QString::fromStdString(doc.matches[0].boite.heure), first);
+      int inProgress = 0;
+      QSet<QString> courts;
+      for (const auto& m : doc.matches) {
+        if (!m->IsInProgress()) continue;
+        ++inProgress;
+        courts.insert(QString::fromStdString(m->courtLancement));
+      }
+      QVERIFY(inProgress >= 2);
+      QCOMPARE(courts.size(), inProgress);  // one match at a time on a court
+      QVERIFY(!doc.matches.attente.empty());
+      // The session's clock: the real one by day, the day's own at night.
+      const QString shown = night ? "10:00" : QTime(hour, minute).toString("HH:mm");
+      QCOMPARE(QString::fromStdString(FormatHHMM(Clock().Now())), shown);
+      auto* note = app.MainFrame()->findChild<QLabel*>("demoClockNote");
+      QCOMPARE(note != nullptr, night);
+      if (note) QVERIFY(note->text().contains("10:00"));
+      // The archive holds the morning too.
+      RecordedQuestions questions;
+      CTressilDoc reread(doc.Paths(), doc.Messages(), questions);
+      QVERIFY(reread.OnOpenDocument(doc.GetArchivePath()));
+      QVERIFY(questions.asked.isEmpty());
+      QCOMPARE(reread.matches.attente.size(), doc.matches.attente.size());
+      QCOMPARE(reread.matches[0].heureLancement, doc.matches[0].heureLancement);
+
+      const QString screens = QString(TRESSIL_BINARY_DIR) + "/demo-screens";
+      QDir().mkpath(screens);
+      app.MainFrame()->resize(1280, 800);
+      app.MainFrame()->show();
+      QVERIFY(app.MainFrame()
+                  ->grab()
+                  .save(screens + QString("/demo-%1%2.png")
+                                      .arg(hour, 2, 10, QChar('0'))
+                                      .arg(minute, 2, 10, QChar('0'))));
+      app.ExitInstance();
+    }
+    // The app gone, the clock it found is back.
+    QCOMPARE(&Clock(), static_cast<IClock*>(&clock));
     SetClock(nullptr);
   }
 

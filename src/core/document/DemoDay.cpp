@@ -27,6 +27,67 @@ std::string WeekdayName(int weekday) {
   return "";
 }
 
+bool IsDemoPlayHour(const LocalTime& now) {
+  const int minutes = now.hour * 60 + now.minute;
+  return minutes >= 8 * 60 && minutes <= 20 * 60;
+}
+
+LocalTime DemoPlayTime(const LocalTime& now) {
+  if (IsDemoPlayHour(now)) return now;
+  LocalTime play = now;
+  play.hour = 10;
+  play.minute = 0;
+  play.second = 0;
+  return play;
+}
+
+namespace {
+
+// Days since 1970-01-01 of a civil date (proleptic Gregorian), and back.
+long long DaysFromCivil(int y, int m, int d) {
+  y -= m <= 2;
+  const long long era = (y >= 0 ? y : y - 399) / 400;
+  const long long yoe = y - era * 400;
+  const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(long long z, LocalTime& t) {
+  z += 719468;
+  const long long era = (z >= 0 ? z : z - 146096) / 146097;
+  const long long doe = z - era * 146097;
+  const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const long long mp = (5 * doy + 2) / 153;
+  t.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  t.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  t.year = static_cast<int>(yoe + era * 400 + (t.month <= 2));
+}
+
+long long MinutesSinceEpoch(const LocalTime& t) {
+  return DaysFromCivil(t.year, t.month, t.day) * 1440 + t.hour * 60 + t.minute;
+}
+
+}  // namespace
+
+long long MinutesBetween(const LocalTime& from, const LocalTime& to) {
+  return MinutesSinceEpoch(to) - MinutesSinceEpoch(from);
+}
+
+LocalTime CShiftedClock::Now() const {
+  LocalTime t = base_.Now();
+  const long long minutes = MinutesSinceEpoch(t) + offset_;
+  const long long days = minutes >= 0 ? minutes / 1440 : (minutes - 1439) / 1440;
+  const long long inDay = minutes - days * 1440;
+  CivilFromDays(days, t);
+  t.hour = static_cast<int>(inDay / 60);
+  t.minute = static_cast<int>(inDay % 60);
+  // 1970-01-01 was a Thursday.
+  t.weekday = static_cast<int>(((days + 4) % 7 + 7) % 7);
+  return t;
+}
+
 std::string RedateExchangeFile(const std::string& bytes, const LocalTime& today) {
   std::smatch m;
   static const std::regex kDate(R"re(<planning[^>]*\bdate="([^" ]*) (\d\d/\d\d/\d{4})")re");

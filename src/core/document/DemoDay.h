@@ -31,6 +31,28 @@ std::string ShiftExchangeHours(const std::string& bytes, const LocalTime& now);
 // waiting for a court and some one player. The day is marked modified.
 void PlayDemoMorning(CTressilDoc& doc, const LocalTime& now);
 
+// The hour the demo day is shown at: `now` itself during the hours of play (08:00 to
+// 20:00), else 10:00 of the same date, a morning under way: no club plays at 23:59 or 06:00.
+LocalTime DemoPlayTime(const LocalTime& now);
+bool IsDemoPlayHour(const LocalTime& now);
+
+// A clock `offsetMinutes` ahead of another (behind when negative), dates and weekdays
+// carried. The demo started at night runs on one, so that arrivals, stopwatches and the
+// checks keep to the day as it is shown.
+class CShiftedClock : public IClock {
+ public:
+  CShiftedClock(const IClock& base, int offsetMinutes) : base_(base), offset_(offsetMinutes) {}
+  LocalTime Now() const override;
+  int OffsetMinutes() const { return offset_; }
+
+ private:
+  const IClock& base_;
+  int offset_;
+};
+
+// Minutes from `from` to `to` (negative when `to` is earlier).
+long long MinutesBetween(const LocalTime& from, const LocalTime& to);
+
 // French weekday name, 0 = Sunday (string 181).
 std::string WeekdayName(int weekday);
 

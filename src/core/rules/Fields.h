@@ -96,6 +96,9 @@ bool ScoreFits(std::string_view text);
 // atoi-style: leading blanks, a sign and digits; 0 when there is none; saturates.
 int ReadLeadingInt(std::string_view text);
 
+// A balance the sheets show in red: a whole unit or more is due, either way.
+inline bool IsBalanceShownInRed(std::string_view text) { return ReadLeadingInt(text) != 0; }
+
 struct BoundsCheck {
   bool valid = false;
   int value = 0;      // the text read by ReadLeadingInt

@@ -22,6 +22,10 @@ namespace {
 // The version record's description, French there; the about box shows it in the pack's words.
 constexpr const char* kDescription = QT_TRANSLATE_NOOP("tressil::CAboutDlg", "Tressil - la table du juge-arbitre");
 static_assert(std::string_view(kDescription) == TRESSIL_FILE_DESCRIPTION);
+// The build's copyright line, translated by the packs as the description is.
+constexpr const char* kCopyright =
+    QT_TRANSLATE_NOOP("tressil::CAboutDlg", "Copyright (C) 2026 les auteurs de Tressil");
+static_assert(std::string_view(kCopyright) == TRESSIL_COPYRIGHT);
 
 }  // namespace
 
@@ -46,7 +50,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 
   version_->setText(QString::fromUtf8(TRESSIL_PRODUCT_VERSION));
   version_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  copyright_->setText(QString::fromUtf8(TRESSIL_COPYRIGHT));
+  copyright_->setText(tr(kCopyright));
   copyright_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   const QString site = WebSite();

@@ -50,6 +50,8 @@
 #include "rules/PostIts.h"
 #include "text/Strings.h"
 #include "document/TressilDoc.h"
+#include "controls/ComboAccessible.h"
+#include "view/PaneCycle.h"
 #include "view/TressilView.h"
 
 namespace tressil {
@@ -70,6 +72,8 @@ class CForwardingQuestions : public IQuestionPort {
 };
 
 CMainFrame::CMainFrame(CTressilApp* app, QWidget* parent) : QMainWindow(parent), app_(app) {
+  // Before any combo box is read: they are named by their label, not their current text.
+  InstallComboAccessibility();
   setWindowTitle(LoadQString(IDS_APP_NAME));
   setWindowIcon(TressilIcon(128));
   resize(1200, 800);
@@ -93,6 +97,9 @@ CMainFrame::CMainFrame(CTressilApp* app, QWidget* parent) : QMainWindow(parent),
   }
   connect(watcher, &QFileSystemWatcher::directoryChanged, this, &CMainFrame::UpdateCommandUI);
   UpdateCommandUI();
+  // The keys work the grid from the start; F6 goes on to the free courts and the messages.
+  InstallPaneCycle(this, {view_, freeCourts_, Messages()});
+  view_->setFocus(Qt::OtherFocusReason);
 }
 
 CMainFrame::~CMainFrame() {
@@ -114,6 +121,12 @@ void CMainFrame::BuildDocument() {
   messagesDock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
   messagesDock_->setTitleBarWidget(new QWidget(messagesDock_));
   messagesDock_->setWidget(messagesBar_);
+  Messages()->setAccessibleName(tr("Messages"));
+  // The toolbars' hidden "more buttons" toggles, which Qt leaves unnamed.
+  for (QToolBar* bar : findChildren<QToolBar*>()) {
+    if (auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+      more->setAccessibleName(tr("Autres boutons : %1").arg(bar->windowTitle()));
+  }
   addDockWidget(Qt::BottomDockWidgetArea, messagesDock_);
   connect(Messages(), &CMessageList::messageAdded, this, &CMainFrame::UpdateCommandUI);
   connect(Messages(), &CMessageList::messagesCleared, this, &CMainFrame::UpdateCommandUI);
@@ -454,7 +467,10 @@ void CMainFrame::BuildToolBar() {
     if (id == 0) {
       toolBar_->addSeparator();
     } else {
-      toolBar_->addAction(actions_.at(id));
+      QAction* action = actions_.at(id);
+      toolBar_->addAction(action);
+      // Named by its tip: two menus' "Disque amovible" would be one name twice here.
+      toolBar_->widgetForAction(action)->setAccessibleName(action->toolTip());
     }
   }
   addToolBar(Qt::TopToolBarArea, toolBar_);
@@ -481,6 +497,8 @@ void CMainFrame::BuildInfoBar() {
   freeCourts_ = new QComboBox(box);
   freeCourts_->setFixedWidth(100);
   freeCourts_->setObjectName("freeCourts");
+  freeLabel->setBuddy(freeCourts_);
+  freeCourts_->setAccessibleName(tr("Courts libres"));
   row->addWidget(titleLabel_, 1);
   row->addWidget(freeLabel);
   row->addWidget(freeCourts_);
@@ -498,6 +516,7 @@ void CMainFrame::BuildStatusBar() {
   federationIcon_ = new QLabel(bar);
   federationIcon_->setFixedWidth(30);
   federationIcon_->setAlignment(Qt::AlignCenter);
+  federationIcon_->setAccessibleName(tr("Fédération"));
   bar->addPermanentWidget(federationCode_);
   bar->addPermanentWidget(federationIcon_);
 }

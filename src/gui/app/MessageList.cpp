@@ -260,6 +260,7 @@ CMessagesBar::CMessagesBar(QWidget* parent)
     : QWidget(parent), list_(new CMessageList(this)), icon_(new QLabel(this)) {
   setObjectName(QStringLiteral("messagesBar"));
   icon_->setFixedWidth(kIconAreaWidth);
+  icon_->setAccessibleName(tr("Gravité du dernier message"));
   icon_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   icon_->setContentsMargins(0, 4, 0, 0);
   auto* layout = new QHBoxLayout(this);

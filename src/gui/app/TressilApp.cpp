@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 #include "Version.h"
 #include "app/MainFrame.h"
@@ -141,11 +143,16 @@ CTressilApp::CTressilApp(Options options, QObject* parent)
 
 CTressilApp::~CTressilApp() {
   frame_.reset();
+  if (demoClock_) SetClock(realClock_);
   if (translator_) SetStringTranslator(nullptr);
   if (g_app == this) g_app = nullptr;
 }
 
 CTressilApp* CTressilApp::Instance() { return g_app; }
+
+QLocale CTressilApp::DeskLocale() {
+  return QLocale(g_app ? g_app->deskLanguage_ : QStringLiteral("fr"));
+}
 
 QString CTressilApp::FileDescription() const { return QString::fromUtf8(TRESSIL_FILE_DESCRIPTION); }
 QString CTressilApp::ProductVersion() const { return QString::fromUtf8(TRESSIL_PRODUCT_VERSION); }
@@ -171,6 +178,9 @@ bool CTressilApp::InitInstance() {
   QDir().mkpath(dataFolder_);
   planningFolder_ = dataFolder_ + "/Planning";
   QDir().mkpath(planningFolder_);
+  // A file named on the command line is relative to the folder the desk started from.
+  if (!options_.fileToOpen.isEmpty())
+    options_.fileToOpen = QFileInfo(options_.fileToOpen).absoluteFilePath();
   QDir::setCurrent(planningFolder_);
 
   settingsPath_ = dataFolder_ + "/" + appName + ".xml";
@@ -271,6 +281,7 @@ void CTressilApp::LoadLanguage() {
   // Qt's own texts (Yes, No, Cancel of the question boxes) in the interface's language:
   // French unless a pack says otherwise. English, Qt's own, needs no file.
   const QString language = loaded ? translator_->language().section('_', 0, 0) : QString("fr");
+  deskLanguage_ = language.isEmpty() ? QString("fr") : language;
   auto qt = std::make_unique<QTranslator>();
   if (!language.isEmpty() &&
       qt->load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -302,8 +313,23 @@ bool CTressilApp::RegisterFileTypes(const QString& xdgDataHome, const QString& p
 bool CTressilApp::ImportDemoDay() {
   QFile demo(":/demo/PLD-TSL.pgx");
   if (!demo.open(QIODevice::ReadOnly)) return false;
-  // A day under way at whatever hour the demo starts.
-  const LocalTime now = Clock().Now();
+  // A day under way at whatever hour the demo starts: at night the day is shown as at an
+  // hour of play, and the session runs on a clock moved to it, said in the status bar.
+  const LocalTime real = Clock().Now();
+  const LocalTime now = DemoPlayTime(real);
+  if (!IsDemoPlayHour(real)) {
+    IClock& base = Clock();
+    demoClock_ = std::make_unique<CShiftedClock>(base, static_cast<int>(MinutesBetween(real, now)));
+    realClock_ = &base;
+    SetClock(demoClock_.get());
+    auto* note = new QLabel(
+        tr("Démonstration de nuit : journée montrée comme à %1, sur l'horloge de la démonstration")
+            .arg(QString::fromStdString(FormatHHMM(now))),
+        frame_->statusBar());
+    note->setTextFormat(Qt::PlainText);
+    note->setObjectName("demoClockNote");
+    frame_->statusBar()->addPermanentWidget(note);
+  }
   const std::string bytes = RedateExchangeFile(demo.readAll().toStdString(), now);
   if (bytes.empty()) return false;
   const QString path = dataFolder_ + "/PLD-TSL.pgx";

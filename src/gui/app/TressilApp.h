@@ -1,6 +1,7 @@
 #pragma once
 // Start-up and exit of the program: folders, settings, language pack, file types, the day
 // to reopen, and the settings written back at exit.
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@
 namespace tressil {
 
 class CMainFrame;
+class IClock;
 class IQuestionPort;
 
 class CTressilApp : public QObject {
@@ -44,6 +46,9 @@ class CTressilApp : public QObject {
   void ExitInstance();
 
   static CTressilApp* Instance();
+  // The interface's language, for Qt's own texts that a pack does not hold (the calendar's
+  // months and days): French without a pack.
+  static QLocale DeskLocale();
 
   const QString& ProgramFolder() const { return programFolder_; }
   const QString& DataFolder() const { return dataFolder_; }
@@ -84,6 +89,7 @@ class CTressilApp : public QObject {
   QString programFolder_, dataFolder_, planningFolder_;
   QString settingsPath_, postItPath_, outgoingExchange_, incomingExchange_;
   QString translationsFolder_, helpFile_;
+  QString deskLanguage_ = QStringLiteral("fr");  // the language code of the interface
   bool socketsAvailable_ = true;
   std::atomic<bool> ready_{false};
   int savedPrinterIndex_ = -1;
@@ -92,6 +98,8 @@ class CTressilApp : public QObject {
   std::unique_ptr<QTranslator> translator_;
   std::unique_ptr<QTranslator> qtTranslator_;  // Qt's own texts: the buttons of message boxes
   std::unique_ptr<QTemporaryDir> demoFolder_;
+  std::unique_ptr<IClock> demoClock_;  // the demo started at night: its day's clock
+  IClock* realClock_ = nullptr;        // the clock it replaced, put back at the end
   std::unique_ptr<CMainFrame> frame_;
 };
 

@@ -10,6 +10,7 @@
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
+#include "app/TressilApp.h"
 #include "controls/GraphicButton.h"
 #include "controls/HeaderBanner.h"
 #include "controls/HelpRequest.h"
@@ -64,6 +65,15 @@ COpenOldDlg::COpenOldDlg(CTressilDoc& doc, const QString& planningFolder, QWidge
   noPlanning_->hide();
 
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  // Months and days in the desk's language, not the system's.
+  calendar_->setLocale(CTressilApp::DeskLocale());
+  // Its month and year buttons would be named by what they show.
+  if (auto* month = calendar_->findChild<QWidget*>(QStringLiteral("qt_calendar_monthbutton")))
+    month->setAccessibleName(tr("Mois"));
+  for (const char* year : {"qt_calendar_yearbutton", "qt_calendar_yearedit"}) {
+    if (auto* w = calendar_->findChild<QWidget*>(QLatin1String(year)))
+      w->setAccessibleName(tr("Année"));
+  }
   apply_->setEnabled(false);
   apply_->setDefault(true);
   close_->setAutoDefault(false);

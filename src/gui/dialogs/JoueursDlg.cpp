@@ -155,6 +155,16 @@ void CJoueurPage::BuildControls() {
   commentaire_->setTabChangesFocus(true);
   link_ = Id(new CLinkStatic(tr("Accès à l'espace licencié"), this), 1073);
   link_->setTextFormat(Qt::PlainText);
+  // The labels sit beside their fields without naming them: each field is named here, the
+  // lines of one label apart.
+  const std::pair<QWidget*, QString> names[] = {
+      {simple_, tr("Clt Simple")},          {double_, tr("Clt Double")},
+      {toCheque_, tr("Solde en chèque")},   {toEspece_, tr("Solde en espèces")},
+      {adresse1_, tr("Adresse")},           {adresse2_, tr("Adresse, suite")},
+      {codePostal_, tr("Code postal")},     {ville_, tr("Ville")},
+      {telephone1_, tr("Téléphone 1")},     {telephone2_, tr("Téléphone 2")},
+      {email_, tr("Mél")},                  {commentaire_, tr("Commentaire")}};
+  for (const auto& [field, name] : names) field->setAccessibleName(name);
   link_->hide();
 
   // Identity.
@@ -284,7 +294,7 @@ QColor CJoueurPage::SoldeColour() const { return solde_->palette().color(QPalett
 void CJoueurPage::RefreshSoldeColour() {
   QPalette palette = solde_->palette();
   const QColor normal = this->palette().color(QPalette::Text);
-  palette.setColor(QPalette::Text, ReadLeadingInt(Std(solde_->text())) != 0 ? QColor(255, 0, 0) : normal);
+  palette.setColor(QPalette::Text, IsBalanceShownInRed(Std(solde_->text())) ? QColor(255, 0, 0) : normal);
   solde_->setPalette(palette);
 }
 

@@ -50,6 +50,7 @@ QWidget* OptionsPageHeader(int iconId, const QString& description, QWidget* pare
   auto* header = new QWidget(parent);
   auto* icon = new QLabel(header);
   icon->setPixmap(TressilIcon(iconId).pixmap(32, 32));
+  icon->setAccessibleName(description);
   auto* text = new QLabel(description, header);
   text->setWordWrap(true);
   auto* line = new QFrame(header);

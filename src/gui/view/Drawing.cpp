@@ -691,7 +691,11 @@ void DrawBox(QPainter& p, const CMatch& match, const CMatches& day, QPoint origi
     Text(p, ctx, g.half1, bottom, Fill(ctx.lanceA, {labelEpr, Q(match.heureLancement)}));
     Text(p, ctx, g.half2, bottom, Q(match.courtLancement));
   }
-  if (closed) Text(p, ctx, g.half1, bottom, Fill(ctx.termineA, {labelEpr, Q(match.heureFin)}));
+  // A walk-over or a postponed match has no end time: its event alone.
+  if (closed) {
+    Text(p, ctx, g.half1, bottom,
+         match.heureFin.empty() ? labelEpr : Fill(ctx.termineA, {labelEpr, Q(match.heureFin)}));
+  }
   p.setFont(viewFont);
 
   // Outline inside the box's margin, then the line between the halves.

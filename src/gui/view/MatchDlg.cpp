@@ -82,9 +82,10 @@ void Emphasize(QLabel* label, int points, bool red = false) {
   }
 }
 
-void Red(QLabel* label) {
+void Red(QLabel* label, bool red = true) {
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+  palette.setColor(QPalette::WindowText,
+                   red ? QColor(255, 0, 0) : label->parentWidget()->palette().color(QPalette::WindowText));
   label->setPalette(palette);
 }
 
@@ -141,6 +142,9 @@ void CMatchDlg::BuildControls() {
   courtUsed_->setEditable(true);
   courtUsed_->setInsertPolicy(QComboBox::NoInsert);
   postponed_ = CheckBox(matchBox, "1109", tr("Reporté"));
+  // Their text is a time, their box is named "Match": screen readers get what they are for.
+  launched_->setAccessibleName(tr("Lancé à"));
+  courtUsed_->setAccessibleName(tr("Court"));
   postponedLabel_ = PlainLabel(matchBox, "1110", tr("Match reporté"));
   Emphasize(postponedLabel_, 28, true);
   postponedLabel_->setVisible(false);
@@ -164,6 +168,7 @@ void CMatchDlg::BuildControls() {
   auto* result = new QGridLayout(resultBox);
   score_ = new CScoreEdit(resultBox);
   score_->setObjectName(QStringLiteral("1026"));
+  score_->setAccessibleName(tr("Score"));
   wo_ = CheckBox(resultBox, "1032", tr("wo"));
   ab_ = CheckBox(resultBox, "1033", tr("Abandon"));
   vd_ = CheckBox(resultBox, "1034", tr("Vainqueur défaillant"));
@@ -183,6 +188,7 @@ void CMatchDlg::BuildControls() {
   Emphasize(next_, 10);
   noWinner_ = IconLabel(resultBox, "1067", IDI_NO_WINNER);
   noWinner_->setVisible(false);
+  noWinner_->setAccessibleName(tr("Pas de prochain match pour le vainqueur"));
   told_ = CheckBox(resultBox, "1029", tr("ok"));
   result->addWidget(nextCaption, 3, 0);
   result->addWidget(next_, 3, 1, 1, 2);
@@ -190,7 +196,9 @@ void CMatchDlg::BuildControls() {
   result->addWidget(told_, 4, 1);
 
   auto* noteRow = new QHBoxLayout;
-  noteRow->addWidget(IconLabel(this, "1039", IDI_NOTE), 0, Qt::AlignTop);
+  QLabel* noteIcon = IconLabel(this, "1039", IDI_NOTE);
+  noteIcon->setAccessibleName(tr("Note"));
+  noteRow->addWidget(noteIcon, 0, Qt::AlignTop);
   note_ = new QPlainTextEdit(this);
   note_->setObjectName(QStringLiteral("1028"));
   note_->setAccessibleName(tr("Note"));  // its label is a picture
@@ -204,6 +212,9 @@ void CMatchDlg::BuildControls() {
   ok_->setDefault(true);
   ApplyGraphicLook({{ok_, IDI_OK, IDS_MATCH_OK_TIP}, {cancel_, IDI_CANCEL, IDS_MATCH_CANCEL_TIP}});
   ApplyGraphicLook({{p1_.sheet, IDI_SHEET}, {p2_.sheet, IDI_SHEET}});
+  // Both say "Fiche ...": each is named for its player.
+  p1_.sheet->setAccessibleName(tr("Fiche du joueur 1"));
+  p2_.sheet->setAccessibleName(tr("Fiche du joueur 2"));
   connect(ok_, &QPushButton::clicked, this, &CMatchDlg::accept);
   connect(cancel_, &QPushButton::clicked, this, &CMatchDlg::reject);
   auto* buttons = new QHBoxLayout;
@@ -253,7 +264,6 @@ QLayout* CMatchDlg::BuildPlayerPart(PlayerPart& part, int slot) {
   Emphasize(part.name, 12);
   part.details = PlainLabel(owner, one ? "1013" : "1019");
   part.balance = PlainLabel(owner, one ? "1015" : "1020", QStringLiteral("0.00"));
-  Red(part.balance);
   part.entries = PlainLabel(owner, one ? "1037" : "1038", QStringLiteral("0"));
   part.certificate = PlainLabel(owner, one ? "1048" : "1049");
   part.entrant = IconLabel(owner, one ? "1035" : "1036", IDI_ENTRANT);
@@ -269,6 +279,12 @@ QLayout* CMatchDlg::BuildPlayerPart(PlayerPart& part, int slot) {
   part.notNotified = IconLabel(owner, one ? "1040" : "1045", IDI_NOT_NOTIFIED);
   part.notNotified->setVisible(false);
   part.winner = CheckBox(owner, one ? "1024" : "1025");
+  // Each player's controls say whose they are.
+  part.arrived->setAccessibleName(one ? tr("Arrivée du joueur 1") : tr("Arrivée du joueur 2"));
+  part.winner->setAccessibleName(one ? tr("Vainqueur : joueur 1") : tr("Vainqueur : joueur 2"));
+  part.entrant->setAccessibleName(one ? tr("Joueur 1 entrant") : tr("Joueur 2 entrant"));
+  part.notNotified->setAccessibleName(one ? tr("Joueur 1 non prévenu")
+                                          : tr("Joueur 2 non prévenu"));
 
   auto* arrivedCaption = PlainLabel(owner, one ? "1047" : "1046", tr("Arrivé :"));
   Emphasize(arrivedCaption, 10);
@@ -363,6 +379,7 @@ void CMatchDlg::FillPlayer(int slot) {
   part.sheet->setEnabled(true);
   part.winner->setText(Caption(TitleCase(doc_.joueurs.GetPlayerName(id, false))));
   part.balance->setText(Q(FormatText("%1.2f", double(player->solde))));
+  Red(part.balance, IsBalanceShownInRed(part.balance->text().toStdString()));
   part.arrived->setEnabled(true);
   part.entries->setText(QString::number(std::popcount(std::uint32_t(player->inscription))));
   if (player->bEquipe) {

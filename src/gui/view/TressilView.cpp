@@ -195,11 +195,15 @@ void CTressilView::paintEvent(QPaintEvent* event) {
   const QPoint offset = ScrollPosition();
   p.translate(-offset);
   OnDraw(p, event->rect().translated(offset));
-  // The focus frame: where the keys act.
+  // The focus frame: where the keys act, as plain to see as the selection: two pixels of
+  // the highlight colour just inside the box, drawn as bands so that no pen rounding thins it.
   if (hasFocus() && current_) {
-    p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(BoxRect(*current_).adjusted(1, 1, -2, -2));
+    const QRect r = BoxRect(*current_).adjusted(1, 1, -1, -1);
+    const QColor c = palette().color(QPalette::Highlight);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 2), c);
+    p.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), c);
+    p.fillRect(QRect(r.left(), r.top(), 2, r.height()), c);
+    p.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), c);
   }
 }
 

@@ -29,9 +29,23 @@ const CMatch* MatchOf(const CTressilView* view, int index) {
 
 // One match box. It names the match by its place in the list, which a day keeps; the view
 // forgets the boxes when the day is replaced.
-class CBoxAccessible : public QAccessibleInterface {
+class CBoxAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
   CBoxAccessible(CTressilView* view, int index) : view_(view), index_(index) {}
+
+  // A reader's "click" or "focus" makes the box current, as the arrow keys do.
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+  }
+  QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+  void doAction(const QString& name) override {
+    const CMatch* m = MatchOf(view_, index_);
+    if (!m || (name != pressAction() && name != setFocusAction())) return;
+    view_->SelectMatch(const_cast<CMatch*>(m));
+    view_->setFocus(Qt::OtherFocusReason);
+  }
 
   bool isValid() const override { return MatchOf(view_, index_) != nullptr; }
   QObject* object() const override { return nullptr; }
@@ -178,7 +192,12 @@ QString BoxAccessibleName(const CTressilView& view, const CMatch& m) {
                      .arg(court, Q(m.boite.heure), event, PlayerName(view, m.iJoueur1, true),
                           PlayerName(view, m.iJoueur2, true));
   // A match moved off the courts, or without a time, says nothing for them.
-  return name.remove(QRegularExpression("^(, )+")).replace(", , ", ", ");
+  name.remove(QRegularExpression("^(, )+")).replace(", , ", ", ");
+  // The player Tab chose, which Space ticks in.
+  const std::int16_t chosen = view.SelectedPlayer();
+  if (view.CurrentMatch() == &m && chosen >= 0 && (chosen == m.iJoueur1 || chosen == m.iJoueur2))
+    name += CTressilView::tr(" ; joueur choisi : %1").arg(PlayerName(view, chosen, true));
+  return name;
 }
 
 QString BoxAccessibleDescription(const CTressilView& view, const CMatch& m) {

@@ -219,6 +219,8 @@ bool CTressilView::OpenPlayerSheetOf(std::int16_t id) {
   if (!openPlayerSheet || id < 0) return false;
   const bool ok = openPlayerSheet(id);
   if (ok && doc_) PlayerSheetValidated(*doc_, id);
+  // The status bar shows the sheet as saved (licence, certificate), not as it was.
+  if (ok && HasDocument()) ShowSummary();
   return ok;
 }
 

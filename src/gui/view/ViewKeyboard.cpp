@@ -122,6 +122,7 @@ void CTressilView::SelectMatch(CMatch* match) {
   EnsureVisible(BoxRect(*match));
   viewport()->update();
   ShowSummary();
+  NotifyAccessibleChanges();
   NotifyAccessibleFocus();
   Q_EMIT deskStateChanged();
 }
@@ -137,15 +138,21 @@ bool CTressilView::SelectSlot(int slot) {
   EnsureVisible(BoxRect(*current_));
   viewport()->update();
   ShowSummary();
+  // The box's name says the player chosen: a screen reader hears it.
+  NotifyAccessibleChanges();
+  NotifyAccessibleFocus();
   Q_EMIT deskStateChanged();
   return true;
 }
 
 bool CTressilView::CyclePlayer(bool forward) {
   if (!current_) return false;
+  // Tab: the match, player 1, player 2, then on out of the grid; Shift+Tab the other way.
   const int now = SelectedSlot();
-  const int first = forward ? (now == 1 ? 2 : 1) : (now == 2 ? 1 : 2);
-  return SelectSlot(first) || SelectSlot(3 - first);
+  const int first = forward ? 1 : 2;
+  if (now == 0) return SelectSlot(first) || SelectSlot(3 - first);
+  if (now == first) return SelectSlot(3 - first);
+  return false;
 }
 
 void CTressilView::OpenContextMenuAtBox() {
@@ -161,18 +168,21 @@ void CTressilView::OpenContextMenuAtBox() {
 }
 
 bool CTressilView::event(QEvent* event) {
-  // Tab and Shift+Tab choose a player of the current match; without one, they move the
-  // focus on as everywhere.
+  // Tab and Shift+Tab choose a player of the current match; past the players, they move
+  // the focus on as everywhere. Ctrl+Tab leaves the grid at once.
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
-      const bool forward =
-          key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-      if (CyclePlayer(forward)) {
-        event->accept();
-        return true;
-      }
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+    if (tab && (key->modifiers() & Qt::AltModifier)) return QAbstractScrollArea::event(event);
+    if (tab && (key->modifiers() & Qt::ControlModifier)) {
+      focusNextPrevChild(forward);
+      event->accept();
+      return true;
+    }
+    if (tab && CyclePlayer(forward)) {
+      event->accept();
+      return true;
     }
   }
   return QAbstractScrollArea::event(event);
@@ -206,6 +216,11 @@ void CTressilView::keyPressEvent(QKeyEvent* event) {
       if (mods != Qt::NoModifier) break;
       RunCommand(ID_MATCH_SHEET);
       return;
+    case Qt::Key_Escape:
+      // From a chosen player back to his match.
+      if (mods != Qt::NoModifier || SelectedSlot() == 0) break;
+      SelectMatch(current_);
+      return;
     case Qt::Key_Menu:
       OpenContextMenuAtBox();
       return;
@@ -221,6 +236,10 @@ void CTressilView::keyPressEvent(QKeyEvent* event) {
 
 void CTressilView::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);
+  // Come back by Tab, the grid starts again from the match, its players still ahead.
+  const bool tabbedIn = event->reason() == Qt::TabFocusReason ||
+                        event->reason() == Qt::BacktabFocusReason;
+  if (tabbedIn && SelectedSlot() != 0) SelectMatch(current_);
   viewport()->update();
 }
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "controls/GraphicButton.h"
+#include "controls/QtStrings.h"
 #include "controls/ValidatingEdits.h"
 #include "dialogs/OptionsDlg.h"
 #include "document/Settings.h"
@@ -18,7 +19,7 @@ namespace tressil {
 
 namespace {
 
-enum : int { IDI_DEFAULTS = 197, IDS_DEFAULTS_TIP = 201 };
+enum : int { IDI_DEFAULTS = 197 };
 constexpr const char* kSection = "aspect";
 
 std::string Std(const QString& s) { return s.toStdString(); }
@@ -50,6 +51,9 @@ CAspectPage::CAspectPage(const QString& translationsFolder, QWidget* parent)
   language_->setObjectName(QStringLiteral("1102"));
   width_->setObjectName(QStringLiteral("1049"));
   defaults_->setObjectName(QStringLiteral("1053"));
+  // Named by its tip: the colours page has a "Valeurs par défaut" of its own.
+  defaults_->setAccessibleName(LoadQString(IDS_DEFAULTS_TIP).section('\n', 0, 0));
+  width_->setAccessibleName(tr("Largeur des matches ").trimmed());
 
   btnGraphic_ = GetSettingInt(kSection, "btnGraphic", 0) == 1 ? 1 : 0;
   tbGraphic_ = GetSettingInt(kSection, "tbGraphic", 1) == 1 ? 1 : 0;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "controls/GraphicButton.h"
+#include "controls/QtStrings.h"
 #include "dialogs/OptionsDlg.h"
 #include "document/Settings.h"
 #include "view/DrawingValues.h"
@@ -88,6 +89,8 @@ CCouleurPage::CCouleurPage(QWidget* parent)
     : CSafePropertyPage(tr("Couleurs"), parent),
       defaults_(new CGraphicButton(tr("&Valeurs par défaut"), this)) {
   defaults_->setObjectName(QStringLiteral("1053"));
+  // Named by its tip: the aspect page has a "Valeurs par défaut" of its own.
+  defaults_->setAccessibleName(LoadQString(IDS_COLOUR_DEFAULTS_TIP).section('\n', 0, 0));
   const QString labels[kCount] = {tr("Joueur arrivé"),    tr("Matches en attente"),
                                   tr("Matches en cours"), tr("Matches terminés"),
                                   tr("Selection"),        tr("A lancer")};
