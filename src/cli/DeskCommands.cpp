@@ -17,6 +17,7 @@
 #include "document/TressilDoc.h"
 #include "model/Clock.h"
 #include "model/FileUtil.h"
+#include "rules/Amounts.h"
 #include "rules/Fields.h"
 #include "text/Strings.h"
 
@@ -155,10 +156,14 @@ std::string RunAction(CTressilDoc& doc, const Args& a) {
     if (auto v = value("--cash")) {
       cash = ParsePaidAmount(*v);
       if (!cash) return "montant invalide : " + *v + amountRule;
+      if (const auto problem = CheckAmount(*v); problem != AmountProblem::None)
+        return AmountProblemText(problem) + " (" + *v + ")";
     }
     if (auto v = value("--cheque")) {
       cheque = ParsePaidAmount(*v);
       if (!cheque) return "montant invalide : " + *v + amountRule;
+      if (const auto problem = CheckAmount(*v); problem != AmountProblem::None)
+        return AmountProblemText(problem) + " (" + *v + ")";
     }
     std::optional<bool> certificate;
     if (auto v = value("--certificate")) {
