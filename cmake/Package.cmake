@@ -34,11 +34,12 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-# The libraries come from dpkg-shlibdeps; the plug-ins Qt loads at run time are named here.
+# The libraries come from dpkg-shlibdeps; the plug-ins Qt loads at run time are named here,
+# and Qt's own translations, without which its standard buttons stay in English.
 find_program(TRESSIL_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(TRESSIL_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-liberation, qt6-translations-l10n")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/dist)
 include(CPack)

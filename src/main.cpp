@@ -37,15 +37,23 @@ int main(int argc, char** argv) {
   // Numbers in files and messages are written the C way (12.50), whatever the desk's locale.
   std::setlocale(LC_NUMERIC, "C");
   tressil::CTressilApp app(tressil::CTressilApp::OptionsFromArguments(qapp.arguments()));
-  if (!app.InitInstance()) return 1;
-  // Asked to stop by the system: keep the day's work, then leave the normal way.
-  tressil::CSignalQuit onSignal([&app] {
-    if (auto* frame = app.MainFrame()) {
-      // No box: nobody may be there to answer it; a failure leaves the recovery file.
-      if (frame->Document().IsModified()) frame->Document().OnAutoSave();
-    }
+  // Asked to stop by the system: keep the day's work, then leave the normal way. Installed
+  // first, so that a signal while a start-up question is open ends the program too.
+  bool stopped = false;
+  tressil::CSignalQuit onSignal([&app, &stopped] {
+    stopped = true;
+    // No box: nobody may be there to answer it; what cannot be saved stays in the recovery
+    // file, offered at the next start.
+    if (auto* frame = app.MainFrame()) frame->CloseKeepingWork();
     QApplication::quit();
   });
+  if (!app.InitInstance()) return 1;
+  if (stopped) {
+    // The signal came during the start: the loop it ended is not started again.
+    if (auto* frame = app.MainFrame()) frame->CloseKeepingWork();
+    app.ExitInstance();
+    return 0;
+  }
   const int rc = qapp.exec();
   app.ExitInstance();
   return rc;

@@ -548,6 +548,54 @@ Abbrechen: es wird nichts gespeichert.</translation>
         <translation>Einstellungen unlesbar	Die Datei %s kann nicht gelesen werden: sie wird unter dem Namen %s aufbewahrt und die Standardeinstellungen werden verwendet</translation>
     </message>
     <message>
+        <source>Le planning du %s n'a pas pu être enregistré (%s) : il reste ouvert à cette table et rien d'autre n'est fait.
+Voulez-vous garder le planning de cette table à part, dans le fichier %s à côté du planning ?
+
+Non : choisir un autre dossier (une clé USB par exemple).
+Annuler : ne rien garder à part.</source>
+        <translation>Der Spielplan vom %s konnte nicht gespeichert werden (%s): er bleibt an diesem Tisch geöffnet und sonst geschieht nichts.
+Möchten Sie den Spielplan dieses Tisches gesondert aufbewahren, in der Datei %s neben dem Spielplan?
+
+Nein: einen anderen Ordner wählen (zum Beispiel einen USB-Stick).
+Abbrechen: nichts gesondert aufbewahren.</translation>
+    </message>
+    <message>
+        <source>Dossier où garder le planning de cette table</source>
+        <translation>Ordner für den Spielplan dieses Tisches</translation>
+    </message>
+    <message>
+        <source>Planning gardé à part	Le planning de cette table, non enregistré, est gardé dans %s</source>
+        <translation>Spielplan gesondert aufbewahrt	Der nicht gespeicherte Spielplan dieses Tisches liegt in %s</translation>
+    </message>
+    <message>
+        <source>Le planning %s est ouvert à la table %s (processus %ld).
+Voulez-vous le prendre à cette table ?
+
+Oui : cette table le modifie et l'enregistre ; l'autre table ne le tient plus.
+Non : il est ouvert ici en lecture seule.</source>
+        <translation>Der Spielplan %s ist am Tisch %s geöffnet (Prozess %ld).
+Möchten Sie ihn an diesen Tisch übernehmen?
+
+Ja: dieser Tisch ändert und speichert ihn; der andere Tisch hält ihn nicht mehr.
+Nein: er wird hier schreibgeschützt geöffnet.</translation>
+    </message>
+    <message>
+        <source>lecture seule</source>
+        <translation>schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Lecture seule	Le planning est tenu par la table %s (processus %ld) : la modification n'est pas gardée</source>
+        <translation>Schreibgeschützt	Der Spielplan wird vom Tisch %s gehalten (Prozess %ld): die Änderung wird nicht übernommen</translation>
+    </message>
+    <message>
+        <source>Montant refusé : deux décimales au plus</source>
+        <translation>Betrag abgelehnt: höchstens zwei Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Montant refusé : au plus %s, le fichier ne garde pas exactement un montant plus grand</source>
+        <translation>Betrag abgelehnt: höchstens %s, die Datei speichert einen größeren Betrag nicht genau</translation>
+    </message>
+    <message>
         <source>arrivée de %s</source>
         <translation>Ankunft von %s</translation>
     </message>

@@ -548,6 +548,54 @@ Cancel: nothing is saved.</translation>
         <translation>Settings unreadable	The file %s cannot be read: it is kept under the name %s and the default settings are used</translation>
     </message>
     <message>
+        <source>Le planning du %s n'a pas pu être enregistré (%s) : il reste ouvert à cette table et rien d'autre n'est fait.
+Voulez-vous garder le planning de cette table à part, dans le fichier %s à côté du planning ?
+
+Non : choisir un autre dossier (une clé USB par exemple).
+Annuler : ne rien garder à part.</source>
+        <translation>The planning of %s could not be saved (%s): it stays open at this desk and nothing else is done.
+Do you want to keep this desk's planning aside, in the file %s beside the planning?
+
+No: choose another folder (a USB stick for example).
+Cancel: keep nothing aside.</translation>
+    </message>
+    <message>
+        <source>Dossier où garder le planning de cette table</source>
+        <translation>Folder to keep this desk's planning in</translation>
+    </message>
+    <message>
+        <source>Planning gardé à part	Le planning de cette table, non enregistré, est gardé dans %s</source>
+        <translation>Planning kept aside	This desk's planning, not saved, is kept in %s</translation>
+    </message>
+    <message>
+        <source>Le planning %s est ouvert à la table %s (processus %ld).
+Voulez-vous le prendre à cette table ?
+
+Oui : cette table le modifie et l'enregistre ; l'autre table ne le tient plus.
+Non : il est ouvert ici en lecture seule.</source>
+        <translation>The planning %s is open at desk %s (process %ld).
+Do you want to take it at this desk?
+
+Yes: this desk changes and saves it; the other desk no longer holds it.
+No: it is opened here read-only.</translation>
+    </message>
+    <message>
+        <source>lecture seule</source>
+        <translation>read-only</translation>
+    </message>
+    <message>
+        <source>Lecture seule	Le planning est tenu par la table %s (processus %ld) : la modification n'est pas gardée</source>
+        <translation>Read-only	The planning is held by desk %s (process %ld): the change is not kept</translation>
+    </message>
+    <message>
+        <source>Montant refusé : deux décimales au plus</source>
+        <translation>Amount refused: two decimals at most</translation>
+    </message>
+    <message>
+        <source>Montant refusé : au plus %s, le fichier ne garde pas exactement un montant plus grand</source>
+        <translation>Amount refused: at most %s, the file does not keep a larger amount exactly</translation>
+    </message>
+    <message>
         <source>arrivée de %s</source>
         <translation>arrival of %s</translation>
     </message>

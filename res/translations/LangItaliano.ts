@@ -548,6 +548,54 @@ Annulla: non viene salvato nulla.</translation>
         <translation>Impostazioni illeggibili	Il file %s non può essere letto: è conservato con il nome %s e vengono usate le impostazioni predefinite</translation>
     </message>
     <message>
+        <source>Le planning du %s n'a pas pu être enregistré (%s) : il reste ouvert à cette table et rien d'autre n'est fait.
+Voulez-vous garder le planning de cette table à part, dans le fichier %s à côté du planning ?
+
+Non : choisir un autre dossier (une clé USB par exemple).
+Annuler : ne rien garder à part.</source>
+        <translation>Il programma del %s non è stato salvato (%s): resta aperto a questo banco e non si fa altro.
+Vuoi conservare a parte il programma di questo banco, nel file %s accanto al programma?
+
+No: scegliere un'altra cartella (una chiavetta USB per esempio).
+Annulla: non conservare nulla a parte.</translation>
+    </message>
+    <message>
+        <source>Dossier où garder le planning de cette table</source>
+        <translation>Cartella in cui conservare il programma di questo banco</translation>
+    </message>
+    <message>
+        <source>Planning gardé à part	Le planning de cette table, non enregistré, est gardé dans %s</source>
+        <translation>Programma conservato a parte	Il programma di questo banco, non salvato, è conservato in %s</translation>
+    </message>
+    <message>
+        <source>Le planning %s est ouvert à la table %s (processus %ld).
+Voulez-vous le prendre à cette table ?
+
+Oui : cette table le modifie et l'enregistre ; l'autre table ne le tient plus.
+Non : il est ouvert ici en lecture seule.</source>
+        <translation>Il programma %s è aperto al banco %s (processo %ld).
+Vuoi prenderlo a questo banco?
+
+Sì: questo banco lo modifica e lo salva; l'altro banco non lo tiene più.
+No: viene aperto qui in sola lettura.</translation>
+    </message>
+    <message>
+        <source>lecture seule</source>
+        <translation>sola lettura</translation>
+    </message>
+    <message>
+        <source>Lecture seule	Le planning est tenu par la table %s (processus %ld) : la modification n'est pas gardée</source>
+        <translation>Sola lettura	Il programma è tenuto dal banco %s (processo %ld): la modifica non viene conservata</translation>
+    </message>
+    <message>
+        <source>Montant refusé : deux décimales au plus</source>
+        <translation>Importo rifiutato: al massimo due decimali</translation>
+    </message>
+    <message>
+        <source>Montant refusé : au plus %s, le fichier ne garde pas exactement un montant plus grand</source>
+        <translation>Importo rifiutato: al massimo %s, il file non conserva esattamente un importo maggiore</translation>
+    </message>
+    <message>
         <source>arrivée de %s</source>
         <translation>arrivo di %s</translation>
     </message>

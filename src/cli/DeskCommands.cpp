@@ -18,6 +18,7 @@
 #include "document/TressilDoc.h"
 #include "model/Clock.h"
 #include "model/FileUtil.h"
+#include "rules/Amounts.h"
 #include "rules/Fields.h"
 #include "text/Strings.h"
 
@@ -158,10 +159,14 @@ std::string ReadAction(CTressilDoc& doc, const Args& a, DeskAction& action) {
     if (auto v = value("--cash")) {
       action.pay.cash = ParsePaidAmount(*v);
       if (!action.pay.cash) return "montant invalide : " + *v + amountRule;
+      if (const auto problem = CheckAmount(*v); problem != AmountProblem::None)
+        return AmountProblemText(problem) + " (" + *v + ")";
     }
     if (auto v = value("--cheque")) {
       action.pay.cheque = ParsePaidAmount(*v);
       if (!action.pay.cheque) return "montant invalide : " + *v + amountRule;
+      if (const auto problem = CheckAmount(*v); problem != AmountProblem::None)
+        return AmountProblemText(problem) + " (" + *v + ")";
     }
     if (auto v = value("--certificate")) {
       if (*v != "yes" && *v != "no") return "--certificate yes ou no";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,9 @@ class CScreenRecorder : public tressil::IMessagePort, public tressil::IQuestionP
   std::vector<std::string> errors;
   std::deque<bool> yesNoAnswers;
   std::deque<tressil::Answer> yesNoCancelAnswers;
+  // Folders the user picks, in order; nullopt cancels the folder dialog.
+  std::deque<std::optional<std::string>> folders;
+  std::vector<std::string> folderTitles;
 
   void AddMessage(int icon, const std::string& text) override {
     messages.push_back({icon, text});
@@ -53,6 +57,16 @@ class CScreenRecorder : public tressil::IMessagePort, public tressil::IQuestionP
     return a;
   }
   void ReportError(const std::string& text) override { errors.push_back(text); }
+  std::optional<std::string> ChooseFolder(const std::string& title) override {
+    folderTitles.push_back(title);
+    if (folders.empty()) {
+      ADD_FAILURE() << "unexpected folder dialog: " << title;
+      return std::nullopt;
+    }
+    auto folder = folders.front();
+    folders.pop_front();
+    return folder;
+  }
 
   void Reset() {
     messages.clear();

@@ -2,6 +2,7 @@
 // desk's saves when the day was changed outside.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -175,21 +176,93 @@ TEST_F(OutsideChangeTest, TheDeskHoldsItsDayAndLetsGoOfIt) {
   doc.reset();
   EXPECT_FALSE(fs::exists(DeskLockPathFor(archive)));
 
-  // A day a live desk elsewhere holds: opened all the same, with a warning naming it.
-  WriteBytes(DeskLockPathFor(archive), "elsewhere.invalid\n4242\n");
+  // A day a live desk elsewhere holds: the user is asked. No: shown read-only, a change is
+  // refused and the day on disk comes back; nothing is saved and the lock stays the other's.
+  const std::string held = "elsewhere.invalid\n4242\n";
+  WriteBytes(DeskLockPathFor(archive), held);
+  const std::string onDisk = ReadBytes(archive);
   CTressilDoc second(paths, screen, screen, settings);
+  second.EnableRecovery();
   second.EnableDeskLock();
+  screen.yesNoAnswers = {false};
   ASSERT_TRUE(second.OpenPlanning(archive));
+  ASSERT_EQ(screen.questions.size(), 1u);
+  EXPECT_NE(screen.questions[0].find("elsewhere.invalid (processus 4242)"), std::string::npos)
+      << screen.questions[0];
+  ASSERT_TRUE(second.ReadOnlyHolder().has_value());
+  EXPECT_EQ(second.ReadOnlyHolder()->pid, 4242);
+  ToggleArrival(second, second.matches[0], 1);
+  EXPECT_FALSE(second.IsModified());
+  EXPECT_EQ(Snapshot(second), onDisk);
   ASSERT_EQ(screen.messages.size(), 1u);
-  EXPECT_EQ(screen.messages[0].icon, ICON_WARNING);
-  EXPECT_NE(screen.messages[0].text.find("elsewhere.invalid (processus 4242)"), std::string::npos)
-      << screen.messages[0].text;
-  // Said once, not at every save.
+  EXPECT_EQ(screen.messages[0].text.find("Lecture seule\t"), 0u) << screen.messages[0].text;
+  EXPECT_TRUE(second.SaveModified());  // nothing to save, nothing asked
+  second.FlushRecovery();
+  EXPECT_FALSE(fs::exists(second.GetRecoveryPath()));
+  EXPECT_EQ(ReadBytes(archive), onDisk);
+  EXPECT_EQ(ReadBytes(DeskLockPathFor(archive)), held);
+
+  // Opened again, it is asked again. Yes: the lock is taken over, the day worked on.
+  screen.Reset();
+  screen.yesNoAnswers = {true};
+  ASSERT_TRUE(second.OpenPlanning(archive));
+  EXPECT_EQ(screen.questions.size(), 1u);
+  EXPECT_FALSE(second.ReadOnlyHolder().has_value());
+  EXPECT_EQ(DeskLockHolder(archive)->pid, ::getpid());
   ASSERT_TRUE(ToggleArrival(second, second.matches[0], 1));
-  ASSERT_TRUE(second.OnAutoSave());
+  EXPECT_TRUE(second.IsModified());
   ASSERT_TRUE(second.OnFileSave());
-  EXPECT_EQ(screen.messages.size(), 1u);
-  EXPECT_EQ(ReadBytes(DeskLockPathFor(archive)), "elsewhere.invalid\n4242\n");
+  EXPECT_EQ(ReadBytes(archive), Snapshot(second));
+
+  // Taken over in its turn by the other desk: this one's next save warns once, and leaving
+  // does not remove the other's lock.
+  WriteBytes(DeskLockPathFor(archive), held);
+  ASSERT_TRUE(ToggleArrival(second, second.matches[0], 2));
+  ASSERT_TRUE(second.OnAutoSave());
+  ASSERT_TRUE(ToggleArrival(second, second.matches[0], 2));
+  ASSERT_TRUE(second.OnAutoSave());
+  ASSERT_EQ(screen.messages.size(), 1u);
+  EXPECT_EQ(screen.messages[0].text.find("Planning déjà ouvert\t"), 0u);
+  second.OnNewDocument();
+  EXPECT_EQ(ReadBytes(DeskLockPathFor(archive)), held);
+}
+
+// Two desk processes: the first holds the day; the second, refused by its user, leaves it
+// read-only and, when it goes, leaves the first one's lock, so that the command line still
+// refuses the day.
+TEST_F(OutsideChangeTest, ASecondDeskLeavesTheFirstOnesLockWhenItGoes) {
+  doc.reset();  // the day is free
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t first = ::fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    CScreenRecorder own;
+    CTressilDoc desk(paths, own, own, settings);
+    desk.EnableDeskLock();
+    if (!desk.OpenPlanning(archive)) ::_exit(3);
+    (void)!::write(ready[1], "x", 1);
+    for (;;) ::pause();
+  }
+  char c;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  ASSERT_EQ(DeskLockHolder(archive)->pid, first);
+  {
+    CScreenRecorder own;
+    CTressilDoc second(paths, own, own, settings);
+    second.EnableRecovery();
+    second.EnableDeskLock();
+    own.yesNoAnswers = {false};
+    ASSERT_TRUE(second.OpenPlanning(archive));
+    EXPECT_TRUE(second.ReadOnlyHolder().has_value());
+  }
+  ASSERT_TRUE(DeskLockHolder(archive).has_value());
+  EXPECT_EQ(DeskLockHolder(archive)->pid, first);
+  ::kill(first, SIGKILL);
+  ::waitpid(first, nullptr, 0);
+  EXPECT_FALSE(DeskLockHolder(archive).has_value());  // gone: stale
+  ::close(ready[0]);
+  ::close(ready[1]);
 }
 
 TEST_F(OutsideChangeTest, TheAutosaveNeverReplacesAnOutsideChange) {
@@ -255,20 +328,22 @@ TEST_F(OutsideChangeTest, ARecoveryOlderThanItsDayIsOfferedWithAWordAndItsSaveAs
   fs::last_write_time(recovery, fs::last_write_time(archive) - std::chrono::seconds(5));
   const std::string outside = OutsideWrite();  // the command line writes the day after
 
-  CScreenRecorder next;
-  CTressilDoc restarted(paths, next, next, settings);
-  restarted.EnableRecovery();
-  next.yesNoAnswers = {true};
-  ASSERT_TRUE(restarted.OfferRecovery());
-  ASSERT_EQ(next.questions.size(), 1u);
-  EXPECT_NE(next.questions[0].find("le planning a été enregistré depuis"), std::string::npos)
-      << next.questions[0];
-  EXPECT_EQ(Snapshot(restarted), desk);
-  next.yesNoCancelAnswers = {Answer::Cancel};
-  EXPECT_FALSE(restarted.OnFileSave());
-  EXPECT_EQ(next.questions.size(), 2u);
-  EXPECT_EQ(ReadBytes(archive), outside);
-  restarted.FlushRecovery();
+  {
+    CScreenRecorder next;
+    CTressilDoc restarted(paths, next, next, settings);
+    restarted.EnableRecovery();
+    next.yesNoAnswers = {true};
+    ASSERT_TRUE(restarted.OfferRecovery());
+    ASSERT_EQ(next.questions.size(), 1u);
+    EXPECT_NE(next.questions[0].find("le planning a été enregistré depuis"), std::string::npos)
+        << next.questions[0];
+    EXPECT_EQ(Snapshot(restarted), desk);
+    next.yesNoCancelAnswers = {Answer::Cancel};
+    EXPECT_FALSE(restarted.OnFileSave());
+    EXPECT_EQ(next.questions.size(), 2u);
+    EXPECT_EQ(ReadBytes(archive), outside);
+    restarted.FlushRecovery();
+  }  // gone too, its recovery file left
 
   // One that holds exactly the day (killed between the save and its removal) goes quietly.
   CScreenRecorder third;

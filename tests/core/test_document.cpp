@@ -313,12 +313,16 @@ TEST_F(DocumentTest, AFailedSaveIsReportedAndEveryLaterSaveTriesAgain) {
   EXPECT_TRUE(doc->bEchecSauvegarde);
 
   // Every save the desk asks for tries again and says why it failed, each time; the
-  // save on leaving too.
+  // save on leaving too, in the question that offers to keep the day aside, and the
+  // leaving does not happen.
   doc->SetModifiedFlag(true);
   for (int i = 0; i < 2; ++i) EXPECT_FALSE(doc->OnFileSave());
-  screen.yesNoCancelAnswers.push_back(Answer::Yes);
-  EXPECT_TRUE(doc->SaveModified());
-  EXPECT_EQ(screen.errors.size(), 4u);
+  screen.yesNoCancelAnswers = {Answer::Yes, Answer::Cancel};
+  EXPECT_FALSE(doc->SaveModified());
+  EXPECT_EQ(screen.errors.size(), 3u);
+  ASSERT_EQ(screen.questions.size(), 2u);
+  EXPECT_NE(screen.questions[1].find(SystemReason(ENOTDIR)), std::string::npos)
+      << screen.questions[1];
   EXPECT_TRUE(doc->IsModified());
 
   // Once the folder can be made, the next save writes the day.
@@ -327,7 +331,7 @@ TEST_F(DocumentTest, AFailedSaveIsReportedAndEveryLaterSaveTriesAgain) {
   EXPECT_EQ(ReadBytes(doc->GetArchivePath()), Snapshot(*doc));
   EXPECT_FALSE(doc->bEchecSauvegarde);
   EXPECT_FALSE(doc->IsModified());
-  EXPECT_EQ(screen.errors.size(), 4u);
+  EXPECT_EQ(screen.errors.size(), 3u);
 }
 
 TEST_F(DocumentTest, OnAFullDiskSavesAndCopiesFailWithTheReasonThenWorkOnceThereIsRoom) {

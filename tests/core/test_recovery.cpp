@@ -16,6 +16,8 @@
 #include "DocTestUtil.h"
 #include "TestUtil.h"
 #include "document/Desk.h"
+#include "document/DayLock.h"
+#include "document/Recovery.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
 #include "model/FileUtil.h"
@@ -73,6 +75,13 @@ class RecoveryTest : public ::testing::Test {
     auto doc = std::make_unique<CTressilDoc>(paths, screen, screen, settings);
     doc->EnableRecovery();
     return doc;
+  }
+  // The day imported by a desk that has gone since; its archive.
+  std::string ImportedDay() {
+    CScreenRecorder screen;
+    auto doc = StartDesk(screen);
+    EXPECT_TRUE(doc->ImportChosenFile(kDay));
+    return doc->GetArchivePath();
   }
 
   TempDir tmp;
@@ -152,10 +161,12 @@ TEST_F(RecoveryTest, KilledDeskComesBackWithEveryActionAtTheNextStart) {
   EXPECT_EQ(doc->GetTitle(), doc->tournoi.GetTitle());
   EXPECT_EQ(ReadBytes(archive), saved);  // saved only when the desk says so
 
-  // Saving makes it the day and removes the recovery file.
+  // Saving makes it the day and removes the recovery files: the gone desk's, taken back,
+  // and this desk's own.
   ASSERT_TRUE(doc->OnFileSave());
   doc->FlushRecovery();
   EXPECT_FALSE(fs::exists(RecoveryPathFor(archive)));
+  EXPECT_FALSE(fs::exists(RecoveryPathFor(archive, {HostName(), child})));
   CScreenRecorder again;
   auto third = StartDesk(again);
   EXPECT_FALSE(third->OfferRecovery());
@@ -165,13 +176,7 @@ TEST_F(RecoveryTest, KilledDeskComesBackWithEveryActionAtTheNextStart) {
 }
 
 TEST_F(RecoveryTest, KilledAtAnyMomentTheRecoveryFileIsWholeAndNoStrayOutlivesTheNextWrite) {
-  std::string archive;
-  {
-    CScreenRecorder screen;
-    auto doc = StartDesk(screen);
-    ASSERT_TRUE(doc->ImportChosenFile(kDay));
-    archive = doc->GetArchivePath();
-  }
+  const std::string archive = ImportedDay();
   std::mt19937 random(12345);
   for (int round = 0; round < 6; ++round) {
     const pid_t child = ::fork();
@@ -182,7 +187,7 @@ TEST_F(RecoveryTest, KilledAtAnyMomentTheRecoveryFileIsWholeAndNoStrayOutlivesTh
       doc->OpenPlanning(archive);
       for (int step = 0;; ++step) DeskAction(*doc, step);
     }
-    const std::string recovery = RecoveryPathFor(archive);
+    const std::string recovery = RecoveryPathFor(archive, {HostName(), child});
     if (round == 0) {
       // A slow start (sanitizers, a loaded machine) must not end every round before the first
       // change: the first kill waits for a recovery file to exist.
@@ -251,7 +256,8 @@ TEST_F(RecoveryTest, NoKeepsItAsideAndSaveOrNonRemoveIt) {
   EXPECT_FALSE(fs::exists(recovery));
   std::vector<std::string> aside;
   for (const auto& e : fs::directory_iterator(fs::path(archive).parent_path()))
-    if (e.path().filename().string().starts_with(fs::path(recovery).filename().string() + "-20"))
+    if (e.path().filename().string().starts_with(fs::path(archive).filename().string() +
+                                                 ".recup-20"))
       aside.push_back(e.path());
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(ReadBytes(aside[0]), left);
@@ -278,4 +284,94 @@ TEST_F(RecoveryTest, OffUnlessAskedFor) {
   DeskAction(doc, 0);
   doc.FlushRecovery();
   EXPECT_FALSE(fs::exists(doc.GetRecoveryPath()));
+}
+
+TEST(RecoveryNames, NameTheDayAndTheDeskThatWritesThem) {
+  const DeskLockOwner desk{"club-pc.local", 4242};
+  const std::string path = RecoveryPathFor("/p/T/2010-07-12.tsl", desk);
+  EXPECT_EQ(path, "/p/T/2010-07-12.tsl.recup.club-pc.local.4242");
+  EXPECT_EQ(ArchivePathOfRecovery(path), "/p/T/2010-07-12.tsl");
+  EXPECT_EQ(RecoveryOwner(path), desk);
+  // A program of before wrote one without a desk: it is a recovery file all the same.
+  EXPECT_EQ(ArchivePathOfRecovery("/p/T/2010-07-12.tsl.recup"), "/p/T/2010-07-12.tsl");
+  EXPECT_EQ(RecoveryOwner("/p/T/2010-07-12.tsl.recup"), std::nullopt);
+  // Kept aside, under the day's name whoever wrote it, or anything else: none.
+  for (const char* other : {"/p/T/2010-07-12.tsl.recup-2026-12-16_14h05m12",
+                            "/p/T/2010-07-12.tsl.recup-2026-12-16_14h05m12-2",
+                            "/p/T/2010-07-12.tsl.recup.club-pc.x", "/p/T/2010-07-12.tsl.recup.4242",
+                            "/p/T/.tsl.recup", "/p/T/2010-07-12.tsl", "/p/T/x.recup"}) {
+    EXPECT_EQ(ArchivePathOfRecovery(other), "") << other;
+  }
+  EXPECT_EQ(SetAsideName(path, 0).rfind("/p/T/2010-07-12.tsl.recup-", 0), 0u);
+}
+
+// Two desk processes on one day: each keeps its own recovery file; a save of one never
+// removes or overwrites the other's, and only a gone desk's is offered.
+TEST_F(RecoveryTest, TwoDesksOnOneDayKeepTheirOwnRecoveryAndOnlyAGoneOnesIsOffered) {
+  const std::string archive = ImportedDay();
+  int toParent[2], toChild[2];
+  ASSERT_EQ(::pipe(toParent), 0);
+  ASSERT_EQ(::pipe(toChild), 0);
+  const pid_t desk = ::fork();
+  ASSERT_GE(desk, 0);
+  if (desk == 0) {
+    // Desk B: a change not saved, then it waits, at work, until it is killed.
+    ::close(toParent[0]);
+    ::close(toChild[1]);
+    CScreenRecorder screen;
+    auto doc = StartDesk(screen);
+    if (!doc->OpenPlanning(archive)) ::_exit(3);
+    DeskAction(*doc, 2);
+    doc->FlushRecovery();
+    const std::string work = Snapshot(*doc);
+    (void)!::write(toParent[1], work.data(), work.size());
+    ::close(toParent[1]);
+    char c;
+    (void)!::read(toChild[0], &c, 1);
+    for (;;) ::pause();
+  }
+  ::close(toParent[1]);
+  ::close(toChild[0]);
+  std::string deskWork;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(toParent[0], buf, sizeof buf)) > 0;) deskWork.append(buf, n);
+  ::close(toParent[0]);
+  ASSERT_FALSE(deskWork.empty());
+  const std::string deskRecovery = RecoveryPathFor(archive, {HostName(), desk});
+  ASSERT_EQ(ReadBytes(deskRecovery), deskWork);
+
+  // Desk A, this process: saves, changes, saves again.
+  CScreenRecorder screen;
+  auto doc = StartDesk(screen);
+  ASSERT_TRUE(doc->OpenPlanning(archive));
+  DeskAction(*doc, 0);
+  doc->FlushRecovery();
+  EXPECT_NE(doc->GetRecoveryPath(), deskRecovery);
+  ASSERT_TRUE(doc->OnFileSave());
+  DeskAction(*doc, 1);
+  doc->FlushRecovery();
+  ASSERT_TRUE(fs::exists(doc->GetRecoveryPath()));
+  EXPECT_EQ(ReadBytes(deskRecovery), deskWork);  // B's work untouched by A's saves
+
+  // A third desk starting now offers neither: both owners are at work.
+  {
+    CScreenRecorder third;
+    auto starting = StartDesk(third);
+    EXPECT_FALSE(starting->OfferRecovery());
+    EXPECT_TRUE(third.questions.empty());
+  }
+  // A saves once more and leaves; B is killed.
+  ASSERT_TRUE(doc->OnFileSave());
+  doc.reset();
+  EXPECT_EQ(ReadBytes(deskRecovery), deskWork);
+  ::kill(desk, SIGKILL);
+  ::waitpid(desk, nullptr, 0);
+  ::close(toChild[1]);
+  // B is gone: its work, and only it, is offered; taken back whole.
+  CScreenRecorder next;
+  auto restarted = StartDesk(next);
+  next.yesNoAnswers = {true};
+  ASSERT_TRUE(restarted->OfferRecovery());
+  EXPECT_EQ(next.questions.size(), 1u);
+  EXPECT_EQ(Snapshot(*restarted), deskWork);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Questions of the document answered as a test sets them, every text asked kept in order.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -14,13 +15,15 @@ class RecordedQuestions : public IQuestionPort {
   QStringList errors;  // the failures reported, also in `asked`
   bool yesNo = true;
   Answer yesNoCancel = Answer::No;
+  // Answers given first, in order, before yesNoCancel.
+  QList<Answer> yesNoCancelFirst;
   bool AskYesNo(const std::string& text) override {
     asked << QString::fromStdString(text);
     return yesNo;
   }
   Answer AskYesNoCancel(const std::string& text) override {
     asked << QString::fromStdString(text);
-    return yesNoCancel;
+    return yesNoCancelFirst.isEmpty() ? yesNoCancel : yesNoCancelFirst.takeFirst();
   }
   void ReportError(const std::string& text) override {
     asked << QString::fromStdString(text);

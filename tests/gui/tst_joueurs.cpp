@@ -236,6 +236,44 @@ class JoueursTest : public QObject {
     QCOMPARE(p->EspeceEdit()->text(), QString("22.50"));
   }
 
+  // The sheet takes only an amount the day keeps as typed (the command line's rule): OK is
+  // refused with the rule's message, the bound in it, until the amount is one it keeps.
+  void anAmountTheDayWouldNotKeepIsRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("three decimals") << "12,345" << "Montant refusé : deux décimales au plus";
+    QTest::newRow("beyond the bound")
+        << "99999999999"
+        << "Montant refusé : au plus 131071.99, le fichier ne garde pas exactement un montant "
+           "plus grand";
+  }
+  void anAmountTheDayWouldNotKeepIsRefused() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    Day day("FFT");
+    const std::string before = day.Bytes();
+    CJoueursDlg sheet(nullptr, day.doc, 12);
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    CMontantEdit* cash = sheet.PlayerPage(0)->EspeceEdit();
+    QTest::mouseClick(cash, Qt::LeftButton);
+    QTRY_VERIFY(cash->hasFocus());
+    cash->selectAll();
+    QTest::keyClick(cash, Qt::Key_Delete);
+    QTest::keyClicks(cash, typed);
+    QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+    QVERIFY(sheet.isVisible());
+    QTRY_COMPARE(messages_, QStringList{message});
+    QVERIFY(day.Bytes() == before);
+
+    cash->selectAll();
+    QTest::keyClick(cash, Qt::Key_Delete);
+    QTest::keyClicks(cash, "131071,99");
+    QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+    QTRY_VERIFY(!sheet.isVisible());
+    QCOMPARE(day.Player(12).montantEspece, 131071.99f);
+  }
+
   void balanceInRedWhenNotZero_data() {
     QTest::addColumn<QString>("balance");
     QTest::addColumn<bool>("red");

@@ -329,7 +329,7 @@ class StartupTest : public QObject {
 
   void startOffersTheWorkACrashLeftAndClosingWithNonDropsIt() {
     QTemporaryDir tmp;
-    QString archive;
+    QString archive, recovery;
     size_t worked = 0;
     {
       CTressilApp app(Options(tmp.path()));
@@ -343,7 +343,8 @@ class StartupTest : public QObject {
       doc.SetModifiedFlag(true);
       doc.FlushRecovery();
       worked = doc.matches.size();
-      QVERIFY(QFile::exists(archive + ".recup"));
+      recovery = QString::fromStdString(doc.GetRecoveryPath());
+      QVERIFY(QFile::exists(recovery));
     }
     class Recorder : public IQuestionPort {
      public:
@@ -375,7 +376,7 @@ class StartupTest : public QObject {
     QVERIFY(app.MainFrame()->close());
     QCOMPARE(recorder.asked.size(), 2);
     doc.FlushRecovery();
-    QVERIFY(!QFile::exists(archive + ".recup"));
+    QVERIFY(!QFile::exists(recovery));
     app.ExitInstance();
   }
 

@@ -197,6 +197,24 @@ class Desk(unittest.TestCase):
         self.desk("10:01", "pay", "1", "--cheque", "4")
         self.assertEqual(paid(), (10.0, 24.0, 0.0))
 
+        # A sum the file's 32-bit amount would not keep as typed is refused, the bound said;
+        # the largest it keeps, and trailing zeros, pass and come back exactly.
+        for amount, words in (("99999999999", "au plus 131071.99"),
+                              ("131072", "au plus 131071.99"),
+                              ("12,345", "deux décimales au plus"),
+                              ("0.001", "deux décimales au plus")):
+            with self.subTest(amount=amount):
+                before = read_bytes(self.day)
+                r = run("desk", self.day, "--at", DATE + " 12:11", "pay", "1", "--cash", amount)
+                self.assertEqual(r.returncode, 1)
+                self.assertIn(words, r.stderr.decode("utf-8"))
+                self.assertIn(amount, r.stderr.decode("utf-8"))
+                self.assertEqual(read_bytes(self.day), before)
+        self.desk("12:12", "pay", "1", "--cash", "131071.99", "--cheque", "12,500")
+        players = {p.get("id"): p for p in self.export().iter("joueur")}
+        self.assertEqual(players["1"].findtext("montantEspece"), "131071.99")
+        self.assertEqual(players["1"].findtext("montantCheque"), "12.50")
+
     def test_texts_are_stored_as_plandor_can_read_them_and_echoed_as_stored(self):
         # A control character is dropped from the export, which stays well-formed XML.
         out = self.desk("10:00", "note", "0", "a\x01b\x1fc")

@@ -9,6 +9,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import xml.etree.ElementTree as ET
 
@@ -49,6 +50,36 @@ class Package(unittest.TestCase):
         self.assertRegex(fields["Version"], r"^\d+\.\d+\.\d+")
         self.assertIn("libqt6widgets6", fields["Depends"])
         self.assertIn("qt6-qpa-plugins", fields["Depends"])
+        self.assertIn("qt6-translations-l10n", fields["Depends"])
+
+    @unittest.skipUnless(hasattr(os, "geteuid") and os.geteuid() == 0, "installing needs root")
+    def test_installed_package_brings_qt_translations(self):
+        # Installed for real, as a desk gets it: its dependencies must bring Qt's own French
+        # texts where Qt looks for them, or the standard buttons stay in English.
+        was = run("dpkg-query", "-W", "-f", "${Status}", "tressil")
+        if was.returncode == 0 and b"installed" in was.stdout:
+            self.skipTest("a tressil package is installed on this machine already")
+        for _ in range(30):  # another dpkg (apt) may hold its lock for a while
+            r = run("dpkg", "-i", self.deb)
+            if r.returncode == 0 or b"lock" not in r.stderr:
+                break
+            time.sleep(2)
+        try:
+            self.assertEqual(r.returncode, 0, r.stdout.decode() + r.stderr.decode())
+            r = run("dpkg-query", "-W", "-f", "${Status}", "tressil")
+            self.assertEqual(r.stdout.decode(), "install ok installed")
+            r = run("dpkg-query", "-L", "qt6-translations-l10n")
+            self.assertEqual(r.returncode, 0, r.stderr.decode())
+            qm = [p for p in r.stdout.decode().split() if p.endswith("/qtbase_fr.qm")]
+            self.assertEqual(len(qm), 1, r.stdout.decode()[:400])
+            self.assertTrue(os.path.isfile(qm[0]), qm[0])
+            # Where Debian's Qt looks for its translations (QLibraryInfo::TranslationsPath).
+            self.assertEqual(os.path.dirname(qm[0]), "/usr/share/qt6/translations")
+            self.assertTrue(os.path.isfile("/usr/bin/tressil"))
+            r = run("/usr/bin/tressil", "--version", env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+            self.assertEqual(r.returncode, 0, r.stderr.decode())
+        finally:
+            run("dpkg", "-r", "tressil")
 
     def test_files_where_the_program_and_the_desktop_look(self):
         lib = os.path.join(self.usr, "lib", "tressil")

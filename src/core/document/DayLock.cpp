@@ -37,14 +37,7 @@ std::optional<DeskLockOwner> ReadOwner(const std::string& lockPath) {
   return owner;
 }
 
-bool IsMe(const DeskLockOwner& owner) {
-  return owner.host == HostName() && owner.pid == static_cast<long>(::getpid());
-}
-
-bool IsAlive(const DeskLockOwner& owner) {
-  if (owner.host != HostName()) return true;  // cannot be checked from here
-  return ::kill(static_cast<pid_t>(owner.pid), 0) == 0 || errno == EPERM;
-}
+bool IsMe(const DeskLockOwner& owner) { return owner == ThisDesk(); }
 
 // The folders this process holds: a second flock of the same folder from this process
 // would wait for itself.
@@ -105,17 +98,33 @@ std::string HostName() {
   return name;
 }
 
+DeskLockOwner ThisDesk() { return {HostName(), static_cast<long>(::getpid())}; }
+
+bool DeskOwnerAlive(const DeskLockOwner& owner) {
+  if (owner.host != HostName()) return true;  // cannot be checked from here
+  return ::kill(static_cast<pid_t>(owner.pid), 0) == 0 || errno == EPERM;
+}
+
 std::optional<DeskLockOwner> DeskLockHolder(const std::string& archivePath) {
   auto owner = ReadOwner(DeskLockPathFor(archivePath));
-  if (!owner || !IsAlive(*owner)) return std::nullopt;
+  if (!owner || !DeskOwnerAlive(*owner)) return std::nullopt;
   return owner;
 }
 
-bool CDeskLock::Acquire(const std::string& archivePath, DeskLockOwner* other) {
-  if (archivePath == archive_) return true;
+bool CDeskLock::Acquire(const std::string& archivePath, DeskLockOwner* other, bool takeOver) {
+  if (archivePath == archive_) {
+    // Still ours? Another desk may have taken it over meanwhile.
+    const auto now = ReadOwner(DeskLockPathFor(archivePath));
+    if (!now || IsMe(*now) || !DeskOwnerAlive(*now)) return true;
+    if (!takeOver) {
+      if (other) *other = *now;
+      archive_.clear();  // not ours any more: nothing of ours to remove
+      return false;
+    }
+  }
   Release();
   const std::string lockPath = DeskLockPathFor(archivePath);
-  if (auto holder = DeskLockHolder(archivePath); holder && !IsMe(*holder)) {
+  if (auto holder = DeskLockHolder(archivePath); holder && !IsMe(*holder) && !takeOver) {
     if (other) *other = *holder;
     return false;
   }

@@ -10,6 +10,8 @@
 // The desk lock: while the desk has a day open, a file beside it ("DAY.tsl.verrou") names
 // the host and the process, as office programs do. Writers from outside refuse a day so
 // held unless forced. A lock whose process is gone on this host is stale and taken over.
+// The lock belongs to its owner: a desk removes only its own, and a live desk's lock is
+// taken over only when the user of another desk says so.
 #include <optional>
 #include <string>
 
@@ -38,10 +40,16 @@ std::string DeskLockPathFor(const std::string& archivePath);
 struct DeskLockOwner {
   std::string host;
   long pid = 0;
+  bool operator==(const DeskLockOwner&) const = default;
 };
 
 // This machine's name.
 std::string HostName();
+// This process, as a lock names it.
+DeskLockOwner ThisDesk();
+// The process is alive on this host, or runs on another host (which cannot be checked from
+// here).
+bool DeskOwnerAlive(const DeskLockOwner& owner);
 
 // The desk that holds the day, when one does: a lock file naming a process that is alive on
 // this host, or any process on another host (which cannot be checked from here). nullopt
@@ -57,8 +65,10 @@ class CDeskLock {
   ~CDeskLock() { Release(); }
 
   // Holds archivePath (releasing any other day held). False, with the other holder, when a
-  // live desk elsewhere holds it: the day is then not held by us.
-  bool Acquire(const std::string& archivePath, DeskLockOwner* other = nullptr);
+  // live desk elsewhere holds it: the day is then not held by us. `takeOver` replaces a
+  // live desk's lock: the user of this desk said so.
+  bool Acquire(const std::string& archivePath, DeskLockOwner* other = nullptr,
+               bool takeOver = false);
   // Removes our lock file, if it is still ours.
   void Release();
   const std::string& HeldPath() const { return archive_; }

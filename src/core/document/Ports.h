@@ -1,6 +1,7 @@
 #pragma once
 // What core workflows need from a screen: the GUI answers with message boxes and the
 // messages list, tests with a recorder.
+#include <optional>
 #include <string>
 
 namespace tressil {
@@ -28,6 +29,12 @@ class IQuestionPort {
   virtual Answer AskYesNoCancel(const std::string& text) = 0;
   // A failure the platform would report in a box of its own (save or open failed).
   virtual void ReportError(const std::string& text) = 0;
+  // A folder to write in (a USB stick when the disk is full); nullopt when cancelled or
+  // when there is nobody to ask.
+  virtual std::optional<std::string> ChooseFolder(const std::string& title) {
+    (void)title;
+    return std::nullopt;
+  }
 };
 
 }  // namespace tressil

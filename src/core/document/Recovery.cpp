@@ -1,6 +1,8 @@
 #include "document/Recovery.h"
 
+#include <cstdlib>
 #include <ctime>
+#include <set>
 #include <utility>
 
 #include "model/FileUtil.h"
@@ -10,16 +12,71 @@ namespace {
 
 constexpr const char* kSuffix = ".recup";
 
+// The recovery files the writers of this process have on disk: their owner is alive.
+std::mutex& InUseMutex() {
+  static std::mutex m;
+  return m;
+}
+std::multiset<std::string>& InUse() {
+  static std::multiset<std::string> paths;
+  return paths;
+}
+
+// Splits "ARCHIVE.tsl.recup[.HOST.PID]"; false when the name is no recovery file's.
+bool SplitRecoveryName(const std::string& path, std::string* archive,
+                       std::optional<DeskLockOwner>* owner) {
+  const std::string marker = std::string(".tsl") + kSuffix;
+  const auto slash = path.find_last_of('/');
+  const auto at = path.rfind(marker);
+  if (at == std::string::npos || (slash != std::string::npos && at < slash) ||
+      at == (slash == std::string::npos ? 0 : slash + 1))
+    return false;
+  const std::string rest = path.substr(at + marker.size());
+  std::optional<DeskLockOwner> found;
+  if (!rest.empty()) {
+    // ".HOST.PID": the host may hold dots, the process is the digits after the last one.
+    const auto dot = rest.find_last_of('.');
+    if (rest[0] != '.' || dot == 0 || dot + 1 >= rest.size()) return false;
+    const std::string pid = rest.substr(dot + 1);
+    if (pid.find_first_not_of("0123456789") != std::string::npos || pid.size() > 9) return false;
+    found = DeskLockOwner{rest.substr(1, dot - 1), std::strtol(pid.c_str(), nullptr, 10)};
+    if (found->pid <= 0) return false;
+  }
+  if (archive) *archive = path.substr(0, at + 4);
+  if (owner) *owner = found;
+  return true;
+}
+
 }  // namespace
 
-std::string RecoveryPathFor(const std::string& archivePath) { return archivePath + kSuffix; }
+std::string RecoveryPathFor(const std::string& archivePath) {
+  return RecoveryPathFor(archivePath, ThisDesk());
+}
+
+std::string RecoveryPathFor(const std::string& archivePath, const DeskLockOwner& owner) {
+  return archivePath + kSuffix + "." + owner.host + "." + std::to_string(owner.pid);
+}
 
 std::string ArchivePathOfRecovery(const std::string& recoveryPath) {
-  const std::string suffix = std::string(".tsl") + kSuffix;
-  if (recoveryPath.size() <= suffix.size() ||
-      recoveryPath.compare(recoveryPath.size() - suffix.size(), suffix.size(), suffix) != 0)
-    return {};
-  return recoveryPath.substr(0, recoveryPath.size() - std::string(kSuffix).size());
+  std::string archive;
+  return SplitRecoveryName(recoveryPath, &archive, nullptr) ? archive : std::string();
+}
+
+std::optional<DeskLockOwner> RecoveryOwner(const std::string& recoveryPath) {
+  std::optional<DeskLockOwner> owner;
+  if (!SplitRecoveryName(recoveryPath, nullptr, &owner)) return std::nullopt;
+  return owner;
+}
+
+bool RecoveryOwnerLive(const std::string& recoveryPath) {
+  const auto owner = RecoveryOwner(recoveryPath);
+  if (!owner) return false;  // a program of before, or not one at all
+  if (*owner == ThisDesk()) {
+    std::lock_guard lock(InUseMutex());
+    return InUse().count(recoveryPath) != 0;
+  }
+  if (owner->host != HostName()) return DeskLockHolder(ArchivePathOfRecovery(recoveryPath)) == owner;
+  return DeskOwnerAlive(*owner);
 }
 
 std::string SetAsideName(const std::string& recoveryPath, long long modifiedNs) {
@@ -28,7 +85,9 @@ std::string SetAsideName(const std::string& recoveryPath, long long modifiedNs) 
   localtime_r(&t, &local);
   char stamp[64];
   std::strftime(stamp, sizeof stamp, "-%Y-%m-%d_%Hh%Mm%S", &local);
-  const std::string base = recoveryPath + stamp;
+  // Named after the day, not after the desk that wrote it.
+  const std::string archive = ArchivePathOfRecovery(recoveryPath);
+  const std::string base = (archive.empty() ? recoveryPath : archive + kSuffix) + stamp;
   std::string name = base;
   for (int n = 2; FileExists(name) && n < 1000; ++n) name = base + "-" + std::to_string(n);
   return name;
@@ -41,9 +100,24 @@ CRecoveryWriter::~CRecoveryWriter() {
   }
   wake_.notify_all();
   if (thread_.joinable()) thread_.join();
+  // What is left on disk now belongs to a gone writer: the next start may offer it.
+  std::lock_guard lock(InUseMutex());
+  for (const std::string& path : written_) {
+    if (auto it = InUse().find(path); it != InUse().end()) InUse().erase(it);
+  }
+}
+
+void CRecoveryWriter::Track(const std::string& path, bool add) {
+  std::lock_guard lock(InUseMutex());
+  if (add) {
+    if (written_.insert(path).second) InUse().insert(path);
+  } else if (written_.erase(path) != 0) {
+    if (auto it = InUse().find(path); it != InUse().end()) InUse().erase(it);
+  }
 }
 
 void CRecoveryWriter::Write(const std::string& path, std::string bytes) {
+  Track(path, true);
   {
     std::lock_guard lock(mutex_);
     // A newer state of the day makes an older one still waiting useless.
@@ -61,6 +135,7 @@ void CRecoveryWriter::Write(const std::string& path, std::string bytes) {
 }
 
 void CRecoveryWriter::Remove(const std::string& path) {
+  Track(path, false);
   {
     std::lock_guard lock(mutex_);
     for (auto it = jobs_.begin(); it != jobs_.end();) {

@@ -4,22 +4,39 @@
 // nothing. A normal save, or "Non" to the save question, removes it; the next start offers
 // to restore one left behind.
 //
+// Each desk keeps its own recovery file, named by the owner its day lock names (host and
+// process), so that two desks on one day never remove or overwrite each other's work; one
+// is offered only once its owner is gone.
+//
 // The day is turned into bytes on the caller's thread (a snapshot, a millisecond or two for
 // a big day); the file is written by a worker, so the desk never waits for the disk.
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <string>
+#include <optional>
+#include <set>
 #include <thread>
+
+#include "document/DayLock.h"
 
 namespace tressil {
 
-// "DAY.tsl" -> "DAY.tsl.recup". Not a .tsl name, so no list of archived days shows it.
+// "DAY.tsl" -> "DAY.tsl.recup.HOST.PID", the owner's (this process when none is given).
+// Not a .tsl name, so no list of archived days shows it.
 std::string RecoveryPathFor(const std::string& archivePath);
-// The archive a recovery file belongs to ("" when the name is not a recovery file's).
+std::string RecoveryPathFor(const std::string& archivePath, const DeskLockOwner& owner);
+// The archive a recovery file belongs to ("" when the name is not a recovery file's). A
+// plain "DAY.tsl.recup" (no owner in the name) is one too.
 std::string ArchivePathOfRecovery(const std::string& recoveryPath);
-// The name a refused recovery file is kept under: "DAY.tsl.recup-2026-12-16_14h05m12" from
-// the time it was last written (a free name: "-2", "-3" ... added when needed).
+// The desk that writes a recovery file; nullopt when its name names none.
+std::optional<DeskLockOwner> RecoveryOwner(const std::string& recoveryPath);
+// A desk that may still be writing that recovery file: its process is alive on this host
+// (in this process: a recovery writer still has the file), or on another host the day's
+// lock still names it. Only a recovery file of a gone owner is offered back.
+bool RecoveryOwnerLive(const std::string& recoveryPath);
+// The name desk work is kept aside under: "DAY.tsl.recup-2026-12-16_14h05m12" from the time
+// given (a free name: "-2", "-3" ... added when needed), whoever wrote it.
 std::string SetAsideName(const std::string& recoveryPath, long long modifiedNs);
 
 // Writes and removes recovery files on a worker thread, in the order asked; of several
@@ -50,7 +67,10 @@ class CRecoveryWriter {
     bool remove = false;
   };
   void Run();
+  // Keeps the process-wide list of recovery files in use (RecoveryOwnerLive) up to date.
+  void Track(const std::string& path, bool add);
 
+  std::set<std::string> written_;  // by this writer, not removed since
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;

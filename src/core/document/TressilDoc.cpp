@@ -252,6 +252,19 @@ CTressilDoc::CTressilDoc(DocumentPaths paths, IMessagePort& messages, IQuestionP
       title_(EmptyDocumentTitle()) {}
 
 void CTressilDoc::SetModifiedFlag(bool modified) {
+  if (modified && readOnly_) {
+    // Another desk holds the day: the change is not kept; the day on disk comes back.
+    messages_.AddMessage(ICON_WARNING, FormatText(LoadString(IDS_READ_ONLY_REFUSED).c_str(),
+                                                  readOnly_->host.c_str(), readOnly_->pid));
+    modified_ = false;
+    stepLabel_.reset();
+    if (onReadOnlyEdit) {
+      onReadOnlyEdit();
+    } else {
+      ReloadReadOnly();
+    }
+    return;
+  }
   matches.RefreshPlayerNames(joueurs);
   if (stepLabel_)
     history_.Commit(*this, *stepLabel_);
@@ -360,6 +373,11 @@ void CTressilDoc::DiscardRecovery() {
 bool CTressilDoc::RestoreRecovery(const std::string& recoveryPath) {
   const auto bytes = ReadWholeFile(recoveryPath);
   if (!bytes) return false;
+  // Work taken back is to be saved: not on a day another desk holds, unless taken over.
+  if (!HoldDayAt(ArchivePathOfRecovery(recoveryPath))) {
+    readOnly_.reset();
+    return false;
+  }
   CTournoi t;
   CMatches m;
   CJoueurs j;
@@ -397,7 +415,19 @@ bool CTressilDoc::OfferRecovery() {
     for (std::filesystem::directory_iterator day(tournament->path(), inner);
          !inner && day != end; day.increment(inner)) {
       const std::string path = day->path().string();
+      const std::string name = day->path().filename().string();
+      if (name.size() > 5 && name[0] == '.' && name.ends_with(".tmp")) {
+        // What a desk killed in the middle of a write left: its next write would have taken
+        // it over, but a gone desk writes no more.
+        const std::string written =
+            tournament->path().string() + "/" + name.substr(1, name.size() - 5);
+        if (!ArchivePathOfRecovery(written).empty() && !RecoveryOwnerLive(written))
+          RemoveFile(path);
+        continue;
+      }
       if (ArchivePathOfRecovery(path).empty() || !day->is_regular_file(inner)) continue;
+      // Another desk at work on that day: its recovery file is none of ours.
+      if (RecoveryOwnerLive(path)) continue;
       found.push_back({path, ModificationTime(path)});
     }
   }
@@ -539,8 +569,19 @@ bool CTressilDoc::SaveModified() {
     case Answer::Cancel:
       return false;
     case Answer::Yes:
-      OnFileSave();
-      return true;
+      switch (SaveToArchive(SaveKind::BeforeLeaving)) {
+        case SaveResult::Saved:
+        case SaveResult::KeptAside:  // the desk's work is in a file of its own now
+          return true;
+        case SaveResult::Cancelled:
+          return false;
+        case SaveResult::Failed:
+          // What asked for the save (quit, another day, an import) does not happen: the
+          // desk stays on its day, whose work is still in its recovery file.
+          OfferKeepAside(lastSaveFailure_);
+          return false;
+      }
+      return false;
     case Answer::No:
       DiscardRecovery();
       return true;
@@ -548,17 +589,56 @@ bool CTressilDoc::SaveModified() {
   return true;
 }
 
+void CTressilDoc::OfferKeepAside(std::string reason) {
+  const std::string path = GetArchivePath();
+  const std::string aside = SetAsideName(RecoveryPathFor(path), NowNs());
+  const std::string asideName = aside.substr(aside.find_last_of('/') + 1);
+  for (;;) {
+    const std::string question =
+        FormatText(LoadString(IDS_SAVE_FAILED_KEEP).c_str(), tournoi.date.c_str(),
+                   reason.c_str(), asideName.c_str());
+    std::string target;
+    switch (questions_.AskYesNoCancel(question)) {
+      case Answer::Cancel:
+        return;
+      case Answer::Yes:
+        target = aside;
+        break;
+      case Answer::No: {
+        const auto folder = questions_.ChooseFolder(LoadString(IDS_KEEP_ASIDE_FOLDER));
+        if (!folder || folder->empty()) continue;  // back to the question
+        target = *folder + "/" + asideName;
+        break;
+      }
+    }
+    // A free name there too: something kept earlier is never replaced.
+    if (FileExists(target)) target = SetAsideName(target, NowNs());
+    std::string why;
+    if (WriteDay(target, why)) {
+      messages_.AddMessage(ICON_WARNING,
+                           FormatText(LoadString(IDS_SAVE_KEPT_ASIDE).c_str(), target.c_str()));
+      return;
+    }
+    reason = target + " : " + why;  // asked again, with what went wrong this time
+  }
+}
+
 std::string CTressilDoc::GetArchivePath() const {
   return tressil::GetArchivePath(paths_.planningFolder, tournoi);
 }
 
-bool CTressilDoc::OnFileSave() { return SaveToArchive(SaveKind::Asked); }
+bool CTressilDoc::OnFileSave() { return SaveToArchive(SaveKind::Asked) == SaveResult::Saved; }
 
-bool CTressilDoc::OnAutoSave() { return SaveToArchive(SaveKind::Automatic); }
+bool CTressilDoc::OnAutoSave() {
+  return SaveToArchive(SaveKind::Automatic) == SaveResult::Saved;
+}
 
 void CTressilDoc::ReportSaveFailure(SaveKind kind, const std::string& path,
                                     const std::string& reason) {
   bEchecSauvegarde = true;
+  lastSaveFailure_ = reason;
+  // Before leaving the day, the question that follows says it, with what can be done.
+  if (kind == SaveKind::BeforeLeaving) return;
   if (kind == SaveKind::Asked) {
     questions_.ReportError(WithReason(LoadString(IDS_SAVE_FAILED), path, reason));
     return;
@@ -570,8 +650,10 @@ void CTressilDoc::ReportSaveFailure(SaveKind kind, const std::string& path,
                                                 path.c_str(), reason.c_str()));
 }
 
-bool CTressilDoc::SaveToArchive(SaveKind kind) {
-  if (matches.empty()) return false;
+CTressilDoc::SaveResult CTressilDoc::SaveToArchive(SaveKind kind) {
+  // A day without matches is not saved: there is nothing in it to lose.
+  if (matches.empty())
+    return kind == SaveKind::BeforeLeaving ? SaveResult::Saved : SaveResult::Failed;
   const std::string folder =
       paths_.planningFolder + "/" + GetArchiveFolderName(tournoi.clubNom, tournoi.nom);
   const std::string path = GetArchivePath();
@@ -581,7 +663,7 @@ bool CTressilDoc::SaveToArchive(SaveKind kind) {
     std::string reason;
     if (!MakeDirectories(folder, &reason)) {
       ReportSaveFailure(kind, path, reason);
-      return false;
+      return SaveResult::Failed;
     }
     {
       // Checked and written in one hold, so no command-line write slips in between.
@@ -589,7 +671,7 @@ bool CTressilDoc::SaveToArchive(SaveKind kind) {
       if (overwrite || !ChangedOnDisk(path)) {
         if (!WriteDay(path, reason)) {
           ReportSaveFailure(kind, path, reason);
-          return false;
+          return SaveResult::Failed;
         }
         RememberDisk(path, IdentityOf(path));
         break;
@@ -604,7 +686,7 @@ bool CTressilDoc::SaveToArchive(SaveKind kind) {
                                         path.c_str(), GetRecoveryPath().c_str()));
       }
       outsideWarned_ = true;
-      return false;
+      return SaveResult::Failed;
     }
     const std::string aside = SetAsideName(RecoveryPathFor(path), NowNs());
     const std::string question =
@@ -612,10 +694,11 @@ bool CTressilDoc::SaveToArchive(SaveKind kind) {
                    aside.substr(aside.find_last_of('/') + 1).c_str());
     switch (questions_.AskYesNoCancel(question)) {
       case Answer::Cancel:
-        return false;
+        return SaveResult::Cancelled;
       case Answer::No:
         KeepAsideAndReload(path, aside);
-        return false;
+        // Not kept when the file aside could not be written: the desk's day stays.
+        return IsModified() ? SaveResult::Cancelled : SaveResult::KeptAside;
       case Answer::Yes:
         overwrite = true;
         break;
@@ -631,7 +714,7 @@ bool CTressilDoc::SaveToArchive(SaveKind kind) {
   bEchecSauvegarde = false;
   autosaveWarned_ = false;
   outsideWarned_ = false;
-  return true;
+  return SaveResult::Saved;
 }
 
 void CTressilDoc::KeepAsideAndReload(const std::string& path, const std::string& aside) {
@@ -681,29 +764,61 @@ void CTressilDoc::EnableDeskLock() {
   HoldDay();
 }
 
-void CTressilDoc::HoldDay() {
-  if (!deskLock_) return;
-  if (pathName_.empty()) {
+void CTressilDoc::HoldDay() { HoldDayAt(pathName_); }
+
+bool CTressilDoc::HoldDayAt(const std::string& path) {
+  if (!deskLock_) return true;
+  if (path.empty()) {
     deskLock_->Release();
-    return;
+    readOnly_.reset();
+    return true;
   }
+  // Chosen for this day already: it stays so until a day is opened again.
+  if (readOnly_ && readOnlyPath_ == path) return false;
+  readOnly_.reset();
+  // Held by this desk until now (or lost already, and said).
+  const bool heldBefore = deskLock_->HeldPath() == path || heldElsewhereWarned_ == path;
   DeskLockOwner other;
-  if (!deskLock_->Acquire(pathName_, &other) && heldElsewhereWarned_ != pathName_) {
-    heldElsewhereWarned_ = pathName_;  // once, not at every save
-    messages_.AddMessage(ICON_WARNING, FormatText(LoadString(IDS_DAY_HELD_DESK).c_str(),
-                                                  other.host.c_str(), other.pid));
+  if (deskLock_->Acquire(path, &other)) return true;
+  if (heldBefore) {
+    // Taken over by another desk since: its saves and ours are checked against each other.
+    if (heldElsewhereWarned_ != path) {
+      heldElsewhereWarned_ = path;  // once, not at every save
+      messages_.AddMessage(ICON_WARNING, FormatText(LoadString(IDS_DAY_HELD_DESK).c_str(),
+                                                    other.host.c_str(), other.pid));
+    }
+    return true;
   }
+  // A live desk holds the day: it is taken over only when the user says so.
+  const std::string question = FormatText(LoadString(IDS_DAY_HELD_ASK).c_str(), path.c_str(),
+                                          other.host.c_str(), other.pid);
+  if (questions_.AskYesNo(question) && deskLock_->Acquire(path, &other, true)) return true;
+  readOnly_ = other;
+  readOnlyPath_ = path;
+  return false;
+}
+
+void CTressilDoc::ReloadReadOnly() {
+  if (!readOnly_ || pathName_.empty()) return;
+  if (OnOpenDocument(pathName_) && onDayReloaded) onDayReloaded();
 }
 
 bool CTressilDoc::OpenPlanning(const std::string& path) {
-  if (!OnOpenDocument(path)) return false;
+  // Opened again, a day held by another desk is asked about again.
+  const auto readOnly = readOnly_;
+  const std::string readOnlyPath = readOnlyPath_;
+  const std::string warned = heldElsewhereWarned_;
+  readOnly_.reset();
+  heldElsewhereWarned_.clear();
+  if (!OnOpenDocument(path)) {
+    readOnly_ = readOnly;
+    readOnlyPath_ = readOnlyPath;
+    heldElsewhereWarned_ = warned;
+    return false;
+  }
   title_ = tournoi.GetTitle();
   pathName_ = path;
   messages_.ClearMessages();
-  if (deskLock_ && deskLock_->HeldPath() != path) {
-    heldElsewhereWarned_.clear();  // its warning again, after the clear
-    HoldDay();
-  }
   return true;
 }
 

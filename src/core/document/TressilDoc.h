@@ -151,8 +151,18 @@ class CTressilDoc {
   bool OfferRecovery();
 
   // The desk holds the day it shows with a lock file (DayLock.h), so that tressil-cli does
-  // not write it behind its back. A day held by a live desk elsewhere gets a warning.
+  // not write it behind its back. A day a live desk elsewhere holds is taken over only when
+  // the user says so (question IDS_DAY_HELD_ASK); else it is shown read-only: a change is
+  // refused (IDS_READ_ONLY_REFUSED) and the day on disk shown again. It stays read-only
+  // until a day is opened again. A desk whose lock another took over is warned once.
   void EnableDeskLock();
+  // The live desk that holds the day this one shows read-only; nullopt when editable.
+  const std::optional<DeskLockOwner>& ReadOnlyHolder() const { return readOnly_; }
+  // A change refused because the day is read-only: the caller reloads the day from disk
+  // (ReloadReadOnly) once its own work on the view is done. Unset, it is reloaded at once.
+  std::function<void()> onReadOnlyEdit;
+  // The read-only day read again from disk; onDayReloaded is then called.
+  void ReloadReadOnly();
   // Called when an explicit save found the day changed outside and the desk chose to keep
   // its own day aside: the day on disk was reopened, the caller re-initialises the view.
   std::function<void()> onDayReloaded;
@@ -173,7 +183,11 @@ class CTressilDoc {
   void DeleteContents();
   void Serialize(CArchive& ar);
 
-  // Before closing or importing: question 136 when modified. False when the user cancels.
+  // Before closing, opening another day, importing or emptying: question 136 when modified.
+  // False when what asked for it must not go on: the user cancelled, at this question or
+  // at the outside-change question, or the save failed. A failed save leaves the desk on
+  // its day and offers to keep it aside (IDS_SAVE_FAILED_KEEP): under a dated name beside
+  // the day, or in a folder the user picks; Cancel keeps nothing aside.
   bool SaveModified();
   // Command 57603: nothing without matches; else the archive folder is created and the day
   // written to its archive path. A failure is reported in a box, each time. When the file
@@ -235,8 +249,14 @@ class CTressilDoc {
   std::string GetOutgoingExchangePath() const;  // tempFolder/TSL-PLD.pgx
 
  private:
-  enum class SaveKind { Asked, Automatic };
-  bool SaveToArchive(SaveKind kind);
+  // BeforeLeaving: the save question of quit, open, import or new day; a failure is said
+  // by the question that offers to keep the day aside.
+  enum class SaveKind { Asked, Automatic, BeforeLeaving };
+  enum class SaveResult { Saved, Failed, Cancelled, KeptAside };
+  SaveResult SaveToArchive(SaveKind kind);
+  // After a failed save before leaving: offers to write the desk's day aside, beside the
+  // day (SetAsideName) or in a folder the user picks; asked again while writing fails.
+  void OfferKeepAside(std::string reason);
   // The day written whole to path; false with the reason when it was not.
   bool WriteDay(const std::string& path, std::string& reason);
   void ReportSaveFailure(SaveKind kind, const std::string& path, const std::string& reason);
@@ -254,6 +274,9 @@ class CTressilDoc {
   bool ChangedOnDisk(const std::string& path) const;
   void RememberDisk(const std::string& path, DiskIdentity identity);
   void HoldDay();
+  // Holds path for this desk; false when the user chose to leave it to the live desk that
+  // holds it (read-only).
+  bool HoldDayAt(const std::string& path);
   bool ReplaceWithDay(CTournoi& t, CMatches& m, CJoueurs& j);
   bool ConfirmArchiveOverwrite(const CTournoi& header);
   void WriteRecovery();
@@ -282,6 +305,9 @@ class CTressilDoc {
   std::unique_ptr<CDeskLock> deskLock_;
   std::string heldElsewhereWarned_;  // the day another desk holds, once said
   bool recoveryWarned_ = false;  // a failed recovery write was posted
+  std::string lastSaveFailure_;  // the system's reason of the last failed save
+  std::optional<DeskLockOwner> readOnly_;  // the live desk that holds the day shown
+  std::string readOnlyPath_;
 };
 
 }  // namespace tressil

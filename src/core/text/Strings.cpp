@@ -157,6 +157,14 @@ const std::unordered_map<int, const char*>& Table() {
     {317, "Planning déjà ouvert\tLe planning est ouvert à la table %s (processus %ld) : avant chaque enregistrement, Tressil vérifie qu'il n'a pas été modifié entre-temps"},
     {318, "Attention : le planning a été enregistré depuis, le %s (par tressil-cli ou une autre table). Si vous reprenez ces modifications, l'enregistrement vous demandera s'il faut remplacer le planning enregistré."},
     {319, "Réglages illisibles\tLe fichier %s ne peut pas être lu : il est gardé sous le nom %s et les réglages par défaut sont utilisés"},
+    {320, "Le planning du %s n'a pas pu être enregistré (%s) : il reste ouvert à cette table et rien d'autre n'est fait.\nVoulez-vous garder le planning de cette table à part, dans le fichier %s à côté du planning ?\n\nNon : choisir un autre dossier (une clé USB par exemple).\nAnnuler : ne rien garder à part."},
+    {321, "Dossier où garder le planning de cette table"},
+    {322, "Planning gardé à part\tLe planning de cette table, non enregistré, est gardé dans %s"},
+    {323, "Le planning %s est ouvert à la table %s (processus %ld).\nVoulez-vous le prendre à cette table ?\n\nOui : cette table le modifie et l'enregistre ; l'autre table ne le tient plus.\nNon : il est ouvert ici en lecture seule."},
+    {324, "lecture seule"},
+    {325, "Lecture seule\tLe planning est tenu par la table %s (processus %ld) : la modification n'est pas gardée"},
+    {326, "Montant refusé : deux décimales au plus"},
+    {327, "Montant refusé : au plus %s, le fichier ne garde pas exactement un montant plus grand"},
     // The court board's page (its script takes them from the board's JSON); 487 is the
     // page's language code.
     {460, "à déterminer"},

@@ -135,6 +135,17 @@ enum StringId : int {
   IDS_DAY_HELD_DESK = 317,
   IDS_RECOVERY_DAY_CHANGED = 318,
   IDS_SETTINGS_UNREADABLE = 319,
+  // A save that failed before leaving the day, and the work kept aside.
+  IDS_SAVE_FAILED_KEEP = 320,
+  IDS_KEEP_ASIDE_FOLDER = 321,
+  IDS_SAVE_KEPT_ASIDE = 322,
+  // A day another desk holds: taken over or shown read-only.
+  IDS_DAY_HELD_ASK = 323,
+  IDS_READ_ONLY = 324,
+  IDS_READ_ONLY_REFUSED = 325,
+  // A sum of money the day could not keep as typed.
+  IDS_AMOUNT_DECIMALS = 326,
+  IDS_AMOUNT_TOO_LARGE = 327,
   // The court board's page: 460 to 487, the last one its language code.
   IDS_BOARD_FIRST = 460,
   IDS_BOARD_LAST = 487,

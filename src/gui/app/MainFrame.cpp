@@ -69,6 +69,9 @@ class CForwardingQuestions : public IQuestionPort {
   bool AskYesNo(const std::string& text) override { return target->AskYesNo(text); }
   Answer AskYesNoCancel(const std::string& text) override { return target->AskYesNoCancel(text); }
   void ReportError(const std::string& text) override { target->ReportError(text); }
+  std::optional<std::string> ChooseFolder(const std::string& title) override {
+    return target->ChooseFolder(title);
+  }
 };
 
 CMainFrame::CMainFrame(CTressilApp* app, QWidget* parent) : QMainWindow(parent), app_(app) {
@@ -257,6 +260,11 @@ void CMainFrame::BuildDocument() {
     view_->ClearSelection();
     InitialUpdate();
   };
+  // A change refused on a read-only day: the day on disk comes back once the view is done
+  // with the match or player it was changing.
+  doc_->onReadOnlyEdit = [this] {
+    QTimer::singleShot(0, this, [this] { doc_->ReloadReadOnly(); });
+  };
   handlers_[ID_FILE_AUTOSAVE] = [this] {
     if (doc_->IsModified()) doc_->OnAutoSave();
   };
@@ -343,6 +351,8 @@ void CMainFrame::InitialUpdate() {
 void CMainFrame::UpdateCaption() {
   // "<document title> - <tournament - club>", the program's name while there is none.
   QString title = QString::fromStdString(doc_->GetTitle());
+  if (doc_->ReadOnlyHolder() && !title.isEmpty())
+    title += " (" + LoadQString(IDS_READ_ONLY) + ")";
   const QString right = caption_.trimmed().isEmpty() || caption_.trimmed() == "-"
                             ? LoadQString(IDS_APP_NAME)
                             : caption_;
@@ -729,7 +739,27 @@ void CMainFrame::SaveViewSettings() {
   }
 }
 
+void CMainFrame::CloseKeepingWork() {
+  closingOnSignal_ = true;
+  CQuestionBoxes::StopAsking();
+  // A box open now would wait for an answer that never comes: closed as by Escape (Annuler,
+  // or Non where there is no Annuler).
+  QWidget* closed = nullptr;
+  while (QWidget* modal = QApplication::activeModalWidget()) {
+    if (modal == this || modal == closed) break;
+    closed = modal;
+    modal->close();
+  }
+  if (doc_->IsModified()) doc_->OnAutoSave();
+  doc_->FlushRecovery();
+  close();
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (closingOnSignal_) {
+    event->accept();
+    return;
+  }
   if ((app_ && !app_->IsReady()) || !doc_->SaveModified()) {
     event->ignore();
     return;

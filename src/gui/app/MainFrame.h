@@ -42,6 +42,10 @@ class CMainFrame : public QMainWindow {
   bool OpenDocumentFile(const QString& path);
   // Stores what the view keeps in the settings (column width, colours) before exit.
   void SaveViewSettings();
+  // The system asks the program to stop (SIGTERM, SIGINT): nobody may be there to answer a
+  // box. The day is saved when it can be, its recovery file written in any case, and the
+  // window closes without a question; unsaved work stays in the recovery file.
+  void CloseKeepingWork();
 
   QAction* Action(int id) const;
   // Runs every command's enable/check rule.
@@ -133,6 +137,7 @@ class CMainFrame : public QMainWindow {
   QString caption_;
   std::unique_ptr<CPrintCommand> print_;  // holds the desk's printer settings for this run
   std::unique_ptr<CBoardCommand> board_;
+  bool closingOnSignal_ = false;
 };
 
 }  // namespace tressil

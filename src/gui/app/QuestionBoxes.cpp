@@ -1,5 +1,6 @@
 #include "QuestionBoxes.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include "controls/QtStrings.h"
@@ -8,14 +9,19 @@
 namespace tressil {
 namespace {
 QString Caption() { return LoadQString(IDS_APP_NAME); }
+bool g_stopping = false;
 }  // namespace
 
+void CQuestionBoxes::StopAsking() { g_stopping = true; }
+
 bool CQuestionBoxes::AskYesNo(const std::string& text) {
+  if (g_stopping) return false;
   return QMessageBox::question(parent_, Caption(), QString::fromStdString(text),
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 Answer CQuestionBoxes::AskYesNoCancel(const std::string& text) {
+  if (g_stopping) return Answer::Cancel;
   switch (QMessageBox::question(parent_, Caption(), QString::fromStdString(text),
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes: return Answer::Yes;
@@ -25,7 +31,16 @@ Answer CQuestionBoxes::AskYesNoCancel(const std::string& text) {
 }
 
 void CQuestionBoxes::ReportError(const std::string& text) {
+  if (g_stopping) return;
   QMessageBox::warning(parent_, Caption(), QString::fromStdString(text));
+}
+
+std::optional<std::string> CQuestionBoxes::ChooseFolder(const std::string& title) {
+  if (g_stopping) return std::nullopt;
+  const QString folder =
+      QFileDialog::getExistingDirectory(parent_, QString::fromStdString(title));
+  if (folder.isEmpty()) return std::nullopt;
+  return folder.toStdString();
 }
 
 }  // namespace tressil

@@ -1,6 +1,7 @@
 #pragma once
 // SIGTERM and SIGINT (logout, shutdown, Ctrl+C in a terminal) end the program the normal
-// way: the day is saved if it was modified and the settings are written.
+// way, without a question: the day is saved if it was modified and can be (else its work
+// stays in the recovery file) and the settings are written.
 #include <QObject>
 #include <functional>
 

@@ -11,6 +11,7 @@
 #include <QValidator>
 
 #include "controls/QtStrings.h"
+#include "rules/Amounts.h"
 
 namespace tressil {
 
@@ -187,6 +188,12 @@ QString CDateEdit::ErrorText() const { return Q(DateErrorText()); }
 float CMontantEdit::GetValue() const { return ReadAmount(Std(text())); }
 
 void CMontantEdit::SetValue(float amount) { setText(Q(FormatAmount(amount))); }
+
+bool CMontantEdit::CheckOnLeave() { return CheckAmount(Std(text())) == AmountProblem::None; }
+
+QString CMontantEdit::ErrorText() const {
+  return Q(AmountProblemText(CheckAmount(Std(text()))));
+}
 
 namespace {
 

@@ -159,6 +159,12 @@ class CMontantEdit : public CFieldEdit {
   explicit CMontantEdit(QWidget* parent = nullptr) : CFieldEdit(FieldKeys::Amount, parent) {}
   float GetValue() const;
   void SetValue(float amount);
+
+ protected:
+  // A sum the day would not keep as typed (rules/Amounts.h) is refused.
+  bool CheckOnLeave() override;
+  QString ErrorText() const override;
+  bool HasCheck() const override { return true; }
 };
 
 // Digits, space and "/"; the games paired ("6/4 6/3") when the focus leaves.
