@@ -8,11 +8,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QSoundEffect>
 #include <QStyle>
 #include <QThread>
 
 #include "app/TressilApp.h"
+#include "comm/Pieces.h"
 #include "controls/Icons.h"
 #include "controls/QtStrings.h"
 #include "document/Settings.h"
@@ -25,15 +25,13 @@ namespace tressil {
 // Sound
 
 void CSystemSoundPlayer::PlayWave(const QUrl& source) {
-  // One effect for the run, owned by the application so that it goes before it.
-  static QPointer<QSoundEffect> effect;
-  if (!effect) {
-    if (!QCoreApplication::instance()) return;
-    effect = new QSoundEffect(QCoreApplication::instance());
+  // Qt Multimedia comes with the first sound, and reaches the sound server only then.
+  if (const SoundPiece* sound = LoadSoundPiece()) {
+    sound->playWave(source);
+  } else {
+    // Without the sound piece, as without the wave file: the beep.
+    Beep();
   }
-  if (effect->source() != source) effect->setSource(source);
-  // Played as soon as it is loaded; the call does not wait for the end.
-  effect->play();
 }
 
 void CSystemSoundPlayer::Beep() { QApplication::beep(); }

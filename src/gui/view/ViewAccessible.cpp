@@ -177,8 +177,10 @@ QString BoxAccessibleName(const CTressilView& view, const CMatch& m) {
   QString name = CTressilView::tr("%1, %2, %3 : %4 contre %5")
                      .arg(court, Q(m.boite.heure), event, PlayerName(view, m.iJoueur1, true),
                           PlayerName(view, m.iJoueur2, true));
-  // A match moved off the courts, or without a time, says nothing for them.
-  return name.remove(QRegularExpression("^(, )+")).replace(", , ", ", ");
+  // A match moved off the courts, or without a time, says nothing for them. Compiled once:
+  // every box of a big day comes through here at its opening.
+  static const QRegularExpression leadingCommas(QStringLiteral("^(, )+"));
+  return name.remove(leadingCommas).replace(", , ", ", ");
 }
 
 QString BoxAccessibleDescription(const CTressilView& view, const CMatch& m) {

@@ -1,0 +1,12 @@
+// The yardstick of the start benchmark (start_time.py): a bare Qt main window, maximised,
+// whose title is the first argument. Built as tressil is, started the same way.
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QMainWindow window;
+  window.setWindowTitle(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Tressil"));
+  window.showMaximized();
+  return app.exec();
+}
