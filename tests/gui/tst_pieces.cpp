@@ -9,6 +9,7 @@
 
 #include "GuiTestUtil.h"
 #include "app/Commands.h"
+#include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "app/MessageList.h"
 #include "app/TressilApp.h"
@@ -53,12 +54,7 @@ class TestPieces : public QObject {
  private Q_SLOTS:
   void initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    // The help collection beside the program, as installed.
-    for (const char* file : {"tressil.qhc", "tressil.qch"}) {
-      const QString beside = QCoreApplication::applicationDirPath() + "/" + file;
-      QFile::remove(beside);
-      QVERIFY(QFile::copy(QStringLiteral(TRESSIL_BINARY_DIR "/src/") + file, beside));
-    }
+    CHelpWindow::SetDefaultCollection(QStringLiteral(TRESSIL_BINARY_DIR "/src/tressil.qhc"));
   }
 
   void cleanupTestCase() {

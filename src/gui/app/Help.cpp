@@ -13,7 +13,16 @@ namespace tressil {
 
 // The collection's checks are the program's own: the help commands are enabled from them
 // without opening the piece.
+namespace {
+QString g_collection;  // set by tests
+}  // namespace
+
+void CHelpWindow::SetDefaultCollection(const QString& collectionFile) {
+  g_collection = collectionFile;
+}
+
 QString CHelpWindow::DefaultCollection() {
+  if (!g_collection.isEmpty()) return g_collection;
   if (CTressilApp* app = CTressilApp::Instance(); app && !app->HelpFile().isEmpty())
     return app->HelpFile();
   const QString name = QString::fromUtf8(FrenchString(IDS_APP_NAME)).toLower();
