@@ -86,7 +86,7 @@ class TestPieces : public QObject {
   void soundOnFirstSound() {
     SetSoundPlayer(nullptr);
     PlayWaveOrBeep(QStringLiteral("notify.wav"));
-    QVERIFY(PieceLoaded("sound"));
+    QTRY_VERIFY(PieceLoaded("sound"));
     QVERIFY(Mapped("libQt6Multimedia"));
   }
 
