@@ -24,19 +24,22 @@ import time
 
 
 def start_display():
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=(write,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read, 16)
-        if not chunk:
-            sys.exit("Xvfb did not start")
-        number += chunk
-    os.close(read)
-    return xvfb, ":" + number.decode().strip()
+    """A virtual display of our own, away from the low numbers other runs take."""
+    for number in range(240, 400):
+        if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            continue
+        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24",
+                                 "-nolisten", "tcp"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(100):
+            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                return xvfb, f":{number}"
+            if xvfb.poll() is not None:
+                break
+            time.sleep(0.05)
+        xvfb.kill()
+        xvfb.wait()
+    sys.exit("Xvfb did not start")
 
 
 def viewable(display, title):
@@ -68,13 +71,14 @@ def stop(process):
 def one_start(command, env, display, title, settle=0.0):
     """Seconds until the window is viewable, libraries then, libraries after `settle`."""
     begin = time.perf_counter()
-    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+    errors = tempfile.TemporaryFile()
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=errors)
     try:
         while not viewable(display, title):
             if process.poll() is not None:
+                errors.seek(0)
                 sys.exit(f"{command[0]} ended ({process.returncode}) before its window "
-                         f"{title!r} showed")
+                         f"{title!r} showed:\n{errors.read().decode(errors='replace')[-600:]}")
             if time.perf_counter() - begin > 60:
                 sys.exit(f"no window named {title!r} from {command[0]}")
         elapsed = time.perf_counter() - begin
