@@ -31,6 +31,7 @@ int RunDump(const Args& args) {
   ConsolePort port;
   CSettingsStore settings;
   CTressilDoc doc(ScratchPaths(), port, port, settings);
+  doc.KeepNoHistory();  // nothing here is undone
   if (!LoadDay(args[0], doc, port)) return FailWith(port, "lecture impossible");
   const auto json = DayToJson(doc.tournoi, doc.matches, doc.joueurs);
   std::cout << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
@@ -91,6 +92,7 @@ int RunImport(const Args& args) {
   }
   ConsolePort port(force);
   CTressilDoc doc({planningFolder, TempFolder()}, port, port, settings);
+  doc.KeepNoHistory();  // nothing here is undone
   if (!doc.ImportPlanning(file, reader)) {
     if (port.asked && !force) {
       // The first line of question 135 says what is wrong; the option says what to do.
@@ -120,6 +122,7 @@ int RunExport(const Args& args) {
   ConsolePort port;
   CSettingsStore settings;
   CTressilDoc doc(ScratchPaths(), port, port, settings);
+  doc.KeepNoHistory();  // nothing here is undone
   if (!LoadDay(args[0], doc, port)) return FailWith(port, "lecture impossible");
   // Written whole through a temporary file: a failure leaves any older file untouched.
   std::string reason;

@@ -237,6 +237,22 @@ TEST_F(HistoryTest, EachDeskActionNamesItsStep) {
   EXPECT_EQ(doc->History().StepCount(), 9u);
 }
 
+// A run that never undoes (tressil-cli) keeps no copy of the day and no steps; the actions
+// themselves are made all the same.
+TEST_F(HistoryTest, NoHistoryKeptWhereNothingIsUndone) {
+  doc->KeepNoHistory();
+  CMatch& first = doc->matches[0];
+  ASSERT_TRUE(ToggleArrival(*doc, first, 1));
+  ASSERT_TRUE(LaunchMatch(*doc, first));
+  doc->SetModifiedFlag(false);
+  doc->ClearHistory();
+  EXPECT_FALSE(first.heureArrivee1.empty());
+  EXPECT_FALSE(first.heureLancement.empty());
+  EXPECT_EQ(doc->History().StepCount(), 0u);
+  EXPECT_EQ(doc->History().BaselineBytes(), 0u);
+  EXPECT_FALSE(doc->Undo());
+}
+
 TEST_F(HistoryTest, UndoPutsBackTheCarriedWinnerAndTheNextMatchsArrival) {
   CMatch& first = doc->matches[0];
   CMatch& second = doc->matches[1];

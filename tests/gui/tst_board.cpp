@@ -23,7 +23,7 @@
 #include "app/MessageList.h"
 #include "controls/GraphicButton.h"
 #include "comm/BoardCommand.h"
-#include "comm/BoardPoster.h"
+#include "comm/Pieces.h"
 #include "comm/PrintCommand.h"
 #include "dialogs/OptionsDlg.h"
 #include "dialogs/options/BoardOptions.h"
@@ -75,6 +75,9 @@ class BoardTest : public QObject {
 
   CMainFrame* Frame() { return desk_.Frame(); }
   CTressilDoc& Doc() { return desk_.Doc(); }
+  // The board's and printing's commands, their pieces opened by the desk's own loader.
+  CBoardCommand& Board() { return static_cast<CBoardCommand&>(*Frame()->Board()); }
+  CPrintCommand& Printing() { return static_cast<CPrintCommand&>(*Frame()->Printing()); }
 
   // Court 1 at 09:00: BORG Jean (11) against NOAH Jean (12), both arrived.
   CMatch& NewDay() {
@@ -126,7 +129,10 @@ class BoardTest : public QObject {
   void offByDefault() {
     QVERIFY(!CBoardCommand::StoredOn());
     QCOMPARE(CBoardCommand::StoredPort(), 8080);
-    QVERIFY(!Frame()->Board().IsServing());
+    // Off, the board's piece is not opened at start.
+    QVERIFY(!PieceLoaded("board"));
+    QVERIFY(!Board().IsServing());
+    QVERIFY(PieceLoaded("board"));
   }
 
   void deskCommandFromTheViewReachesTheEventStream() {
@@ -138,8 +144,8 @@ class BoardTest : public QObject {
     QVERIFY(address.contains(QStringLiteral(":%1/").arg(port)));
     QVERIFY(address.startsWith(QStringLiteral("<a href=\"http://")));
     QVERIFY(qr);
-    QVERIFY(Frame()->Board().IsServing());
-    QCOMPARE(Frame()->Board().Port(), port);
+    QVERIFY(Board().IsServing());
+    QCOMPARE(Board().Port(), port);
 
     HttpConnection events(port);
     QVERIFY(events.Send("GET /events HTTP/1.1\r\nHost: x\r\n\r\n"));
@@ -162,7 +168,7 @@ class BoardTest : public QObject {
 
     // Turned off: the server stops at once, streams included.
     SetBoardInSheet(false, port);
-    QVERIFY(!Frame()->Board().IsServing());
+    QVERIFY(!Board().IsServing());
     QVERIFY(!events.ReadFor(2s));
     QVERIFY(!HttpConnection(port).IsOpen());
   }
@@ -173,7 +179,7 @@ class BoardTest : public QObject {
     CMessageList* list = Frame()->Messages();
     const int before = list->LineCount();
     SetBoardInSheet(true, taken.port);
-    QVERIFY(!Frame()->Board().IsServing());
+    QVERIFY(!Board().IsServing());
     QCOMPARE(list->LineCount(), before + 1);
     int row = -1;
     for (int r = 0; r < list->LineCount(); ++r)
@@ -183,26 +189,26 @@ class BoardTest : public QObject {
     QVERIFY2(line.contains(QString::fromLocal8Bit(std::strerror(EADDRINUSE))), qPrintable(line));
     QCOMPARE(list->LineIcon(row), int(ICON_ERROR));
     SetSettingInt("tableau", "actif", 0);
-    Frame()->Board().ApplySettings();
+    Board().ApplySettings();
   }
 
   void screenFormOpensOnLoopback() {
     NewDay();
     SetSettingInt("tableau", "port", FreePort());
     QList<QUrl> opened;
-    Frame()->Board().openUrl = [&](const QUrl& url) { opened << url; };
+    Board().openUrl = [&](const QUrl& url) { opened << url; };
     TriggerEnabled(Frame(), ID_BOARD_SHOW);
     QCOMPARE(opened.size(), 1);
-    const int port = Frame()->Board().Port();
+    const int port = Board().Port();
     QCOMPARE(opened[0], QUrl(QStringLiteral("http://127.0.0.1:%1/?ecran=1").arg(port)));
-    QCOMPARE(Frame()->Board().Port(), CBoardCommand::StoredPort());
+    QCOMPARE(Board().Port(), CBoardCommand::StoredPort());
     const HttpResponse page = Fetch(port, "GET", "/?ecran=1");
     QCOMPARE(page.status, 200);
     QVERIFY(page.body.find("<body class=\"ecran\">") != std::string::npos);
     QVERIFY(page.body.find("BORG Jean") != std::string::npos);
     // The option still off: applying the options leaves the screen its server.
-    Frame()->Board().ApplySettings();
-    QVERIFY(Frame()->Board().IsServing());
+    Board().ApplySettings();
+    QVERIFY(Board().IsServing());
 
     // A new day replaces the board at once.
     QVERIFY(Doc().OnNewDocument());
@@ -215,8 +221,8 @@ class BoardTest : public QObject {
   void posterThroughThePrintPath() {
     NewDay();
     const QString pdf = desk_.tmp.filePath(QStringLiteral("affiche.pdf"));
-    Frame()->Printing().showPreview = [&](QPrinter& printer,
-                                          const std::function<void(QPrinter*)>& paint) {
+    Printing().showPreview = [&](QPrinter& printer,
+                               const std::function<void(QPrinter*)>& paint) {
       QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
       QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
       printer.setOutputFormat(QPrinter::PdfFormat);

@@ -64,6 +64,8 @@ class TestPrint : public QObject {
       if (app) app->ExitInstance();
     }
     CMainFrame& Frame() { return *app->MainFrame(); }
+    // The printing piece's command, opened by the desk's own loader.
+    CPrintCommand& Printing() { return static_cast<CPrintCommand&>(*Frame().Printing()); }
     bool Enabled(int id) {
       Frame().UpdateCommandUI();
       return Frame().Action(id)->isEnabled();
@@ -89,7 +91,7 @@ class TestPrint : public QObject {
     if (printers >= 1) list.push_back({"laser", "ipp://fairfax/printers/laser", 0});
     if (printers >= 2) list.push_back({"telecopie", "hpfax:/usb/x", 0});
     Desk desk(list);
-    QCOMPARE(desk.app->FaxPrinterIndex(), printers == 2 ? 1 : -1);
+    QCOMPARE(desk.Frame().Printing()->FaxIndex(), printers == 2 ? 1 : -1);
     QCOMPARE(desk.Enabled(ID_FILE_PRINT), print);
     QCOMPARE(desk.Enabled(ID_SEND_FAX), fax);
     QVERIFY(desk.Enabled(ID_FILE_PRINT_PREVIEW));
@@ -102,7 +104,7 @@ class TestPrint : public QObject {
     SoundRecorder sound;
     SetSoundPlayer(&sound);
     Desk desk({{"laser", "usb://HP/LaserJet", 0}, {"telecopie-absente", "efax:/dev/ttyS0", 0}});
-    CPrintCommand& printing = desk.Frame().Printing();
+    CPrintCommand& printing = desk.Printing();
     QPrinter& main = printing.Printer();
     main.setOutputFileName(desk.dir.filePath("desk.pdf"));
     main.setPageOrientation(QPageLayout::Landscape);
@@ -135,7 +137,7 @@ class TestPrint : public QObject {
     SetSoundPlayer(&sound);
     Desk desk({{"laser", "usb://HP/LaserJet", 0}});
     CTressilDoc& doc = desk.Frame().Document();
-    CPrintCommand& printing = desk.Frame().Printing();
+    CPrintCommand& printing = desk.Printing();
     QPrinter& main = printing.Printer();
     main.setOutputFileName(desk.dir.filePath("range.pdf"));
     // Matches until the sheet needs a second page.

@@ -51,6 +51,10 @@ class Package(unittest.TestCase):
         self.assertIn("libqt6widgets6", fields["Depends"])
         self.assertIn("qt6-qpa-plugins", fields["Depends"])
         self.assertIn("qt6-translations-l10n", fields["Depends"])
+        # What the pieces opened on first use need is a dependency all the same.
+        for package in ("libqt6printsupport6", "libcups2", "libqt6multimedia6", "libqt6help6",
+                        "libmicrohttpd12", "libqrencode4"):
+            self.assertIn(package, fields["Depends"])
 
     @unittest.skipUnless(hasattr(os, "geteuid") and os.geteuid() == 0, "installing needs root")
     def test_installed_package_brings_qt_translations(self):
@@ -84,9 +88,12 @@ class Package(unittest.TestCase):
     def test_files_where_the_program_and_the_desktop_look(self):
         lib = os.path.join(self.usr, "lib", "tressil")
         for rel in ("bin/tressil-cli", "lib/tressil/tressil", "lib/tressil/tressil-cli-print",
+                    "lib/tressil/tressil-cli-board",
                     "lib/tressil/translations/LangEnglish.qm",
                     "lib/tressil/tressil.qhc", "lib/tressil/tressil.qch",
                     "lib/tressil/sounds/notify.wav", "share/applications/tressil.desktop",
+                    "lib/tressil/libtressil-print.so", "lib/tressil/libtressil-sound.so",
+                    "lib/tressil/libtressil-help.so", "lib/tressil/libtressil-board.so",
                     "share/mime/packages/tressil.xml", "share/doc/tressil/screenshot.png",
                     "share/metainfo/org.tressil.Tressil.metainfo.xml"):
             self.assertTrue(os.path.isfile(os.path.join(self.usr, rel)), rel)
@@ -128,6 +135,10 @@ class Package(unittest.TestCase):
         self.assertEqual(r.stdout.decode().strip(), "1")
         with open(pdf, "rb") as f:
             self.assertEqual(f.read(5), b"%PDF-")
+        # board too, to a helper of its own.
+        r = run(cli, "board", DAY, "--json")
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        self.assertIn("courts", json.loads(r.stdout.decode("utf-8")))
         gui = os.path.join(self.usr, "bin", "tressil")
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
         r = run(gui, "--version", env=env)

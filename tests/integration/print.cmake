@@ -3,7 +3,8 @@
 # the test (cupsd, lpadmin, lpstat).
 if(TARGET tressil-cli AND NOT TRESSIL_CORE_ONLY)
   add_executable(print_tool ${CMAKE_CURRENT_LIST_DIR}/print_tool.cpp)
-  target_link_libraries(print_tool PRIVATE tressil_gui)
+  tressil_piece_host(print_tool)
+  target_link_libraries(print_tool PRIVATE tressil_print_piece)
 
   add_test(NAME integration.print_pdf
            COMMAND ${TRESSIL_SYSTEM_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/print_pdf.py

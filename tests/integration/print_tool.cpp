@@ -122,11 +122,12 @@ int Desk(int argc, char** argv, const std::string& day, const std::string& dataD
   CTressilApp app(o);
   if (!app.InitInstance()) return 2;
   CMainFrame* frame = app.MainFrame();
-  std::printf("printers %d fax %d\n", app.Printers().GetCount(), app.FaxPrinterIndex());
+  // Printing is a piece the desk opens, listing the printers then.
+  auto& printing = static_cast<CPrintCommand&>(*frame->Printing());
+  std::printf("printers %d fax %d\n", printing.Printers().GetCount(), printing.FaxIndex());
   frame->UpdateCommandUI();
   if (!frame->Action(ID_FILE_PRINT)->isEnabled() || !frame->Action(ID_SEND_FAX)->isEnabled())
     return 3;
-  CPrintCommand& printing = frame->Printing();
   printing.askPrint = [](QPrinter& printer, int pages) {
     std::printf("dialog on %s, %d page(s)\n", printer.printerName().toUtf8().constData(), pages);
     return true;

@@ -266,10 +266,12 @@ void CTressilDoc::SetModifiedFlag(bool modified) {
     return;
   }
   matches.RefreshPlayerNames(joueurs);
-  if (stepLabel_)
-    history_.Commit(*this, *stepLabel_);
-  else if (!restoring_)
-    history_.Rebase(*this);
+  if (keepHistory_) {
+    if (stepLabel_)
+      history_.Commit(*this, *stepLabel_);
+    else if (!restoring_)
+      history_.Rebase(*this);
+  }
   stepLabel_.reset();
   modified_ = modified;
   if (!modified) return;

@@ -123,12 +123,20 @@ class CTressilDoc {
   bool Redo();
   // The day changed outside the desk's steps (overlapping matches moved by the view):
   // the next step starts from it.
-  void RebaseHistory() { history_.Rebase(*this); }
+  void RebaseHistory() {
+    if (keepHistory_) history_.Rebase(*this);
+  }
   // Forgets the steps: the day as it stands is where the history starts (the demo day's
   // prepared morning is no desk work to undo).
   void ClearHistory() {
     history_.Clear();
-    history_.Rebase(*this);
+    RebaseHistory();
+  }
+  // For a run that never undoes (tressil-cli): no history is kept. Its copy of the whole
+  // day, taken after every change, would cost an import of a big day as much again.
+  void KeepNoHistory() {
+    keepHistory_ = false;
+    history_.Clear();
   }
 
   // Unsaved work kept on disk (Recovery.h). Off until asked for: the desk turns it on, tools
@@ -296,6 +304,7 @@ class CTressilDoc {
   std::unique_ptr<CRecoveryWriter> recovery_;
   std::string recoveryPath_;  // written for the open day, not yet discarded
   CDeskHistory history_;
+  bool keepHistory_ = true;
   std::optional<std::string> stepLabel_;  // the desk action SetModifiedFlag is to record
   bool restoring_ = false;  // undo or redo: the history is already up to date
   bool autosaveWarned_ = false;  // a failed autosave was posted; the next ones stay quiet

@@ -24,7 +24,7 @@
 #include <QVBoxLayout>
 
 #include "app/TressilApp.h"
-#include "controls/HelpRequest.h"
+#include "comm/Pieces.h"
 #include "controls/Icons.h"
 #include "controls/QtStrings.h"
 #include "text/Strings.h"
@@ -60,18 +60,6 @@ QPointer<CHelpWindow> g_shared;
 QString ContextId(int contextId) { return QStringLiteral("tressil.%1").arg(contextId); }
 
 }  // namespace
-
-QString CHelpWindow::DefaultCollection() {
-  if (CTressilApp* app = CTressilApp::Instance(); app && !app->HelpFile().isEmpty()) return app->HelpFile();
-  const QString name = QString::fromUtf8(FrenchString(IDS_APP_NAME)).toLower();
-  return QCoreApplication::applicationDirPath() + "/" + name + ".qhc";
-}
-
-bool CHelpWindow::CollectionAvailable(const QString& collectionFile) {
-  if (collectionFile.isEmpty()) return false;
-  QFile file(collectionFile);
-  return file.open(QIODevice::ReadOnly);
-}
 
 QString CHelpWindow::WorkingCopy(const QString& collectionFile) {
   // The search engine keeps its index beside the collection, and the program folder may be
@@ -270,10 +258,24 @@ CHelpWindow* CHelpWindow::Shared() {
 
 void CHelpWindow::ReleaseShared() { delete g_shared.data(); }
 
-void CHelpWindow::InstallAsHelpHandler() {
-  SetHelpHandler([](int context) {
-    if (CHelpWindow* help = Shared()) help->ShowTopic(context);
-  });
+namespace {
+
+bool ShowTopic(int context) {
+  CHelpWindow* help = CHelpWindow::Shared();
+  return help && help->ShowTopic(context);
 }
 
+void ShowContents() {
+  if (CHelpWindow* help = CHelpWindow::Shared()) help->ShowContents();
+}
+
+void ShowSearch(const QString& text) {
+  if (CHelpWindow* help = CHelpWindow::Shared()) help->ShowSearch(text);
+}
+
+const HelpPiece kHelpPiece{&ShowTopic, &ShowContents, &ShowSearch};
+
+}  // namespace
 }  // namespace tressil
+
+TRESSIL_PIECE_ENTRY(help) { return &tressil::kHelpPiece; }

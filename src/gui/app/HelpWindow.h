@@ -23,6 +23,8 @@ class CHelpWindow : public QMainWindow {
 
   // The collection named after the program, beside it.
   static QString DefaultCollection();
+  // Tests name the collection the desk uses; empty for the one beside the program.
+  static void SetDefaultCollection(const QString& collectionFile);
   // The help commands need a collection that can be opened for reading.
   static bool CollectionAvailable(const QString& collectionFile = DefaultCollection());
 

@@ -29,14 +29,14 @@
 #include "app/AboutDlg.h"
 #include "app/Commands.h"
 #include "app/DeskPump.h"
+#include "app/Help.h"
 #include "app/HelpWindow.h"
 #include "app/MessageList.h"
 #include "app/QuestionBoxes.h"
 #include "app/TressilApp.h"
 #include "comm/BoardCommand.h"
-#include "comm/BoardPoster.h"
 #include "comm/OpenOldDlg.h"
-#include "comm/PrintCommand.h"
+#include "comm/Pieces.h"
 #include "comm/SendMailDlg.h"
 #include "comm/TransferDlg.h"
 #include "controls/AccessibleNames.h"
@@ -87,7 +87,15 @@ CMainFrame::CMainFrame(CTressilApp* app, QWidget* parent) : QMainWindow(parent),
   BuildDocument();
   setAcceptDrops(true);
   qApp->installEventFilter(this);
+  UpdateCommandUI();
+}
 
+void CMainFrame::AfterFirstPaint() {
+  painted_ = true;
+  Printing();
+  if (CBoardCommand::StoredOn()) {
+    if (IBoard* board = Board()) board->ApplySettings();
+  }
   // Rules that depend on the outside world (a file Plandor leaves, the help collection) are
   // re-run when their folders change, so the toolbar follows without a menu being opened
   // and an idle desk reads nothing.
@@ -229,9 +237,7 @@ void CMainFrame::BuildDocument() {
                : QString();
   };
   CHelpWindow::InstallAsHelpHandler();
-  showHelp = [](int context) {
-    if (auto* help = CHelpWindow::Shared()) help->ShowTopic(context);
-  };
+  showHelp = [](int context) { ShowHelpTopic(context); };
 
   auto replaced = [this](bool ok) {
     if (ok) InitialUpdate();
@@ -288,29 +294,60 @@ void CMainFrame::BuildDocument() {
   handlers_[ID_EDIT_REDO] = [this, restored] { restored(doc_->Redo()); };
   handlers_[ID_CLEAR_MESSAGES] = [this] { Messages()->ClearMessages(); };
   handlers_[ID_APP_ABOUT] = [this] { CAboutDlg(this).exec(); };
-  handlers_[ID_HELP_CONTENTS] = [] {
-    if (auto* help = CHelpWindow::Shared()) help->ShowContents();
+  handlers_[ID_HELP_CONTENTS] = [] { ShowHelpContents(); };
+  handlers_[ID_HELP_SEARCH] = [] { ShowHelpSearch("culture"); };
+  // Printing and the board are reached through their pieces.
+  auto printing = [this](void (IPrinting::*command)()) {
+    return [this, command] {
+      if (IPrinting* print = Printing()) (print->*command)();
+    };
   };
-  handlers_[ID_HELP_SEARCH] = [] {
-    if (auto* help = CHelpWindow::Shared()) help->ShowSearch("culture");
+  handlers_[ID_FILE_PRINT_SETUP] = printing(&IPrinting::PageSetup);
+  handlers_[ID_FILE_PRINT] = printing(&IPrinting::Print);
+  handlers_[ID_FILE_PRINT_PREVIEW] = printing(&IPrinting::Preview);
+  handlers_[ID_SEND_FAX] = printing(&IPrinting::Fax);
+  handlers_[ID_BOARD_SHOW] = [this] {
+    if (IBoard* board = Board()) board->ShowOnScreen();
   };
-  print_ = std::make_unique<CPrintCommand>(this, *doc_, *Messages(),
-                                           app_ ? &app_->Printers() : nullptr);
-  handlers_[ID_FILE_PRINT_SETUP] = [this] { print_->PageSetup(); };
-  handlers_[ID_FILE_PRINT] = [this] { print_->Print(); };
-  handlers_[ID_FILE_PRINT_PREVIEW] = [this] { print_->Preview(); };
-  handlers_[ID_SEND_FAX] = [this] { print_->Fax(); };
-  board_ = std::make_unique<CBoardCommand>(*doc_, Messages()->Port());
-  board_->ApplySettings();
-  handlers_[ID_BOARD_SHOW] = [this] { board_->ShowOnScreen(); };
   handlers_[ID_BOARD_POSTER] = [this] {
-    const QString tournament = QString::fromStdString(doc_->tournoi.nom);
-    print_->PreviewPoster([tournament](QPrinter& printer) {
-      return PrintBoardPoster(printer, tournament,
-                              CBoardCommand::NetworkAddress(CBoardCommand::StoredPort()));
-    });
+    const BoardPiece* board = LoadBoardPiece();
+    IPrinting* print = Printing();
+    if (!board || !print) return;
+    const QString address = board->networkAddress(CBoardCommand::StoredPort());
+    print->PreviewBoardPoster(QString::fromStdString(doc_->tournoi.nom), address,
+                              board->qrCode(address, 8));
   };
   InitialUpdate();
+}
+
+IPrinting* CMainFrame::Printing() {
+  if (!print_) {
+    QString error;
+    if (const PrintPiece* piece = LoadPrintPiece(&error)) {
+      print_.reset(
+          piece->create(this, *doc_, *Messages(), app_ ? app_->PrinterSource() : nullptr));
+      UpdateCommandUI();
+    } else {
+      // As on a desk without printers: the printing commands stay off.
+      qWarning("Tressil : %s", qUtf8Printable(error));
+    }
+  }
+  return print_.get();
+}
+
+IBoard* CMainFrame::Board() {
+  if (!board_) {
+    QString error;
+    if (const BoardPiece* piece = LoadBoardPiece(&error)) {
+      board_.reset(piece->create(*doc_, Messages()->Port()));
+    } else {
+      // The board's own words when its server does not start, the loader's reason after them.
+      const QString text =
+          QCoreApplication::translate("CBoardCommand", "Le tableau des courts n'a pas démarré :");
+      Messages()->Port().AddMessage(ICON_ERROR, (text + ' ' + error).toStdString());
+    }
+  }
+  return board_.get();
 }
 
 CNotificationDlg* CMainFrame::Notification() const { return notification_.data(); }
@@ -333,7 +370,10 @@ bool CMainFrame::RunOptions(int firstPage, QWidget* parent) {
   });
   // The court board's option takes effect at Apply: off stops the server at once.
   connect(&sheet, &COptionsDlg::redrawNeeded, this, [this] {
-    if (board_) board_->ApplySettings();
+    // The board's piece is opened when the board is turned on.
+    if (board_ || CBoardCommand::StoredOn()) {
+      if (IBoard* board = Board()) board->ApplySettings();
+    }
   });
   const bool ok = sheet.exec() == QDialog::Accepted;
   if (view_) view_->RestartTimers();
@@ -576,17 +616,23 @@ void CMainFrame::UpdateCommandUI() {
         action->setChecked(doc_->IsCurrentPlanningChecked());
         break;
       case ID_FILE_PRINT:
-        enabled = print_->CanPrint();
+        enabled = print_ && print_->CanPrint();
         break;
       case ID_SEND_FAX:
-        enabled = app_ && app_->FaxPrinterIndex() != -1;
+        enabled = print_ && print_->FaxIndex() != -1;
+        break;
+      case ID_FILE_PRINT_SETUP:
+      case ID_FILE_PRINT_PREVIEW:
+      case ID_BOARD_POSTER:
+        enabled = print_ != nullptr;
         break;
       case ID_CLEAR_MESSAGES:
         enabled = Messages()->LineCount() > 0;
         break;
       case ID_HELP_CONTENTS:
       case ID_HELP_SEARCH:
-        enabled = CHelpWindow::CollectionAvailable();
+        // The collection is looked for once the day is on screen.
+        enabled = painted_ && CHelpWindow::CollectionAvailable();
         break;
       // The desk's rules live in the view, shared with its context menu.
       case ID_PLAYER_ARRIVED:

@@ -10,7 +10,6 @@
 
 class QComboBox;
 class QMimeData;
-class QPrinter;
 class QLabel;
 class QMenu;
 class QToolBar;
@@ -18,11 +17,11 @@ class QDockWidget;
 
 namespace tressil {
 
-class CBoardCommand;
 class CDeskPump;
 class CMessageList;
 class CMessagesBar;
-class CPrintCommand;
+class IBoard;
+class IPrinting;
 class CNotificationDlg;
 class CPostItFileStep;
 class CQuestionBoxes;
@@ -63,8 +62,13 @@ class CMainFrame : public QMainWindow {
   // Where other threads post desk actions; they are applied here, then shown.
   CDeskPump* DeskPump() const { return deskPump_; }
   CMessageList* Messages() const;
-  CPrintCommand& Printing() const { return *print_; }
-  CBoardCommand& Board() const { return *board_; }
+  // Printing and the board, their pieces opened on the first call; nullptr when a piece is
+  // missing.
+  IPrinting* Printing();
+  IBoard* Board();
+  // What waits for the first paint: the printers listed, the board started when it is on,
+  // the folders watched.
+  void AfterFirstPaint();
 
   // After a day was loaded, imported or emptied: the view lays it out again and the
   // captions follow.
@@ -135,9 +139,10 @@ class CMainFrame : public QMainWindow {
   std::unique_ptr<CPostItFileStep> postItStep_;
   QPointer<CNotificationDlg> notification_;
   QString caption_;
-  std::unique_ptr<CPrintCommand> print_;  // holds the desk's printer settings for this run
-  std::unique_ptr<CBoardCommand> board_;
+  std::unique_ptr<IPrinting> print_;  // holds the desk's printer settings for this run
+  std::unique_ptr<IBoard> board_;
   bool closingOnSignal_ = false;
+  bool painted_ = false;  // AfterFirstPaint ran
 };
 
 }  // namespace tressil

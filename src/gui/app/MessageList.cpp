@@ -8,11 +8,14 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QSoundEffect>
 #include <QStyle>
 #include <QThread>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 #include "app/TressilApp.h"
+#include "comm/Pieces.h"
 #include "controls/Icons.h"
 #include "controls/QtStrings.h"
 #include "document/Settings.h"
@@ -24,16 +27,34 @@ namespace tressil {
 // ---------------------------------------------------------------------------------------
 // Sound
 
-void CSystemSoundPlayer::PlayWave(const QUrl& source) {
-  // One effect for the run, owned by the application so that it goes before it.
-  static QPointer<QSoundEffect> effect;
-  if (!effect) {
-    if (!QCoreApplication::instance()) return;
-    effect = new QSoundEffect(QCoreApplication::instance());
+namespace {
+
+bool AWindowShown() {
+  const auto windows = QGuiApplication::topLevelWindows();
+  return std::any_of(windows.begin(), windows.end(), [](QWindow* w) { return w->isExposed(); });
+}
+
+void PlayWhenShown(const QUrl& source, int tries) {
+  if (!PieceLoaded("sound") && tries > 0 && !AWindowShown() && QCoreApplication::instance()) {
+    QTimer::singleShot(20, QCoreApplication::instance(),
+                       [source, tries] { PlayWhenShown(source, tries - 1); });
+    return;
   }
-  if (effect->source() != source) effect->setSource(source);
-  // Played as soon as it is loaded; the call does not wait for the end.
-  effect->play();
+  if (const SoundPiece* sound = LoadSoundPiece()) {
+    sound->playWave(source);
+  } else {
+    // Without the sound piece, as without the wave file: the beep.
+    QApplication::beep();
+  }
+}
+
+}  // namespace
+
+void CSystemSoundPlayer::PlayWave(const QUrl& source) {
+  // Qt Multimedia comes with the first sound, and reaches the sound server only then; a
+  // warning of the opening waits for the window to be on screen (a second at most), so
+  // that loading it does not hold up the first paint.
+  PlayWhenShown(source, 50);
 }
 
 void CSystemSoundPlayer::Beep() { QApplication::beep(); }

@@ -22,7 +22,8 @@ class ISoundPlayer {
   virtual void Beep() = 0;
 };
 
-// QSoundEffect for wave files, QApplication::beep() for the error beep.
+// QSoundEffect for wave files (in the sound piece, the beep without it), QApplication::beep()
+// for the error beep.
 class CSystemSoundPlayer : public ISoundPlayer {
  public:
   void PlayWave(const QUrl& source) override;

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QScreen>
 #include <QProcess>
 #include <QSaveFile>
@@ -17,6 +18,7 @@
 #include "app/MainFrame.h"
 #include "app/MessageList.h"
 #include "controls/Icons.h"
+#include "view/TressilView.h"
 #include "document/Settings.h"
 #include "document/DemoDay.h"
 #include "text/Strings.h"
@@ -237,16 +239,30 @@ bool CTressilApp::InitInstance() {
 
   // No system mail client keeps a default account here: both defaults stay empty.
 
-  // The printers are listed once; the fax queue is found among them.
-  const CCupsPrinterSource cups;
-  printers_.Build(options_.printers ? *options_.printers : cups);
-  savedPrinterIndex_ = -1;
-  faxPrinterIndex_ = printers_.FindFax(0);
-  frame_->UpdateCommandUI();
-
   // Qt Help collection beside the program, named after it in lower case.
   helpFile_ = programFolder_ + "/" + appName.toLower() + ".qhc";
+
+  // The day is drawn first; the rest waits for its first paint.
+  if (options_.showWindow && frame_->View()) {
+    frame_->View()->viewport()->installEventFilter(this);
+  } else {
+    AfterFirstPaint();
+  }
   return true;
+}
+
+bool CTressilApp::eventFilter(QObject* watched, QEvent* event) {
+  if (!painted_ && event->type() == QEvent::Paint) {
+    painted_ = true;
+    watched->removeEventFilter(this);
+    // After the paint has reached the screen, not inside it.
+    QTimer::singleShot(0, this, &CTressilApp::AfterFirstPaint);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void CTressilApp::AfterFirstPaint() {
+  if (frame_) frame_->AfterFirstPaint();
 }
 
 void CTressilApp::ExitInstance() {

@@ -10,12 +10,11 @@
 #include <atomic>
 #include <memory>
 
-#include "PrinterList.h"
-
 namespace tressil {
 
 class CMainFrame;
 class IClock;
+class IPrinterSource;
 class IQuestionPort;
 
 class CTressilApp : public QObject {
@@ -63,9 +62,8 @@ class CTressilApp : public QObject {
   // False until start-up ends and while a mail is being sent: closing is refused.
   bool IsReady() const { return ready_.load(); }
   void SetReady(bool ready) { ready_.store(ready); }
-  int FaxPrinterIndex() const { return faxPrinterIndex_; }
-  int SavedPrinterIndex() const { return savedPrinterIndex_; }
-  const CPrinterList& Printers() const { return printers_; }
+  // Where the printing piece lists the printers: the tests' list, or null for CUPS.
+  const IPrinterSource* PrinterSource() const { return options_.printers; }
 
   QString FileDescription() const;
   QString ProductVersion() const;
@@ -84,6 +82,9 @@ class CTressilApp : public QObject {
   void ReopenLastPlanning();
   // Imports the shipped demo day, moved to today, into the throwaway data folder.
   bool ImportDemoDay();
+  // Once the day is on screen: what the first paint does not need.
+  void AfterFirstPaint();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   Options options_;
   QString programFolder_, dataFolder_, planningFolder_;
@@ -92,9 +93,7 @@ class CTressilApp : public QObject {
   QString deskLanguage_ = QStringLiteral("fr");  // the language code of the interface
   bool socketsAvailable_ = true;
   std::atomic<bool> ready_{false};
-  int savedPrinterIndex_ = -1;
-  int faxPrinterIndex_ = -1;
-  CPrinterList printers_;
+  bool painted_ = false;
   std::unique_ptr<QTranslator> translator_;
   std::unique_ptr<QTranslator> qtTranslator_;  // Qt's own texts: the buttons of message boxes
   std::unique_ptr<QTemporaryDir> demoFolder_;

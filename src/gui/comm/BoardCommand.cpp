@@ -4,14 +4,13 @@
 
 #include "board/Board.h"
 #include "board/BoardServer.h"
+#include "controls/QrCode.h"
 #include "document/Ports.h"
-#include "document/Settings.h"
 #include "document/TressilDoc.h"
 
 namespace tressil {
 
 namespace {
-constexpr const char* kSection = "tableau";
 const char* const kEveryInterface = "0.0.0.0";
 const char* const kLoopback = "127.0.0.1";
 }  // namespace
@@ -37,13 +36,6 @@ CBoardCommand::~CBoardCommand() {
   alive_.reset();
   server_->Stop();
 }
-
-int CBoardCommand::StoredPort() {
-  const int port = GetSettingInt(kSection, "port", kDefaultPort);
-  return port < kMinPort || port > kMaxPort ? kDefaultPort : port;
-}
-
-bool CBoardCommand::StoredOn() { return GetSettingInt(kSection, "actif", 0) != 0; }
 
 bool CBoardCommand::IsServing() const { return server_->IsRunning(); }
 
@@ -98,4 +90,14 @@ void CBoardCommand::ShowOnScreen() {
   openUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/?ecran=1").arg(server_->Port())));
 }
 
+namespace {
+const BoardPiece kBoardPiece{
+    [](CTressilDoc& doc, IMessagePort& messages) -> IBoard* {
+      return new CBoardCommand(doc, messages);
+    },
+    &QrCodeImage, &CBoardCommand::NetworkAddress};
+}  // namespace
+
 }  // namespace tressil
+
+TRESSIL_PIECE_ENTRY(board) { return &tressil::kBoardPiece; }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "comm/Pieces.h"
+
 namespace tressil {
 
 class CBoardPublisher;
@@ -14,7 +16,9 @@ class CBoardServer;
 class CTressilDoc;
 class IMessagePort;
 
-class CBoardCommand : public QObject {
+// The board's piece holds the server; the stored options and the address are read by the
+// program itself (the options dialog shows them without the piece).
+class CBoardCommand : public QObject, public IBoard {
   Q_OBJECT
  public:
   static constexpr int kDefaultPort = 8080;
@@ -27,12 +31,12 @@ class CBoardCommand : public QObject {
 
   // Starts, moves or stops the server as the stored options say. A failure to start is one
   // line in the messages list with the system's reason; the desk goes on.
-  void ApplySettings();
+  void ApplySettings() override;
   // Affichage > "Tableau des courts": the screen form in the system's browser, served on
   // this machine only when the option is off.
-  void ShowOnScreen();
-  bool IsServing() const;
-  int Port() const;  // the port served on; 0 when not serving
+  void ShowOnScreen() override;
+  bool IsServing() const override;
+  int Port() const override;  // the port served on; 0 when not serving
 
   // What phones open: http://<the machine's LAN address>:<port>/.
   static QString NetworkAddress(int port);

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "controls/QrCode.h"
 
 namespace tressil {
 
@@ -24,7 +23,7 @@ QFont Fitted(QPainter& painter, QFont font, const QString& text, qreal width, qr
 }  // namespace
 
 void PaintBoardPoster(QPainter& painter, const QRectF& page, const QString& tournament,
-                      const QString& address) {
+                      const QString& address, const QImage& code) {
   const qreal margin = page.width() * 0.08;
   const QRectF area = page.adjusted(margin, margin, -margin, -margin);
   QFont font(QStringLiteral("Liberation Sans"));
@@ -47,7 +46,6 @@ void PaintBoardPoster(QPainter& painter, const QRectF& page, const QString& tour
        22, false);
   y += area.height() * 0.02;
 
-  const QImage code = QrCodeImage(address, 8);
   const qreal side = std::min(area.width() * 0.7, area.bottom() - y - area.height() * 0.2);
   if (!code.isNull() && side > 0) {
     painter.drawImage(QRectF(area.center().x() - side / 2, y, side, side), code);
@@ -59,12 +57,13 @@ void PaintBoardPoster(QPainter& painter, const QRectF& page, const QString& tour
        18, false);
 }
 
-bool PrintBoardPoster(QPrinter& printer, const QString& tournament, const QString& address) {
+bool PrintBoardPoster(QPrinter& printer, const QString& tournament, const QString& address,
+                      const QImage& code) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   PaintBoardPoster(painter, printer.pageLayout().paintRectPixels(printer.resolution()).translated(
                                 -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft()),
-                   tournament, address);
+                   tournament, address, code);
   return painter.end();
 }
 

@@ -8,6 +8,7 @@
 #include "CheckInSheet.h"
 #include "PrinterList.h"
 #include "app/MessageList.h"
+#include "comm/BoardPoster.h"
 #include "controls/QtStrings.h"
 #include "document/TressilDoc.h"
 #include "text/Strings.h"
@@ -15,8 +16,10 @@
 namespace tressil {
 
 CPrintCommand::CPrintCommand(QWidget* mainWindow, CTressilDoc& doc, CMessageList& messages,
-                             const CPrinterList* list)
-    : mainWindow_(mainWindow), doc_(doc), messages_(messages), list_(list) {
+                             const IPrinterSource* source)
+    : mainWindow_(mainWindow), doc_(doc), messages_(messages) {
+  const CCupsPrinterSource cups;
+  list_.Build(source ? *source : cups);
   askPrint = [this](QPrinter& printer, int pageCount) {
     QPrintDialog dialog(&printer, mainWindow_);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
@@ -39,9 +42,9 @@ QPrinter& CPrintCommand::Printer() {
   return *printer_;
 }
 
-bool CPrintCommand::CanPrint() const { return list_ && list_->GetCount() > 0; }
+bool CPrintCommand::CanPrint() const { return list_.GetCount() > 0; }
 
-int CPrintCommand::FaxIndex() const { return list_ ? list_->FindFax(0) : -1; }
+int CPrintCommand::FaxIndex() const { return list_.FindFax(0); }
 
 void CPrintCommand::PageSetup() { askPageSetup(Printer()); }
 
@@ -58,7 +61,7 @@ void CPrintCommand::Fax() {
   if (index < 0) return;
   // A printer of its own with the desk's page layout: after the fax, Ctrl+P prints where
   // and how it did before.
-  const QString queue = list_->GetName(index);
+  const QString queue = list_.GetName(index);
   QPrinter fax(QPrinter::HighResolution);
   fax.setPrinterName(queue);
   // A queue gone since start-up: said, rather than a fax-mode sheet on some other printer.
@@ -78,6 +81,13 @@ void CPrintCommand::PreviewPoster(const std::function<bool(QPrinter&)>& paint) {
   poster.setPageOrientation(QPageLayout::Portrait);
   showPreview(poster, [&paint](QPrinter* printer) {
     if (printer) paint(*printer);
+  });
+}
+
+void CPrintCommand::PreviewBoardPoster(const QString& tournament, const QString& address,
+                                       const QImage& code) {
+  PreviewPoster([&](QPrinter& printer) {
+    return PrintBoardPoster(printer, tournament, address, code);
   });
 }
 
@@ -112,4 +122,12 @@ void CPrintCommand::Run(QPrinter& printer, bool fax) {
   }
 }
 
+namespace {
+const PrintPiece kPrintPiece{[](QWidget* mainWindow, CTressilDoc& doc, CMessageList& messages,
+                                const IPrinterSource* printers) -> IPrinting* {
+  return new CPrintCommand(mainWindow, doc, messages, printers);
+}};
+}  // namespace
 }  // namespace tressil
+
+TRESSIL_PIECE_ENTRY(print) { return &tressil::kPrintPiece; }

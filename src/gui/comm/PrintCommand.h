@@ -6,38 +6,45 @@
 #include <functional>
 #include <memory>
 
+#include "PrinterList.h"
+#include "comm/Pieces.h"
+
 class QPrinter;
 class QWidget;
 
 namespace tressil {
 
 class CMessageList;
-class CPrinterList;
 class CTressilDoc;
 struct SheetJob;
 
-class CPrintCommand {
+// The printing piece's command: made when printing is first needed, it lists the printers
+// once for the run.
+class CPrintCommand : public IPrinting {
  public:
-  // doc and messages must outlive the command; list may be null (no printer).
+  // doc and messages must outlive the command; the printers come from `source`, or from
+  // CUPS when it is null.
   CPrintCommand(QWidget* mainWindow, CTressilDoc& doc, CMessageList& messages,
-                const CPrinterList* list);
-  ~CPrintCommand();
+                const IPrinterSource* source);
+  ~CPrintCommand() override;
 
   // The desk's printer settings for this run, made on first use (the system's default).
   QPrinter& Printer();
   bool HasPrinter() const { return printer_ != nullptr; }
-  const CPrinterList* Printers() const { return list_; }
+  const CPrinterList& Printers() const { return list_; }
 
   // At least one printer listed.
-  bool CanPrint() const;
+  bool CanPrint() const override;
   // The queue the fax command prints on: the first fax queue, or -1.
-  int FaxIndex() const;
+  int FaxIndex() const override;
 
-  void PageSetup();
-  void Print();
-  void Preview();
+  void PageSetup() override;
+  void Print() override;
+  void Preview() override;
   // Prints in fax mode (no stripes) on the fax queue; the desk's printer is left alone.
-  void Fax();
+  void Fax() override;
+  void PreviewBoardPoster(const QString& tournament, const QString& address,
+                          const QImage& code) override;
   // A one-page A4 portrait poster drawn by `paint` on a printer of its own (the desk's
   // page layout stays): the preview, from which it is printed or saved as PDF.
   void PreviewPoster(const std::function<bool(QPrinter&)>& paint);
@@ -56,7 +63,7 @@ class CPrintCommand {
   QWidget* mainWindow_;
   CTressilDoc& doc_;
   CMessageList& messages_;
-  const CPrinterList* list_;
+  CPrinterList list_;
   std::unique_ptr<QPrinter> printer_;
 };
 

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <bit>
 
-#include "app/HelpWindow.h"
+#include "app/Help.h"
 #include "controls/GraphicButton.h"
 #include "controls/HeaderBanner.h"
 #include "controls/HelpRequest.h"
@@ -486,7 +486,7 @@ void CMatchDlg::accept() {
 void CMatchDlg::keyPressEvent(QKeyEvent* event) {
   if (IsHelpKey(event)) {
     if (!RequestHelp(kHelpContext)) {
-      if (CHelpWindow* help = CHelpWindow::Shared()) help->ShowTopic(kHelpContext);
+      ShowHelpTopic(kHelpContext);
     }
     event->accept();
     return;

@@ -191,8 +191,10 @@ QString BoxAccessibleName(const CTressilView& view, const CMatch& m) {
   QString name = CTressilView::tr("%1, %2, %3 : %4 contre %5")
                      .arg(court, Q(m.boite.heure), event, PlayerName(view, m.iJoueur1, true),
                           PlayerName(view, m.iJoueur2, true));
-  // A match moved off the courts, or without a time, says nothing for them.
-  name.remove(QRegularExpression("^(, )+")).replace(", , ", ", ");
+  // A match moved off the courts, or without a time, says nothing for them. Compiled once:
+  // every box of a big day comes through here at its opening.
+  static const QRegularExpression leadingCommas(QStringLiteral("^(, )+"));
+  name.remove(leadingCommas).replace(", , ", ", ");
   // The player Tab chose, which Space ticks in.
   const std::int16_t chosen = view.SelectedPlayer();
   if (view.CurrentMatch() == &m && chosen >= 0 && (chosen == m.iJoueur1 || chosen == m.iJoueur2))

@@ -7,7 +7,7 @@
 #include <QSpinBox>
 
 #include "comm/BoardCommand.h"
-#include "controls/QrCode.h"
+#include "comm/Pieces.h"
 #include "document/Settings.h"
 
 namespace tressil {
@@ -61,7 +61,10 @@ void CBoardOptionsBox::Save() {
 }
 
 QString CBoardOptionsBox::Address() const {
-  return on_->isChecked() ? CBoardCommand::NetworkAddress(port_->value()) : QString();
+  if (!on_->isChecked()) return {};
+  // The address and its QR code come with the board's piece.
+  const BoardPiece* board = LoadBoardPiece();
+  return board ? board->networkAddress(port_->value()) : QString();
 }
 
 void CBoardOptionsBox::ShowAddress() {
@@ -71,7 +74,7 @@ void CBoardOptionsBox::ShowAddress() {
   if (address.isEmpty()) return;
   const QString escaped = address.toHtmlEscaped();
   address_->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(escaped));
-  qr_->setPixmap(QPixmap::fromImage(QrCodeImage(address, 3)));
+  qr_->setPixmap(QPixmap::fromImage(LoadBoardPiece()->qrCode(address, 3)));
 }
 
 }  // namespace tressil

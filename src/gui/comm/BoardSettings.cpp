@@ -1,0 +1,19 @@
+// The board's stored options, read by the program itself: whether the board's piece is
+// needed at start is decided from them (its server is in BoardCommand.cpp).
+#include "comm/BoardCommand.h"
+#include "document/Settings.h"
+
+namespace tressil {
+
+namespace {
+constexpr const char* kSection = "tableau";
+}  // namespace
+
+int CBoardCommand::StoredPort() {
+  const int port = GetSettingInt(kSection, "port", kDefaultPort);
+  return port < kMinPort || port > kMaxPort ? kDefaultPort : port;
+}
+
+bool CBoardCommand::StoredOn() { return GetSettingInt(kSection, "actif", 0) != 0; }
+
+}  // namespace tressil
