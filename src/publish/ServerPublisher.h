@@ -87,4 +87,14 @@ class CServerPublisher {
   std::thread thread_;
 };
 
+// The publishing key kept in a file of its own (first line): "" and the reason in `error`
+// when it cannot be read or is no key (empty, spaces, quotes or control characters, which
+// the server's configuration and an HTTP header cannot carry).
+std::string ReadKeyFile(const std::string& path, std::string* error);
+// "" when `key` is one a server can be given, else why not.
+std::string CheckKey(const std::string& key);
+// Writes the key to `path`, readable by its owner only, replacing the old file whole.
+// "" when done, else the reason.
+std::string WriteKeyFile(const std::string& path, const std::string& key);
+
 }  // namespace tressil
