@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <ctime>
@@ -32,7 +33,21 @@ void InitCurlOnce() {
   (void)done;
 }
 
-size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+// The start of an answer, enough for nchan's channel information.
+size_t Keep(char* data, size_t size, size_t count, void* out) {
+  auto* body = static_cast<std::string*>(out);
+  if (body->size() < 4096) body->append(data, std::min<size_t>(size * count, 4096));
+  return size * count;
+}
+
+// nchan's answer to GET on the publishing location: a channel without a message is empty
+// (404 when nobody ever used it, "queued messages: 0" once a viewer has waited on it).
+bool ChannelEmpty(long http, const std::string& body) {
+  if (http == 404) return true;
+  const std::size_t at = body.find("queued messages:");
+  return http == 200 && at != std::string::npos &&
+         std::strtol(body.c_str() + at + 16, nullptr, 10) == 0;
+}
 
 std::string LocalClock() {
   const std::time_t now = std::time(nullptr);
@@ -83,6 +98,7 @@ struct CServerPublisher::Outcome {
   PublishStatus::State state = PublishStatus::State::Published;
   long http = 0;
   std::string detail;
+  std::string body;
   bool Ok() const { return state == PublishStatus::State::Published; }
 };
 
@@ -157,7 +173,9 @@ CServerPublisher::Outcome CServerPublisher::Request(void* handle, const char* me
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, options_.timeoutSeconds);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Discard);
+  std::string answer;
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Keep);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
   curl_easy_setopt(curl, CURLOPT_USERAGENT, "Tressil");
   if (!options_.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options_.caFile.c_str());
   curl_slist* headers = nullptr;
@@ -177,6 +195,7 @@ CServerPublisher::Outcome CServerPublisher::Request(void* handle, const char* me
   curl_slist_free_all(headers);
 
   Outcome out;
+  out.body = std::move(answer);
   using State = PublishStatus::State;
   if (code != CURLE_OK) {
     out.state = IsCertificateError(code) ? State::Certificate : State::Unreachable;
@@ -236,7 +255,7 @@ void CServerPublisher::Run() {
     } else {
       // Idle: is the board still there? A restarted server has lost it.
       out = Request(curl, "GET", kEventPath, {}, nullptr);
-      if (out.state == PublishStatus::State::Refused && out.http == 404)
+      if ((out.Ok() || out.http == 404) && ChannelEmpty(out.http, out.body))
         out = SendWhole(curl, *snapshot);
     }
     PublishStatus status = Status();

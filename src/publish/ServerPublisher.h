@@ -40,7 +40,7 @@ struct ServerPublisherOptions {
   std::chrono::milliseconds firstRetry{1000};
   std::chrono::milliseconds maxRetry{60000};
   // How often an idle publisher asks the server whether it still holds the board.
-  std::chrono::milliseconds checkEvery{15000};
+  std::chrono::milliseconds checkEvery{5000};
   long timeoutSeconds = 20;
   // Boards up to this size travel whole in the event; larger ones are announced by their
   // version and fetched (gzipped) from board.json.
