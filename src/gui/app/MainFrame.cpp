@@ -274,6 +274,17 @@ void CMainFrame::BuildDocument() {
   handlers_[ID_FILE_PRINT_PREVIEW] = [this] { print_->Preview(); };
   handlers_[ID_SEND_FAX] = [this] { print_->Fax(); };
   board_ = std::make_unique<CBoardCommand>(*doc_, Messages()->Port());
+  // Publishing to a web server: "Publié 14:32" or why not, beside the bar's other fields.
+  auto* published = new QLabel(statusBar());
+  published->setObjectName(QStringLiteral("boardPublishStatus"));
+  published->setTextFormat(Qt::PlainText);
+  published->hide();
+  statusBar()->addPermanentWidget(published);
+  connect(board_.get(), &CBoardCommand::publishStatusChanged, published,
+          [published](const QString& text) {
+            published->setText(text);
+            published->setVisible(!text.isEmpty());
+          });
   board_->ApplySettings();
   handlers_[ID_BOARD_SHOW] = [this] { board_->ShowOnScreen(); };
   handlers_[ID_BOARD_POSTER] = [this] {
