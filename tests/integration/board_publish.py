@@ -342,6 +342,49 @@ class BoardPublishedToNginx(unittest.TestCase):
             self.assertEqual(c.getresponse().status, 403, (method, path))
             c.close()
 
+    @unittest.skipIf(not shutil.which("openssl"), "openssl missing")
+    def test_5_a_certificate_that_fails_is_refused_with_its_reason(self):
+        import ssl
+        cert, key = (os.path.join(self.tmp, n) for n in ("cert.pem", "key.pem"))
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days",
+                        "1", "-subj", "/CN=127.0.0.1", "-keyout", key, "-out", cert],
+                       capture_output=True, check=True, timeout=60)
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(cert, key)
+        listener = socket.socket()
+        listener.bind(("127.0.0.1", 0))
+        listener.listen(8)
+        port = listener.getsockname()[1]
+        handshakes = []
+
+        def serve():
+            while True:
+                try:
+                    conn, _ = listener.accept()
+                except OSError:
+                    return
+                try:
+                    with context.wrap_socket(conn, server_side=True) as tls:
+                        handshakes.append(tls.recv(100))
+                except (OSError, ssl.SSLError):
+                    handshakes.append(None)  # the client left at the handshake
+
+        threading.Thread(target=serve, daemon=True).start()
+        p = subprocess.Popen([CLI, "board", self.day, "--publish", f"https://127.0.0.1:{port}/",
+                              "--key-file", self.key_file],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        said = Lines(p)
+        try:
+            line = said.wait_for("certificat refusé", 5)
+            self.assertRegex(line, r"certificat refusé : .*(certificate|certificat)")
+            time.sleep(1.5)
+            self.assertEqual(said.count("certificat refusé"), 1)
+        finally:
+            stop(p)
+            listener.close()
+        self.assertTrue(handshakes)
+        self.assertFalse(any(handshakes), "nothing sent over an unverified connection")
+
     @unittest.skipIf(webdriver is None or not os.path.exists(CHROMIUM)
                      or not os.path.exists(DRIVER),
                      "chromium, chromium-driver or python3-selenium missing (scripts/deps.sh)")
