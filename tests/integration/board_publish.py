@@ -20,27 +20,13 @@ import threading
 import time
 import unittest
 
-from board_serve import stop
+from board_serve import NO_BROWSER, NO_BROWSER_REASON, cli_runner, headless_chromium, stop
 
 CLI, DEMO, SERVER_SCRIPT = sys.argv[1:4]
 NGINX = shutil.which("nginx") or "/usr/sbin/nginx"
 NCHAN = "/usr/lib/nginx/modules/ngx_nchan_module.so"
-CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
-DRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
 KEY = "cle-du-club-7f3a9c"
-
-try:
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-except ImportError:  # pragma: no cover
-    webdriver = None
-
-
-def run(*args):
-    r = subprocess.run([CLI, *args], capture_output=True, timeout=60)
-    if r.returncode != 0:
-        raise AssertionError(f"{args}: {r.stderr.decode()}")
-    return r.stdout.decode("utf-8")
+run = cli_runner(CLI)
 
 
 def free_port():
@@ -385,17 +371,11 @@ class BoardPublishedToNginx(unittest.TestCase):
         self.assertTrue(handshakes)
         self.assertFalse(any(handshakes), "nothing sent over an unverified connection")
 
-    @unittest.skipIf(webdriver is None or not os.path.exists(CHROMIUM)
-                     or not os.path.exists(DRIVER),
-                     "chromium, chromium-driver or python3-selenium missing (scripts/deps.sh)")
+    @unittest.skipIf(NO_BROWSER, NO_BROWSER_REASON)
     def test_4_chromium_shows_the_published_page_live(self):
-        self.said.wait_for("Publié", 10) if not self.said.count("Publié") else None
-        options = webdriver.ChromeOptions()
-        options.binary_location = CHROMIUM
-        for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                  "--no-first-run", "--disable-extensions", "--window-size=360,740"):
-            options.add_argument(a)
-        d = webdriver.Chrome(service=Service(DRIVER), options=options)
+        if not self.said.count("Publié"):
+            self.said.wait_for("Publié", 10)
+        d = headless_chromium()
         try:
             d.get(self.url)
             d.execute_script("window.notReloaded = true")
