@@ -1,12 +1,19 @@
 // A desk action on a 2,000-match day, from the command to the repainted view: the arrival
 // of a player ticked and unticked, a match launched and its launch cancelled. Each one
 // marks the day modified (every match's names refreshed) and updates the waiting list
-// before the visible part of the planning is painted again. Target: under 16 ms. And an
-// arrival posted from another thread, as the board server's will post them, until the
-// view is repainted: also under 16 ms.
+// before the visible part of the planning is painted again. Target: under 16 ms, also while
+// the board is published to a web server that is down or does not answer. And an arrival
+// posted from another thread, as the board server's will post them, until the view is
+// repainted: also under 16 ms.
 #include <benchmark/benchmark.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -14,10 +21,12 @@
 
 #include "app/Commands.h"
 #include "app/DeskPump.h"
+#include "comm/BoardCommand.h"
 #include "document/DeskAction.h"
 #include "document/Settings.h"
 #include "NoPorts.h"
 #include "document/TressilDoc.h"
+#include "publish/ServerPublisher.h"
 #include "model/Joueurs.h"
 #include "model/Matches.h"
 #include "model/Tournoi.h"
@@ -128,6 +137,46 @@ void BM_LaunchOrCancelAndRepainted(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LaunchOrCancelAndRepainted)->Unit(benchmark::kMillisecond);
+
+// The launch (or its cancelling) while the desk publishes the board to a web server that is
+// down (range 0: a port nobody listens on) or hung (range 1: connections accepted, never
+// answered). The desk builds the snapshot; the sending is the publisher's thread's.
+void BM_LaunchWhilePublishingToAServerDownOrHung(benchmark::State& state) {
+  QTemporaryDir dir;  // the key's file goes to the current folder when there is no app
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t n = sizeof a;
+  bind(fd, reinterpret_cast<sockaddr*>(&a), n);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+  if (state.range(0) == 1) listen(fd, 64);  // else bound, not listening: refused
+  SetSettingInt("tableau", "publier", 1);
+  SetSetting("tableau", "serveur", "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/");
+  WriteKeyFile(CBoardCommand::KeyFile().toStdString(), "cle-du-banc");
+  {
+    Desk desk;
+    CBoardCommand board(*desk.doc, desk.ports);
+    board.ApplySettings();
+    const QPoint waiting(100, 20 + 10);
+    desk.view.SelectAt(waiting);
+    if (!board.IsPublishing() || !desk.view.IsCommandEnabled(ID_LAUNCH_PLANNED)) {
+      state.SkipWithError("not publishing, or the match cannot be launched");
+    } else {
+      for (auto _ : state) {
+        desk.view.RunCommand(ID_LAUNCH_PLANNED);
+        desk.view.viewport()->repaint();
+      }
+    }
+  }
+  close(fd);
+  SetSettingInt("tableau", "publier", 0);
+  QDir::setCurrent(before);
+}
+BENCHMARK(BM_LaunchWhilePublishingToAServerDownOrHung)->Arg(0)->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Undo (or redo, every other iteration) of an arrival, from the command to the repainted
 // view, as Ctrl+Z runs it. Target: under 16 ms.

@@ -12,6 +12,7 @@ packages=(
   fonts-liberation xvfb xauth
   at-spi2-core python3-pyatspi dbus
   libmicrohttpd-dev zlib1g-dev libqrencode-dev chromium chromium-driver python3-selenium
+  libcurl4-openssl-dev nginx-light libnginx-mod-nchan
   libxml2-utils libxml2-dev desktop-file-utils appstream qt6-translations-l10n
 )
 # Installed without what Debian recommends alongside them: the printing tests need the PDF

@@ -256,7 +256,7 @@
   }
 
   function poll() {
-    fetch("/board.json", { cache: "no-cache" })
+    fetch("board.json", { cache: "no-cache" })
       .then(function (r) { return r.ok ? r.json() : null; })
       .then(function (b) { status.textContent = ""; render(b); })
       .catch(function () { status.textContent = t("connexionPerdue"); });
@@ -271,11 +271,14 @@
 
   poll();
   if (window.EventSource) {
-    var events = new EventSource("/events");
+    var events = new EventSource("events");
     events.addEventListener("board", function (e) {
       stopPolling();
       status.textContent = "";
-      try { render(JSON.parse(e.data)); } catch (err) { /* the next event or poll redraws */ }
+      var b = null;
+      try { b = JSON.parse(e.data); } catch (err) { /* the next event or poll redraws */ }
+      // A public server announces a large board by its version alone: fetched (gzipped).
+      if (b && !b.courts && b.snapshot) poll(); else if (b) render(b);
     });
     events.addEventListener("error", startPolling);
   } else {

@@ -1,5 +1,6 @@
-// board: the court board of a stored day, printed or served read-only; the file is watched
-// so that a machine reading the desk's archive folder can drive the clubhouse screen.
+// board: the court board of a stored day, printed, served read-only or published to a web
+// server; the file is watched so that a machine reading the desk's archive folder can drive
+// the clubhouse screen and the public board.
 #include <sys/stat.h>
 
 #include <atomic>
@@ -17,12 +18,14 @@
 #include "board/BoardServer.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
+#include "publish/ServerPublisher.h"
 
 namespace tressil::cli {
 namespace {
 
 const char* kBoardUsage =
-    "usage : tressil-cli board JOUR.tsl [--json] [--serve PORT] [--bind ADRESSE]";
+    "usage : tressil-cli board JOUR.tsl [--json] [--serve PORT] [--bind ADRESSE] "
+    "[--publish URL [--key-file FICHIER]]";
 
 std::atomic<bool> gStop{false};
 void OnSignal(int) { gStop = true; }
@@ -67,6 +70,8 @@ int RunBoard(const Args& args) {
   bool serve = false;
   long port = 0;
   std::string bind = "0.0.0.0";
+  std::string publishUrl;
+  std::string keyFile;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--json") {
@@ -78,6 +83,12 @@ int RunBoard(const Args& args) {
       // 0 asks the system for a free port (printed on start).
       if (args[i].empty() || *end || (port != 0 && (port < 1024 || port > 65535)))
         return Fail("port invalide : " + args[i] + " (1024 à 65535)");
+    } else if (a == "--publish" && i + 1 < args.size()) {
+      publishUrl = args[++i];
+      if (const std::string why = CServerPublisher::CheckUrl(publishUrl); !why.empty())
+        return Fail("adresse de publication invalide : " + publishUrl + " (" + why + ")");
+    } else if (a == "--key-file" && i + 1 < args.size()) {
+      keyFile = args[++i];
     } else if (a == "--bind" && i + 1 < args.size()) {
       bind = args[++i];
     } else if (file.empty() && !a.empty() && a[0] != '-') {
@@ -86,31 +97,65 @@ int RunBoard(const Args& args) {
       return Fail(kBoardUsage);
     }
   }
-  if (file.empty()) return Fail(kBoardUsage);
+  if (file.empty() || (!keyFile.empty() && publishUrl.empty())) return Fail(kBoardUsage);
+  const bool publish = !publishUrl.empty();
+  std::string key;
+  if (publish) {
+    // Never on the command line, where every user of the machine reads it.
+    std::string error;
+    if (!keyFile.empty()) {
+      key = ReadKeyFile(keyFile, &error);
+    } else if (const char* env = std::getenv("TRESSIL_BOARD_KEY")) {
+      key = env;
+      error = CheckKey(key);
+    } else {
+      error = "cl\xC3\xA9 de publication manquante (--key-file FICHIER ou TRESSIL_BOARD_KEY)";
+    }
+    if (!error.empty()) return Fail(error);
+  }
 
   CBoardPublisher publisher;
   std::shared_ptr<const BoardSnapshot> snapshot;
   FileStamp stamp = StampOf(file);
   if (!LoadAndPublish(file, publisher, &snapshot)) return 1;
-  if (json || !serve) {
+  if (json || (!serve && !publish)) {
     std::cout << snapshot->json << "\n";
     std::cout.flush();
     if (!std::cout) return Fail("écriture sur la sortie impossible");
-    if (!serve) return 0;
+    if (!serve && !publish) return 0;
   }
 
   CBoardServer server;
-  server.Publish(snapshot);
-  if (const std::string error = server.Start(static_cast<int>(port), bind); !error.empty())
-    return Fail("serveur du tableau des courts : " + error);
+  if (serve) {
+    server.Publish(snapshot);
+    if (const std::string error = server.Start(static_cast<int>(port), bind); !error.empty())
+      return Fail("serveur du tableau des courts : " + error);
+  }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  // Every interface is reached from this machine through loopback; an IPv6 address goes in
-  // brackets in an address to type.
-  const std::string host = bind == "0.0.0.0" ? "127.0.0.1" : bind == "::" ? "::1" : bind;
-  std::cerr << "Tableau des courts : http://"
-            << (host.find(':') != std::string::npos ? "[" + host + "]" : host) << ":"
-            << server.Port() << "/ (Ctrl+C pour arrêter)\n";
+  if (serve) {
+    // Every interface is reached from this machine through loopback; an IPv6 address goes in
+    // brackets in an address to type.
+    const std::string host = bind == "0.0.0.0" ? "127.0.0.1" : bind == "::" ? "::1" : bind;
+    std::cerr << "Tableau des courts : http://"
+              << (host.find(':') != std::string::npos ? "[" + host + "]" : host) << ":"
+              << server.Port() << "/ (Ctrl+C pour arrêter)\n";
+  }
+  std::unique_ptr<CServerPublisher> remote;
+  if (publish) {
+    // Told from the publisher's thread, one whole line at a time; a failure once.
+    remote = std::make_unique<CServerPublisher>(publishUrl, key, [](const PublishStatus& s) {
+      std::string line = "Publication sur le serveur : " + StatusText(s);
+      if (s.state == PublishStatus::State::Published)
+        line += " (version " + std::to_string(s.version) + ")";
+      else if (!s.detail.empty() && s.state != PublishStatus::State::Certificate)
+        line += " (" + s.detail + ")";
+      std::cerr << line + "\n" << std::flush;
+    });
+    remote->Publish(snapshot);
+    std::cerr << "Publication du tableau des courts sur " << publishUrl
+              << " (Ctrl+C pour arrêter)\n";
+  }
 
   // Read-only: the file is read again only when it changed. Looked at every second, so a
   // change made at the desk is on the screens within about a second of being saved.
@@ -128,9 +173,13 @@ int RunBoard(const Args& args) {
       continue;
     }
     // A day that cannot be read (written halfway, damaged) keeps the board as it was.
-    if (LoadAndPublish(file, publisher, &snapshot)) server.Publish(snapshot);
+    if (LoadAndPublish(file, publisher, &snapshot)) {
+      if (serve) server.Publish(snapshot);
+      if (remote) remote->Publish(snapshot);
+    }
   }
   server.Stop();
+  remote.reset();
   return 0;
 }
 

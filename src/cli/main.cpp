@@ -63,12 +63,16 @@ const Command kCommands[] = {
               "                               les alertes de la vérification à cette heure",
      tressil::cli::RunCheck},
     {"board", "board JOUR.tsl [--json] [--serve PORT] [--bind ADRESSE]\n"
+              "                [--publish URL [--key-file FICHIER]]\n"
               "                               le tableau des courts du jour : --json l'écrit en JSON ;\n"
               "                               --serve le sert (page, /board.json, /events) sur PORT\n"
               "                               (0 : un port libre), en lecture seule, relu quand le\n"
               "                               fichier change (vu chaque seconde) ; --bind ADRESSE\n"
-              "                               (défaut 0.0.0.0, 127.0.0.1 : cette machine seule)",
-     tressil::cli::RunBoard, "--json --serve= --bind="},
+              "                               (défaut 0.0.0.0, 127.0.0.1 : cette machine seule) ;\n"
+              "                               --publish URL le publie sur un serveur web (nginx +\n"
+              "                               nchan, docs/deploy.md), de nouveau à chaque changement,\n"
+              "                               avec la clé lue dans FICHIER (sinon TRESSIL_BOARD_KEY)",
+     tressil::cli::RunBoard, "--json --serve= --bind= --publish= --key-file="},
 };
 
 // Exit statuses: 0 done (and --help, --version), 1 the command failed, 2 the command line

@@ -1,6 +1,7 @@
 // The court board at the desk: turned on in the options sheet, a desk command from the view
 // reaching a real HTTP client on /events, a taken port reported, the screen form opened on
-// loopback, and the poster through the print path.
+// loopback, the poster through the print path, and the board published to the real nginx
+// with nchan, its key kept apart.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -8,6 +9,11 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QStatusBar>
+#include <sys/stat.h>
+#include <csignal>
 #include <QPrinter>
 #include <QProcess>
 #include <QSpinBox>
@@ -30,6 +36,7 @@
 #include "dialogs/options/ParametrePage.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
+#include "publish/ServerPublisher.h"
 #include "model/Clock.h"
 #include "model/Joueurs.h"
 #include "view/TressilView.h"
@@ -216,6 +223,89 @@ class BoardTest : public QObject {
     QCOMPARE(empty.status, 200);
     QVERIFY(empty.body.find("BORG") == std::string::npos);
     QVERIFY(empty.body.find("\"joueurs\":[]") != std::string::npos);
+  }
+
+  void publishedToTheRealServerWithTheKeyKeptApart() {
+    const QString script = QStringLiteral(TRESSIL_RES "/../scripts/board-server-local.sh");
+    if (!QFile::exists(QStringLiteral("/usr/lib/nginx/modules/ngx_nchan_module.so")))
+      QSKIP("nginx-light and libnginx-mod-nchan missing (scripts/deps.sh)");
+    CMatch& m = NewDay();
+    QTemporaryDir dir;
+    const std::string key = "cle-du-bureau-4e1d";
+    const QString serverKey = dir.filePath(QStringLiteral("key"));
+    QVERIFY(WriteKeyFile(serverKey.toStdString(), key).empty());
+    const int port = FreePort();
+    // A process group of its own, ended whole however the test ends: nginx goes with it.
+    QProcess server;
+    server.setChildProcessModifier([] { ::setpgid(0, 0); });
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QStringLiteral("bash"), {script, QString::number(port), serverKey});
+    QVERIFY(server.waitForStarted());
+    const std::unique_ptr<QProcess, void (*)(QProcess*)> stopServer(&server, [](QProcess* p) {
+      ::kill(-static_cast<pid_t>(p->processId()), SIGTERM);
+      if (!p->waitForFinished(10000)) ::kill(-static_cast<pid_t>(p->processId()), SIGKILL);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(HttpConnection(port).IsOpen(), 10000);
+
+    const auto setPublishing = [&](const std::string& typed) {
+      OnModal<COptionsDlg>([&](COptionsDlg* sheet) {
+        CBoardOptionsBox* box = sheet->Parametres()->Board();
+        box->PublishBox()->setChecked(true);
+        box->ServerEdit()->setText(QStringLiteral("http://127.0.0.1:%1/").arg(port));
+        box->KeyEdit()->clear();
+        QTest::keyClicks(box->KeyEdit(), QString::fromStdString(typed));
+        QVERIFY(box->PublishProblem().isEmpty());
+        QTest::mouseClick(sheet->OkButton(), Qt::LeftButton);
+      });
+      Frame()->RunOptions(COptionsDlg::kParametres, Frame());
+    };
+    setPublishing(key);
+    QVERIFY(Board().IsPublishing());
+    auto* status = Frame()->statusBar()->findChild<QLabel*>(QStringLiteral("boardPublishStatus"));
+    QVERIFY(status);
+    QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(QStringLiteral("Publi\u00e9 ")), 5000);
+
+    // The key only in its own file, the user's alone.
+    struct stat st {};
+    QCOMPARE(stat(CBoardCommand::KeyFile().toLocal8Bit().constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0600u);
+    QFile stored(CBoardCommand::KeyFile());
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll().trimmed().toStdString(), key);
+    const QString settingsCopy = dir.filePath(QStringLiteral("Tressil.xml"));
+    QVERIFY(Settings().SaveSettings(settingsCopy.toStdString(), "test"));
+    Settings().LoadSettings(settingsCopy.toStdString());
+    QFile settingsFile(settingsCopy);
+    QVERIFY(settingsFile.open(QIODevice::ReadOnly));
+    const QByteArray settingsText = settingsFile.readAll();
+    QVERIFY(settingsText.contains("127.0.0.1"));
+    QVERIFY(!settingsText.contains(key.c_str()));
+
+    // A desk action reaches the public server within 2 s; the desk never waited on it.
+    QTest::mouseClick(Frame()->View()->viewport(), Qt::LeftButton, {}, QPoint(100, 90));
+    const auto start = std::chrono::steady_clock::now();
+    TriggerEnabled(Frame(), ID_LAUNCH_PLANNED);
+    QVERIFY(std::chrono::steady_clock::now() - start < 500ms);
+    QCOMPARE(m.heureLancement, std::string("10:05"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Fetch(port, "GET", "/board.json").body.find("\"depuis\":\"10:05\"") != std::string::npos,
+        2000);
+    QVERIFY(std::chrono::steady_clock::now() - start < 2s);
+    QVERIFY(Fetch(port, "GET", "/board.json").body.find("LICENCE-SECRETE") == std::string::npos);
+
+    // A wrong key: refused, in the status bar; never the key in the messages.
+    setPublishing("pas-la-bonne");
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("cl\u00e9 refus\u00e9e"), 5000);
+    CMessageList* list = Frame()->Messages();
+    for (int r = 0; r < list->LineCount(); ++r) {
+      QVERIFY(!list->LineText(r).contains(QString::fromStdString(key)));
+      QVERIFY(!list->LineText(r).contains(QStringLiteral("pas-la-bonne")));
+    }
+
+    SetSettingInt("tableau", "publier", 0);
+    Board().ApplySettings();
+    QVERIFY(!Board().IsPublishing());
+    QVERIFY(status->isHidden());
   }
 
   void posterThroughThePrintPath() {

@@ -16,29 +16,18 @@ import tempfile
 import time
 import unittest
 
-from board_serve import stop
+from board_serve import NO_BROWSER, NO_BROWSER_REASON, cli_runner, headless_chromium, stop
 
 CLI, DEMO, OUT = sys.argv[1:4]
-CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
-DRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
+run = cli_runner(CLI)
 
 try:
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.by import By
 except ImportError:  # pragma: no cover
-    webdriver = None
+    By = None
 
 
-def run(*args):
-    r = subprocess.run([CLI, *args], capture_output=True, timeout=60)
-    if r.returncode != 0:
-        raise AssertionError(f"{args}: {r.stderr.decode()}")
-    return r.stdout.decode("utf-8")
-
-
-@unittest.skipIf(webdriver is None or not os.path.exists(CHROMIUM) or not os.path.exists(DRIVER),
-                 "chromium, chromium-driver or python3-selenium missing (scripts/deps.sh)")
+@unittest.skipIf(NO_BROWSER, NO_BROWSER_REASON)
 class BoardInBrowser(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -53,12 +42,7 @@ class BoardInBrowser(unittest.TestCase):
             cls.server.kill()
             raise AssertionError("no address: " + line)
         cls.url = m.group(0)
-        options = webdriver.ChromeOptions()
-        options.binary_location = CHROMIUM
-        for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                  "--no-first-run", "--disable-extensions", "--window-size=360,740"):
-            options.add_argument(a)
-        cls.driver = webdriver.Chrome(service=Service(DRIVER), options=options)
+        cls.driver = headless_chromium()
         cls.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": 360, "height": 740, "deviceScaleFactor": 1, "mobile": True})
 
@@ -159,14 +143,7 @@ class BoardInBrowser(unittest.TestCase):
         board = json.loads(run("board", self.day, "--json"))
         names = [c["nom"] for c in board["courts"]]
         self.assertGreater(len(names), 4, "the demo's courts take more than one page")
-        options = webdriver.ChromeOptions()
-        options.binary_location = CHROMIUM
-        for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                  "--no-first-run", "--disable-extensions", "--window-size=1280,720"):
-            options.add_argument(a)
-        options.add_experimental_option(
-            "prefs", {"profile.managed_default_content_settings.javascript": 2})
-        d = webdriver.Chrome(service=Service(DRIVER), options=options)
+        d = headless_chromium("1280,720", script=False)
         try:
             d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                 "width": 1280, "height": 720, "deviceScaleFactor": 1, "mobile": False})

@@ -93,7 +93,7 @@ CMainFrame::CMainFrame(CTressilApp* app, QWidget* parent) : QMainWindow(parent),
 void CMainFrame::AfterFirstPaint() {
   painted_ = true;
   Printing();
-  if (CBoardCommand::StoredOn()) {
+  if (CBoardCommand::StoredOn() || CBoardCommand::StoredPublishOn()) {
     if (IBoard* board = Board()) board->ApplySettings();
   }
   // Rules that depend on the outside world (a file Plandor leaves, the help collection) are
@@ -309,6 +309,12 @@ void CMainFrame::BuildDocument() {
   handlers_[ID_BOARD_SHOW] = [this] {
     if (IBoard* board = Board()) board->ShowOnScreen();
   };
+  // Publishing to a web server: "Publié 14:32" or why not, beside the bar's other fields.
+  auto* published = new QLabel(statusBar());
+  published->setObjectName(QStringLiteral("boardPublishStatus"));
+  published->setTextFormat(Qt::PlainText);
+  published->hide();
+  statusBar()->addPermanentWidget(published);
   handlers_[ID_BOARD_POSTER] = [this] {
     const BoardPiece* board = LoadBoardPiece();
     IPrinting* print = Printing();
@@ -340,6 +346,11 @@ IBoard* CMainFrame::Board() {
     QString error;
     if (const BoardPiece* piece = LoadBoardPiece(&error)) {
       board_.reset(piece->create(*doc_, Messages()->Port()));
+      if (auto* published = statusBar()->findChild<QLabel*>(QStringLiteral("boardPublishStatus")))
+        board_->OnPublishStatus([published](const QString& text) {
+          published->setText(text);
+          published->setVisible(!text.isEmpty());
+        });
     } else {
       // The board's own words when its server does not start, the loader's reason after them.
       const QString text =
@@ -371,7 +382,7 @@ bool CMainFrame::RunOptions(int firstPage, QWidget* parent) {
   // The court board's option takes effect at Apply: off stops the server at once.
   connect(&sheet, &COptionsDlg::redrawNeeded, this, [this] {
     // The board's piece is opened when the board is turned on.
-    if (board_ || CBoardCommand::StoredOn()) {
+    if (board_ || CBoardCommand::StoredOn() || CBoardCommand::StoredPublishOn()) {
       if (IBoard* board = Board()) board->ApplySettings();
     }
   });

@@ -1,12 +1,16 @@
 #include "comm/BoardCommand.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QMetaObject>
 
 #include "board/Board.h"
 #include "board/BoardServer.h"
 #include "controls/QrCode.h"
 #include "document/Ports.h"
 #include "document/TressilDoc.h"
+#include "app/TressilApp.h"
+#include "publish/ServerPublisher.h"
 
 namespace tressil {
 
@@ -34,12 +38,17 @@ CBoardCommand::CBoardCommand(CTressilDoc& doc, IMessagePort& messages, QObject* 
 
 CBoardCommand::~CBoardCommand() {
   alive_.reset();
+  remote_.reset();  // its thread ends before this object goes
   server_->Stop();
 }
 
 bool CBoardCommand::IsServing() const { return server_->IsRunning(); }
 
 int CBoardCommand::Port() const { return server_->Port(); }
+
+void CBoardCommand::OnPublishStatus(std::function<void(const QString&)> show) {
+  connect(this, &CBoardCommand::publishStatusChanged, this, std::move(show));
+}
 
 QString CBoardCommand::NetworkAddress(int port) {
   const std::vector<std::string> addresses = LocalAddresses();
@@ -49,9 +58,51 @@ QString CBoardCommand::NetworkAddress(int port) {
 }
 
 void CBoardCommand::Publish() {
-  // Nobody to serve: nothing to build.
-  if (!server_->IsRunning()) return;
-  server_->Publish(publisher_->Publish(doc_));
+  // Nobody to serve: nothing to build. Sending is the publisher's thread's.
+  if (!server_->IsRunning() && !remote_) return;
+  const auto snapshot = publisher_->Publish(doc_);
+  if (server_->IsRunning()) server_->Publish(snapshot);
+  if (remote_) remote_->Publish(snapshot);
+}
+
+void CBoardCommand::ApplyPublishing() {
+  const std::string url = StoredServerUrl().trimmed().toStdString();
+  std::string key, error;
+  if (StoredPublishOn()) {
+    error = CServerPublisher::CheckUrl(url);
+    if (error.empty()) key = ReadKeyFile(KeyFile().toStdString(), &error);
+  }
+  if (!StoredPublishOn() || !error.empty()) {
+    remote_.reset();
+    ++remoteGeneration_;
+    remoteUrl_.clear();
+    remoteKey_.clear();
+    // The reason names the address or the key's file, never the key.
+    if (!error.empty())
+      messages_.AddMessage(ICON_ERROR, (tr("Publication du tableau des courts :") + ' ' +
+                                        QString::fromStdString(error))
+                                           .toStdString());
+    Q_EMIT publishStatusChanged(error.empty() ? QString() : QString::fromStdString(error));
+    return;
+  }
+  if (remote_ && url == remoteUrl_ && key == remoteKey_) return;
+  remote_.reset();
+  const int generation = ++remoteGeneration_;
+  remoteUrl_ = url;
+  remoteKey_ = key;
+  // Told on the publisher's thread; shown on the desk's.
+  remote_ = std::make_unique<CServerPublisher>(
+      url, key, [this, generation](const PublishStatus& status) {
+        const QString text = QString::fromStdString(StatusText(status));
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, text] {
+              if (generation == remoteGeneration_) Q_EMIT publishStatusChanged(text);
+            },
+            Qt::QueuedConnection);
+      });
+  Q_EMIT publishStatusChanged(QString::fromStdString(StatusText({})));
+  remote_->Publish(publisher_->Publish(doc_));
 }
 
 bool CBoardCommand::Serve(int port, const QString& address) {
@@ -77,6 +128,7 @@ void CBoardCommand::ApplySettings() {
     // keeps its own server.
     server_->Stop();
   }
+  ApplyPublishing();
 }
 
 void CBoardCommand::ShowOnScreen() {

@@ -1,6 +1,7 @@
 #pragma once
-// The court board at the desk: publishes the day's board at each change and runs its server
-// as the options say (section "tableau": actif, port), and opens the screen form.
+// The court board at the desk: publishes the day's board at each change, runs its server
+// and sends it to a web server beyond the club as the options say (section "tableau":
+// actif, port, publier, serveur; the key in a file of its own), and opens the screen form.
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -13,6 +14,7 @@ namespace tressil {
 
 class CBoardPublisher;
 class CBoardServer;
+class CServerPublisher;
 class CTressilDoc;
 class IMessagePort;
 
@@ -37,23 +39,38 @@ class CBoardCommand : public QObject, public IBoard {
   void ShowOnScreen() override;
   bool IsServing() const override;
   int Port() const override;  // the port served on; 0 when not serving
+  void OnPublishStatus(std::function<void(const QString&)> show) override;
 
   // What phones open: http://<the machine's LAN address>:<port>/.
   static QString NetworkAddress(int port);
   static int StoredPort();
   static bool StoredOn();
+  static bool StoredPublishOn();
+  static QString StoredServerUrl();
+  // The publishing key's file in the data folder, readable by its owner only: a secret, so
+  // never in Tressil.xml, a log or the messages list.
+  static QString KeyFile();
+  bool IsPublishing() const { return remote_ != nullptr; }
 
   // Opens an address in the system's browser; tests replace it.
   std::function<void(const QUrl&)> openUrl;
 
+ Q_SIGNALS:
+  // What the status bar shows of the publishing: "Publié 14:32" or why not; "" when off.
+  void publishStatusChanged(const QString& text);
+
  private:
   void Publish();
+  void ApplyPublishing();
   bool Serve(int port, const QString& address);
 
   CTressilDoc& doc_;
   IMessagePort& messages_;
   std::unique_ptr<CBoardPublisher> publisher_;
   std::unique_ptr<CBoardServer> server_;
+  std::unique_ptr<CServerPublisher> remote_;
+  std::string remoteUrl_, remoteKey_;
+  int remoteGeneration_ = 0;  // a status queued by a publisher since replaced is dropped
   bool loopbackOnly_ = false;  // started for the screen while the option is off
   std::shared_ptr<bool> alive_;
 };

@@ -6,6 +6,7 @@
 // of entry points; its code reaches the program's own through the program's exported symbols.
 #include <QImage>
 #include <QString>
+#include <functional>
 
 class QUrl;
 class QWidget;
@@ -40,6 +41,8 @@ class IBoard {
   virtual void ShowOnScreen() = 0;
   virtual bool IsServing() const = 0;
   virtual int Port() const = 0;
+  // Told what the status bar shows of the publishing to a web server ("" when off).
+  virtual void OnPublishStatus(std::function<void(const QString&)> show) = 0;
 };
 
 struct PrintPiece {

@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QSpinBox>
 
 #include "comm/BoardCommand.h"
 #include "comm/Pieces.h"
 #include "document/Settings.h"
+#include "publish/ServerPublisher.h"
 
 namespace tressil {
 
@@ -17,7 +19,11 @@ CBoardOptionsBox::CBoardOptionsBox(QWidget* parent)
       on_(new QCheckBox(tr("Tableau des courts sur le réseau"), this)),
       port_(new QSpinBox(this)),
       address_(new QLabel(this)),
-      qr_(new QLabel(this)) {
+      qr_(new QLabel(this)),
+      publish_(new QCheckBox(tr("Publier sur un serveur"), this)),
+      server_(new QLineEdit(this)),
+      key_(new QLineEdit(this)),
+      problem_(new QLabel(this)) {
   on_->setObjectName(QStringLiteral("boardOn"));
   port_->setObjectName(QStringLiteral("boardPort"));
   address_->setObjectName(QStringLiteral("boardAddress"));
@@ -36,6 +42,33 @@ CBoardOptionsBox::CBoardOptionsBox(QWidget* parent)
   grid->addWidget(address_, 2, 0, 1, 2);
   grid->addWidget(qr_, 1, 3, 3, 1);
 
+  publish_->setObjectName(QStringLiteral("boardPublish"));
+  server_->setObjectName(QStringLiteral("boardServer"));
+  key_->setObjectName(QStringLiteral("boardKey"));
+  server_->setPlaceholderText(QStringLiteral("https://"));
+  server_->setAccessibleName(tr("Adresse du serveur"));
+  key_->setAccessibleName(tr("Clé de publication"));
+  key_->setEchoMode(QLineEdit::Password);
+  problem_->setTextFormat(Qt::PlainText);
+  problem_->setWordWrap(true);
+  grid->addWidget(publish_, 4, 0, 1, 4);
+  grid->addWidget(new QLabel(tr("Adresse"), this), 5, 0);
+  grid->addWidget(server_, 5, 1, 1, 3);
+  grid->addWidget(new QLabel(tr("Clé"), this), 6, 0);
+  grid->addWidget(key_, 6, 1, 1, 3);
+  grid->addWidget(problem_, 7, 0, 1, 4);
+  const auto edited = [this] {
+    server_->setEnabled(publish_->isChecked());
+    key_->setEnabled(publish_->isChecked());
+    problem_->setText(PublishProblem());
+    problem_->setVisible(!problem_->text().isEmpty());
+    Q_EMIT changed();
+  };
+  connect(publish_, &QCheckBox::toggled, this, edited);
+  connect(server_, &QLineEdit::textEdited, this, edited);
+  connect(key_, &QLineEdit::textEdited, this, edited);
+  problem_->hide();
+
   connect(on_, &QCheckBox::toggled, this, [this] {
     ShowAddress();
     Q_EMIT changed();
@@ -53,11 +86,40 @@ void CBoardOptionsBox::Load() {
   on_->setChecked(CBoardCommand::StoredOn());
   port_->setValue(CBoardCommand::StoredPort());
   ShowAddress();
+  const QSignalBlocker blockPublish(publish_);
+  publish_->setChecked(CBoardCommand::StoredPublishOn());
+  server_->setText(CBoardCommand::StoredServerUrl());
+  std::string error;
+  key_->setText(QString::fromStdString(
+      ReadKeyFile(CBoardCommand::KeyFile().toStdString(), &error)));
+  server_->setEnabled(publish_->isChecked());
+  key_->setEnabled(publish_->isChecked());
+}
+
+QString CBoardOptionsBox::PublishProblem() const {
+  if (!publish_->isChecked()) return {};
+  std::string why = CServerPublisher::CheckUrl(server_->text().trimmed().toStdString());
+  if (why.empty()) why = CheckKey(key_->text().toStdString());
+  return QString::fromStdString(why);
 }
 
 void CBoardOptionsBox::Save() {
   SetSettingInt("tableau", "actif", on_->isChecked() ? 1 : 0);
   SetSettingInt("tableau", "port", port_->value());
+  // The key goes to its own file, only the user's; a key that cannot be kept keeps the one
+  // stored and says so below the field.
+  const std::string key = key_->text().toStdString();
+  std::string stored, error;
+  stored = ReadKeyFile(CBoardCommand::KeyFile().toStdString(), &error);
+  if (!key.empty() && key != stored) {
+    error = WriteKeyFile(CBoardCommand::KeyFile().toStdString(), key);
+    if (!error.empty()) {
+      problem_->setText(QString::fromStdString(error));
+      problem_->show();
+    }
+  }
+  SetSettingInt("tableau", "publier", publish_->isChecked() ? 1 : 0);
+  SetSetting("tableau", "serveur", server_->text().trimmed().toStdString());
 }
 
 QString CBoardOptionsBox::Address() const {

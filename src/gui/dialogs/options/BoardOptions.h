@@ -1,10 +1,12 @@
 #pragma once
 // The court board's options on the Paramètres page: served on the network or not, the
-// port, and (when on) the address phones use, as a link and as a QR code.
+// port, and (when on) the address phones use, as a link and as a QR code; published to a
+// web server or not, its address and publishing key (kept in a file of its own).
 #include <QGroupBox>
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QSpinBox;
 
 namespace tressil {
@@ -21,6 +23,11 @@ class CBoardOptionsBox : public QGroupBox {
   QSpinBox* PortBox() const { return port_; }
   QLabel* AddressLabel() const { return address_; }
   QLabel* QrLabel() const { return qr_; }
+  QCheckBox* PublishBox() const { return publish_; }
+  QLineEdit* ServerEdit() const { return server_; }
+  QLineEdit* KeyEdit() const { return key_; }
+  // Why the publishing fields cannot be saved as they are; "" when they can.
+  QString PublishProblem() const;
   // The address shown; "" while off.
   QString Address() const;
 
@@ -34,6 +41,10 @@ class CBoardOptionsBox : public QGroupBox {
   QSpinBox* port_;
   QLabel* address_;
   QLabel* qr_;
+  QCheckBox* publish_;
+  QLineEdit* server_;
+  QLineEdit* key_;
+  QLabel* problem_;
 };
 
 }  // namespace tressil

@@ -1,0 +1,329 @@
+#include "publish/ServerPublisher.h"
+
+#include <curl/curl.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <ctime>
+#include <utility>
+
+#include "board/BoardHtml.h"
+#include "board/BoardServer.h"
+
+namespace tressil {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The site's publishing locations (docs/deploy/tressil-board.conf).
+constexpr const char* kPagePath = "publish/index.html";
+constexpr const char* kJsonPath = "publish/board.json";
+constexpr const char* kEventPath = "publish/events";
+constexpr const char* kKeyHeader = "X-Tressil-Key: ";
+
+void InitCurlOnce() {
+  static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+  (void)done;
+}
+
+// The start of an answer, enough for nchan's channel information.
+size_t Keep(char* data, size_t size, size_t count, void* out) {
+  auto* body = static_cast<std::string*>(out);
+  if (body->size() < 4096) body->append(data, std::min<size_t>(size * count, 4096));
+  return size * count;
+}
+
+// nchan's answer to GET on the publishing location: a channel without a message is empty
+// (404 when nobody ever used it, "queued messages: 0" once a viewer has waited on it).
+bool ChannelEmpty(long http, const std::string& body) {
+  if (http == 404) return true;
+  const std::size_t at = body.find("queued messages:");
+  return http == 200 && at != std::string::npos &&
+         std::strtol(body.c_str() + at + 16, nullptr, 10) == 0;
+}
+
+std::string LocalClock() {
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char text[8];
+  std::strftime(text, sizeof text, "%H:%M", &tm);
+  return text;
+}
+
+bool IsCertificateError(CURLcode code) {
+  switch (code) {
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::string StatusText(const PublishStatus& s) {
+  using State = PublishStatus::State;
+  switch (s.state) {
+    case State::Waiting:
+      return "Publication en attente";
+    case State::Published:
+      return "Publi\xC3\xA9 " + s.publishedAt;
+    case State::Unreachable:
+      return "serveur injoignable";
+    case State::KeyRefused:
+      return "cl\xC3\xA9 refus\xC3\xA9" "e";
+    case State::Certificate:
+      return "certificat refus\xC3\xA9 : " + s.detail;
+    case State::Refused:
+      return "refus\xC3\xA9 par le serveur : " + s.detail;
+  }
+  return {};
+}
+
+struct CServerPublisher::Outcome {
+  PublishStatus::State state = PublishStatus::State::Published;
+  long http = 0;
+  std::string detail;
+  std::string body;
+  bool Ok() const { return state == PublishStatus::State::Published; }
+};
+
+std::string CServerPublisher::CheckUrl(const std::string& url) {
+  const bool http = url.rfind("http://", 0) == 0;
+  const bool https = url.rfind("https://", 0) == 0;
+  if (!http && !https) return "l'adresse doit commencer par https:// ou http://";
+  const std::size_t host = http ? 7 : 8;
+  if (url.size() <= host || url[host] == '/') return "adresse sans nom de serveur";
+  for (const char c : url)
+    if (static_cast<unsigned char>(c) <= ' ') return "adresse avec un espace ou un caract\xC3\xA8re de contr\xC3\xB4le";
+  return {};
+}
+
+CServerPublisher::CServerPublisher(std::string url, std::string key,
+                                   std::function<void(const PublishStatus&)> onStatus,
+                                   ServerPublisherOptions options)
+    : url_(url.empty() || url.back() == '/' ? std::move(url) : std::move(url) + "/"),
+      key_(std::move(key)),
+      onStatus_(std::move(onStatus)),
+      options_(std::move(options)) {
+  InitCurlOnce();
+  thread_ = std::thread([this] { Run(); });
+}
+
+CServerPublisher::~CServerPublisher() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  thread_.join();
+}
+
+void CServerPublisher::Publish(std::shared_ptr<const BoardSnapshot> snapshot) {
+  if (!snapshot) return;
+  {
+    std::lock_guard lock(mutex_);
+    pending_ = std::move(snapshot);
+  }
+  wake_.notify_all();
+}
+
+PublishStatus CServerPublisher::Status() const {
+  std::lock_guard lock(mutex_);
+  return status_;
+}
+
+void CServerPublisher::Report(PublishStatus status) {
+  bool changed;
+  {
+    std::lock_guard lock(mutex_);
+    // A failure repeated at each retry is told once; each new version published is told.
+    changed = status.state != status_.state || status.detail != status_.detail ||
+              (status.state == PublishStatus::State::Published && status.version != status_.version);
+    status_ = status;
+  }
+  if (changed && onStatus_) onStatus_(status);
+}
+
+CServerPublisher::Outcome CServerPublisher::Request(void* handle, const char* method,
+                                                    const std::string& path,
+                                                    const std::string& body,
+                                                    const char* contentType) {
+  CURL* curl = static_cast<CURL*>(handle);
+  curl_easy_reset(curl);  // keeps the open connection
+  char error[CURL_ERROR_SIZE] = "";
+  const std::string target = url_ + path;
+  curl_easy_setopt(curl, CURLOPT_URL, target.c_str());
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, options_.timeoutSeconds);
+  std::string answer;
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Keep);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
+  curl_easy_setopt(curl, CURLOPT_USERAGENT, "Tressil");
+  if (!options_.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options_.caFile.c_str());
+  curl_slist* headers = nullptr;
+  const std::string keyLine = kKeyHeader + key_;
+  headers = curl_slist_append(headers, keyLine.c_str());
+  headers = curl_slist_append(headers, "Expect:");
+  std::string typeLine;
+  if (std::string_view(method) != "GET") {
+    typeLine = std::string("Content-Type: ") + contentType;
+    headers = curl_slist_append(headers, typeLine.c_str());
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+  }
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  const CURLcode code = curl_easy_perform(curl);
+  curl_slist_free_all(headers);
+
+  Outcome out;
+  out.body = std::move(answer);
+  using State = PublishStatus::State;
+  if (code != CURLE_OK) {
+    out.state = IsCertificateError(code) ? State::Certificate : State::Unreachable;
+    out.detail = error[0] ? error : curl_easy_strerror(code);
+    return out;
+  }
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &out.http);
+  if (out.http == 401 || out.http == 403) {
+    out.state = State::KeyRefused;
+  } else if (out.http < 200 || out.http > 299) {
+    out.state = State::Refused;
+    out.detail = "HTTP " + std::to_string(out.http);
+  }
+  return out;
+}
+
+CServerPublisher::Outcome CServerPublisher::SendWhole(void* curl, const BoardSnapshot& snapshot) {
+  // The snapshot and the page first, so that a viewer who fetches on the event gets them.
+  Outcome out = Request(curl, "PUT", kJsonPath, snapshot.json, "application/json; charset=utf-8");
+  if (!out.Ok()) return out;
+  const std::string html = RenderBoardHtml(snapshot.json);
+  out = Request(curl, "PUT", kPagePath, BoardPage(html.empty() ? nullptr : &html),
+                "text/html; charset=utf-8");
+  if (!out.Ok()) return out;
+  // nginx does not compress nchan's answers: a large board is only announced.
+  const std::string event = snapshot.json.size() <= options_.maxEventBytes
+                                ? snapshot.json
+                                : "{\"version\":" + std::to_string(snapshot.version) +
+                                      ",\"snapshot\":\"board.json\"}";
+  return Request(curl, "POST", kEventPath, event, "application/json; charset=utf-8");
+}
+
+void CServerPublisher::Run() {
+  CURL* curl = curl_easy_init();
+  std::shared_ptr<const BoardSnapshot> current;
+  bool failed = false;
+  auto delay = options_.firstRetry;
+  auto retryAt = Clock::now();
+  auto nextCheck = Clock::now() + options_.checkEvery;
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    // After a failure nothing goes before the retry's time, whatever was published meanwhile.
+    wake_.wait_until(lock, failed ? retryAt : nextCheck,
+                     [&] { return stop_ || (pending_ && !failed); });
+    if (stop_) break;
+    const bool fresh = pending_ != nullptr;
+    if (fresh) current = std::move(pending_);
+    if (!current || !curl) {
+      nextCheck = Clock::now() + options_.checkEvery;
+      continue;
+    }
+    const auto snapshot = current;
+    lock.unlock();
+    Outcome out;
+    if (fresh || failed) {
+      out = SendWhole(curl, *snapshot);
+    } else {
+      // Idle: is the board still there? A restarted server has lost it.
+      out = Request(curl, "GET", kEventPath, {}, nullptr);
+      if ((out.Ok() || out.http == 404) && ChannelEmpty(out.http, out.body))
+        out = SendWhole(curl, *snapshot);
+    }
+    PublishStatus status = Status();
+    if (out.Ok()) {
+      failed = false;
+      delay = options_.firstRetry;
+      if (fresh || status.state != PublishStatus::State::Published ||
+          status.version != snapshot->version) {
+        status = {PublishStatus::State::Published, snapshot->version, LocalClock(), {}};
+      }
+    } else {
+      failed = true;
+      retryAt = Clock::now() + delay;
+      delay = std::min(delay * 2, options_.maxRetry);
+      status.state = out.state;
+      status.detail = out.detail;
+    }
+    Report(status);
+    lock.lock();
+    nextCheck = Clock::now() + options_.checkEvery;
+  }
+  lock.unlock();
+  if (curl) curl_easy_cleanup(curl);
+}
+
+std::string CheckKey(const std::string& key) {
+  if (key.empty()) return "cl\xC3\xA9 vide";
+  for (const char c : key) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u <= ' ' || u >= 0x7F || c == '"' || c == '\\')
+      return "la cl\xC3\xA9 ne prend que des lettres, chiffres et signes sans espace ni guillemet";
+  }
+  return {};
+}
+
+std::string ReadKeyFile(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  std::string key;
+  if (!in || !std::getline(in, key)) {
+    *error = path + " : fichier de cl\xC3\xA9 illisible";
+    return {};
+  }
+  while (!key.empty() && (key.back() == '\r' || key.back() == ' ')) key.pop_back();
+  if (const std::string why = CheckKey(key); !why.empty()) {
+    *error = path + " : " + why;
+    return {};
+  }
+  error->clear();
+  return key;
+}
+
+std::string WriteKeyFile(const std::string& path, const std::string& key) {
+  if (const std::string why = CheckKey(key); !why.empty()) return why;
+  const std::string temp = path + ".new";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return temp + " : " + std::strerror(errno);
+  const std::string line = key + "\n";
+  const bool written = ::fchmod(fd, 0600) == 0 &&
+                       ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size()) &&
+                       ::fsync(fd) == 0;
+  const int saved = errno;
+  ::close(fd);
+  if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
+    const std::string why = std::strerror(written ? errno : saved);
+    ::unlink(temp.c_str());
+    return path + " : " + why;
+  }
+  return {};
+}
+
+}  // namespace tressil
