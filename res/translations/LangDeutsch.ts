@@ -984,6 +984,13 @@ Statusleiste</translation>
     </message>
 </context>
 <context>
+    <name>CBoardCommand</name>
+    <message>
+        <source>Le tableau des courts n'a pas démarré :</source>
+        <translation>Die Platzübersicht wurde nicht gestartet:</translation>
+    </message>
+</context>
+<context>
     <name>CBoardPoster</name>
     <message>
         <source>Tableau des courts</source>
@@ -1142,6 +1149,10 @@ Statusleiste</translation>
 <context>
     <name>tressil::CBoardCommand</name>
     <message>
+        <source>Publication du tableau des courts :</source>
+        <translation>Veröffentlichung der Platzübersicht:</translation>
+    </message>
+    <message>
         <source>Le tableau des courts n'a pas démarré :</source>
         <translation>Die Platzübersicht wurde nicht gestartet:</translation>
     </message>
@@ -1157,8 +1168,28 @@ Statusleiste</translation>
         <translation>Platzübersicht im Netzwerk</translation>
     </message>
     <message>
+        <source>Publier sur un serveur</source>
+        <translation>Auf einem Server veröffentlichen</translation>
+    </message>
+    <message>
         <source>Port</source>
         <translation>Port</translation>
+    </message>
+    <message>
+        <source>Adresse du serveur</source>
+        <translation>Serveradresse</translation>
+    </message>
+    <message>
+        <source>Clé de publication</source>
+        <translation>Veröffentlichungsschlüssel</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Clé</source>
+        <translation>Schlüssel</translation>
     </message>
 </context>
 <context>

@@ -984,6 +984,13 @@ Status bar</translation>
     </message>
 </context>
 <context>
+    <name>CBoardCommand</name>
+    <message>
+        <source>Le tableau des courts n'a pas démarré :</source>
+        <translation>The court board did not start:</translation>
+    </message>
+</context>
+<context>
     <name>CBoardPoster</name>
     <message>
         <source>Tableau des courts</source>
@@ -1142,6 +1149,10 @@ Status bar</translation>
 <context>
     <name>tressil::CBoardCommand</name>
     <message>
+        <source>Publication du tableau des courts :</source>
+        <translation>Publishing the court board:</translation>
+    </message>
+    <message>
         <source>Le tableau des courts n'a pas démarré :</source>
         <translation>The court board did not start:</translation>
     </message>
@@ -1157,8 +1168,28 @@ Status bar</translation>
         <translation>Court board on the network</translation>
     </message>
     <message>
+        <source>Publier sur un serveur</source>
+        <translation>Publish to a server</translation>
+    </message>
+    <message>
         <source>Port</source>
         <translation>Port</translation>
+    </message>
+    <message>
+        <source>Adresse du serveur</source>
+        <translation>Server address</translation>
+    </message>
+    <message>
+        <source>Clé de publication</source>
+        <translation>Publishing key</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Clé</source>
+        <translation>Key</translation>
     </message>
 </context>
 <context>

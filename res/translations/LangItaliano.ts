@@ -984,6 +984,13 @@ Barra di stato</translation>
     </message>
 </context>
 <context>
+    <name>CBoardCommand</name>
+    <message>
+        <source>Le tableau des courts n'a pas démarré :</source>
+        <translation>Il quadro dei campi non è stato avviato:</translation>
+    </message>
+</context>
+<context>
     <name>CBoardPoster</name>
     <message>
         <source>Tableau des courts</source>
@@ -1142,8 +1149,12 @@ Barra di stato</translation>
 <context>
     <name>tressil::CBoardCommand</name>
     <message>
+        <source>Publication du tableau des courts :</source>
+        <translation>Pubblicazione del quadro dei campi:</translation>
+    </message>
+    <message>
         <source>Le tableau des courts n'a pas démarré :</source>
-        <translation>Il tabellone dei campi non è stato avviato:</translation>
+        <translation>Il quadro dei campi non è stato avviato:</translation>
     </message>
 </context>
 <context>
@@ -1157,8 +1168,28 @@ Barra di stato</translation>
         <translation>Quadro dei campi in rete</translation>
     </message>
     <message>
+        <source>Publier sur un serveur</source>
+        <translation>Pubblica su un server</translation>
+    </message>
+    <message>
         <source>Port</source>
         <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Adresse du serveur</source>
+        <translation>Indirizzo del server</translation>
+    </message>
+    <message>
+        <source>Clé de publication</source>
+        <translation>Chiave di pubblicazione</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Clé</source>
+        <translation>Chiave</translation>
     </message>
 </context>
 <context>
@@ -1418,7 +1449,7 @@ Barra di stato</translation>
     </message>
     <message>
         <source>Affiche du tableau des courts ...</source>
-        <translation>Locandina del tabellone dei campi ...</translation>
+        <translation>Locandina del quadro dei campi ...</translation>
     </message>
     <message>
         <source>&amp;Quitter</source>
