@@ -296,6 +296,12 @@ TEST_F(DeskActionTest, EachRefusalSaysWhyAndLeavesTheDayAsItWas) {
     a = Sheet(10);
     a.pages[0].values.montantCheque = -2.0f;
     add("sheet negative cheque", a, R::NegativeAmount);
+    a = Pay(10);
+    a.pay.cheque = 131072.0f;  // beyond what the file keeps to the cent, whatever was paid
+    add("cheque beyond the bound", a, R::AmountTooLarge);
+    a = Sheet(10);
+    a.pages[0].values.montantEspece = 140000.0f;
+    add("sheet cash beyond the bound", a, R::AmountTooLarge);
     a = Pay(30);
     a.pay.certificate = true;
     add("team certificate", a, R::TeamCertificate);

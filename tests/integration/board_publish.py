@@ -215,9 +215,9 @@ class BoardPublishedToNginx(unittest.TestCase):
             run("desk", self.day, "--at", self.at, "arrive", str(index), side)
         run("desk", self.day, "--at", self.at, "launch", str(index))
 
-    @staticmethod
-    def on_court(board, index):
-        return any(m.get("id") == index for c in board["courts"] for m in c.get("enCours", [])
+    def on_court(self, board, index):
+        key = self.matches[index]["cle"]  # the board names a match by its key
+        return any(m.get("id") == key for c in board["courts"] for m in c.get("enCours", [])
                    if isinstance(m, dict))
 
     def published(self):
@@ -384,7 +384,7 @@ class BoardPublishedToNginx(unittest.TestCase):
             index = self.playable(skip=busy)
             self.launch(index)
             start = time.monotonic()
-            selector = '#courts .now .match[data-id="%d"]' % index
+            selector = '#courts .now .match[data-id="%s"]' % self.matches[index]["cle"]
             while time.monotonic() - start < 5:
                 if d.execute_script("return !!document.querySelector(arguments[0])", selector):
                     break

@@ -210,10 +210,16 @@ class Desk(unittest.TestCase):
                 self.assertIn(words, r.stderr.decode("utf-8"))
                 self.assertIn(amount, r.stderr.decode("utf-8"))
                 self.assertEqual(read_bytes(self.day), before)
-        self.desk("12:12", "pay", "1", "--cash", "131071.99", "--cheque", "12,500")
+        # Payments add up: a total beyond the bound is refused as a sum typed beyond it is.
+        self.desk("12:12", "pay", "1", "--cash", "131061.99", "--cheque", "12,500")
         players = {p.get("id"): p for p in self.export().iter("joueur")}
         self.assertEqual(players["1"].findtext("montantEspece"), "131071.99")
-        self.assertEqual(players["1"].findtext("montantCheque"), "12.50")
+        self.assertEqual(players["1"].findtext("montantCheque"), "36.50")
+        before = read_bytes(self.day)
+        r = run("desk", self.day, "--at", DATE + " 12:13", "pay", "1", "--cash", "0.01")
+        self.assertEqual(r.returncode, 1)
+        self.assertIn("au plus 131071.99", r.stderr.decode("utf-8"))
+        self.assertEqual(read_bytes(self.day), before)
 
     def test_texts_are_stored_as_plandor_can_read_them_and_echoed_as_stored(self):
         # A control character is dropped from the export, which stays well-formed XML.

@@ -1,8 +1,10 @@
 #include "document/DeskAction.h"
 
+#include <cmath>
 #include <utility>
 
 #include "document/TressilDoc.h"
+#include "rules/Amounts.h"
 #include "rules/Fields.h"
 #include "model/Clock.h"
 
@@ -88,9 +90,18 @@ DeskOutcome ResultSheet(const CMatch& m, const ResultValues& r, MatchSheetValues
   return CheckSheet(m, v);
 }
 
+// A sum the day's 32-bit amount would not give back to the cent, judged in cents so that
+// the float of the bound itself passes.
+bool BeyondBound(double sum) { return std::llround(sum * 100.0) > std::llround(kMaxAmount * 100.0); }
+
+DeskOutcome TooLarge() {
+  return Refuse(DeskRefusal::AmountTooLarge, AmountProblemText(AmountProblem::TooLarge));
+}
+
 DeskOutcome CheckAmounts(const PlayerSheetValues& v) {
   if (v.montantCheque < 0.0f || v.montantEspece < 0.0f)
     return Refuse(DeskRefusal::NegativeAmount, "un montant payé n'est jamais négatif");
+  if (BeyondBound(v.montantCheque) || BeyondBound(v.montantEspece)) return TooLarge();
   return {};
 }
 
@@ -105,6 +116,10 @@ DeskOutcome Run(const CTressilDoc& day, CTressilDoc* doc, const DeskAction& a) {
       const PaymentValues& pay = a.pay;
       if ((pay.cash && *pay.cash < 0.0f) || (pay.cheque && *pay.cheque < 0.0f))
         return Refuse(DeskRefusal::NegativeAmount, "un montant payé n'est jamais négatif");
+      // What is paid adds up: the total must still be kept to the cent.
+      if ((pay.cash && BeyondBound(double{p->montantEspece} + *pay.cash)) ||
+          (pay.cheque && BeyondBound(double{p->montantCheque} + *pay.cheque)))
+        return TooLarge();
       // The box is greyed on a team's sheet.
       if (pay.certificate && p->bEquipe)
         return Refuse(DeskRefusal::TeamCertificate, "une équipe n'a pas de certificat");

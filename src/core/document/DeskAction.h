@@ -94,6 +94,7 @@ enum class DeskRefusal : std::uint8_t {
   NoNextMatch,
   NegativeAmount,
   TeamCertificate,
+  AmountTooLarge,  // a sum paid beyond what the file keeps to the cent
   Cancelled,  // the day went before a posted action's turn came
 };
 
