@@ -155,6 +155,7 @@ DE = {
 325: "Schreibgeschützt\tDer Spielplan wird vom Tisch %s gehalten (Prozess %ld): die Änderung wird nicht übernommen",
 326: "Betrag abgelehnt: höchstens zwei Nachkommastellen",
 327: "Betrag abgelehnt: höchstens %s, die Datei speichert einen größeren Betrag nicht genau",
+328: "%s %s?",
 # The court board's page; 487 is its language code.
 460: "noch offen",
 461: "Zeit folgt",

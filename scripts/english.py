@@ -200,6 +200,7 @@ EN = {
 325: "Read-only\tThe planning is held by desk %s (process %ld): the change is not kept",
 326: "Amount refused: two decimals at most",
 327: "Amount refused: at most %s, the file does not keep a larger amount exactly",
+328: "%s %s?",
 57344: "Tressil",
 57345: "Ready",
 57600: "Empty the planning\nNew",

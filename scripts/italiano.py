@@ -154,6 +154,7 @@ IT = {
 325: "Sola lettura\tIl programma è tenuto dal banco %s (processo %ld): la modifica non viene conservata",
 326: "Importo rifiutato: al massimo due decimali",
 327: "Importo rifiutato: al massimo %s, il file non conserva esattamente un importo maggiore",
+328: "%s %s?",
 # The court board's page; 487 is its language code.
 460: "da definire",
 461: "orario da definire",

@@ -596,6 +596,10 @@ Nein: er wird hier schreibgeschützt geöffnet.</translation>
         <translation>Betrag abgelehnt: höchstens %s, die Datei speichert einen größeren Betrag nicht genau</translation>
     </message>
     <message>
+        <source>%s %s ?</source>
+        <translation>%s %s?</translation>
+    </message>
+    <message>
         <source>arrivée de %s</source>
         <translation>Ankunft von %s</translation>
     </message>

@@ -596,6 +596,10 @@ No: it is opened here read-only.</translation>
         <translation>Amount refused: at most %s, the file does not keep a larger amount exactly</translation>
     </message>
     <message>
+        <source>%s %s ?</source>
+        <translation>%s %s?</translation>
+    </message>
+    <message>
         <source>arrivée de %s</source>
         <translation>arrival of %s</translation>
     </message>

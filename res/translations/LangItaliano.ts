@@ -596,6 +596,10 @@ No: viene aperto qui in sola lettura.</translation>
         <translation>Importo rifiutato: al massimo %s, il file non conserva esattamente un importo maggiore</translation>
     </message>
     <message>
+        <source>%s %s ?</source>
+        <translation>%s %s?</translation>
+    </message>
+    <message>
         <source>arrivée de %s</source>
         <translation>arrivo di %s</translation>
     </message>

@@ -245,7 +245,7 @@ TEST_F(DocumentTest, ImportingAnArchivedDayAgainStartsOverFromPlandor) {
   ASSERT_TRUE(doc->OnImportFile([] { return std::optional<std::string>(kDay); }));
   ASSERT_EQ(screen.questions.size(), 2u);
   EXPECT_EQ(screen.questions[0],
-            "Enregistrer les modifications apportées à Planning du Samedi 12/07/2010");
+            "Enregistrer les modifications apportées à Planning du Samedi 12/07/2010 ?");
   EXPECT_EQ(MatchTimed("10:00").heureArrivee1, "");
   EXPECT_FALSE(doc->IsModified());
   // The archive holds the fresh day, not the desk's work.
@@ -275,7 +275,7 @@ TEST_F(DocumentTest, SaveModifiedAsksQuestion136) {
     EXPECT_EQ(doc->SaveModified(), c.goesOn);
     ASSERT_EQ(screen.questions.size(), 1u);
     EXPECT_EQ(screen.questions[0],
-              "Enregistrer les modifications apportées à Planning du Samedi 12/07/2010");
+              "Enregistrer les modifications apportées à Planning du Samedi 12/07/2010 ?");
     EXPECT_EQ(FileExists(ArchivePath()), c.saved);
     EXPECT_EQ(doc->IsModified(), !c.saved);
   }

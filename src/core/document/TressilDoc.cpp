@@ -567,7 +567,9 @@ bool CTressilDoc::OnSaveDocument(const std::string& path) {
 
 bool CTressilDoc::SaveModified() {
   if (!IsModified()) return true;
-  switch (questions_.AskYesNoCancel(LoadString(IDS_SAVE_CHANGES) + " " + title_)) {
+  switch (questions_.AskYesNoCancel(FormatText(LoadString(IDS_SAVE_CHANGES_QUESTION).c_str(),
+                                                   LoadString(IDS_SAVE_CHANGES).c_str(),
+                                                   title_.c_str()))) {
     case Answer::Cancel:
       return false;
     case Answer::Yes:

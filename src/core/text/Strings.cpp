@@ -165,6 +165,7 @@ const std::unordered_map<int, const char*>& Table() {
     {325, "Lecture seule\tLe planning est tenu par la table %s (processus %ld) : la modification n'est pas gardée"},
     {326, "Montant refusé : deux décimales au plus"},
     {327, "Montant refusé : au plus %s, le fichier ne garde pas exactement un montant plus grand"},
+    {328, "%s %s ?"},
     // The court board's page (its script takes them from the board's JSON); 487 is the
     // page's language code.
     {460, "à déterminer"},

@@ -146,6 +146,7 @@ enum StringId : int {
   // A sum of money the day could not keep as typed.
   IDS_AMOUNT_DECIMALS = 326,
   IDS_AMOUNT_TOO_LARGE = 327,
+  IDS_SAVE_CHANGES_QUESTION = 328,  // 136 and the day's title, as a question
   // The court board's page: 460 to 487, the last one its language code.
   IDS_BOARD_FIRST = 460,
   IDS_BOARD_LAST = 487,
