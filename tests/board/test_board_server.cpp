@@ -498,6 +498,17 @@ TEST_F(BoardServerTest, ThreadsPostDeskActionsWhileClientsReadTheBoard) {
   std::atomic<bool> reading{true};
   const tressil::MatchKey keys[kPosters] = {doc->matches.KeyOf(doc->matches[kNext12]),
                                              doc->matches.KeyOf(doc->matches[kNext13])};
+  // The client is reading before the first action is posted, so the two overlap however
+  // fast the desk is.
+  std::atomic<int> reads{0};
+  std::thread reader([&] {
+    while (reading) {
+      if (Fetch(port, "GET", "/board.json").status == 200) ++reads;
+    }
+  });
+  for (const auto start = std::chrono::steady_clock::now();
+       reads == 0 && std::chrono::steady_clock::now() - start < 5s;)
+    std::this_thread::sleep_for(1ms);
   std::vector<std::thread> threads;
   for (int t = 0; t < kPosters; ++t) {
     threads.emplace_back([&, t] {
@@ -513,12 +524,6 @@ TEST_F(BoardServerTest, ThreadsPostDeskActionsWhileClientsReadTheBoard) {
       }
     });
   }
-  std::atomic<int> reads{0};
-  std::thread reader([&] {
-    while (reading) {
-      if (Fetch(port, "GET", "/board.json").status == 200) ++reads;
-    }
-  });
   const auto until = std::chrono::steady_clock::now() + 10s;
   while (done < kPosters * kEach && std::chrono::steady_clock::now() < until) {
     if (queue.Pump(*doc) == 0) std::this_thread::sleep_for(1ms);
