@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "document/DocumentText.h"
 #include "document/TressilDoc.h"
 #include "model/FileUtil.h"
 #include "model/Tournoi.h"
@@ -14,8 +15,6 @@ namespace tressil {
 namespace {
 
 constexpr const char* kPlanningFolder = "Planning";
-constexpr const char* kIncomingName = "PLD-TSL.pgx";
-constexpr const char* kOutgoingName = "TSL-PLD.pgx";
 
 // The program's folder on a volume: the first eight characters of its name.
 std::string ProgramFolderName() { return std::string(FrenchString(IDS_APP_NAME)).substr(0, 8); }

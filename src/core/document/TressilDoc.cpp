@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/Archive.h"
+#include "document/DocumentText.h"
 #include "document/Settings.h"
 #include "text/Strings.h"
 #include "model/Cp1252.h"
@@ -21,9 +22,6 @@
 
 namespace tressil {
 namespace {
-
-constexpr const char* kIncomingName = "PLD-TSL.pgx";
-constexpr const char* kOutgoingName = "TSL-PLD.pgx";
 
 // Windows-1252 case mapping: ASCII, the Latin-1 letters, and Š Œ Ž Ÿ.
 unsigned char Lower1252(unsigned char c) {
@@ -71,15 +69,6 @@ std::string UpperAscii(std::string s) {
   return s;
 }
 
-// A file name made of a text of the file: control characters (a NUL would cut the path
-// short) become '_'.
-std::string SafeFileName(std::string name) {
-  for (char& c : name) {
-    if (static_cast<unsigned char>(c) < 0x20) c = '_';
-  }
-  return name;
-}
-
 std::string EmptyDocumentTitle() {
   // Second field of the document template string.
   const std::string tmpl = LoadString(IDS_DOC_TEMPLATE);
@@ -112,12 +101,21 @@ std::string LocalStamp(long long ns) {
   return when;
 }
 
+}  // namespace
+
+// A file name made of a text of the file: control characters (a NUL would cut the path
+// short) become '_'.
+std::string SafeFileName(std::string name) {
+  for (char& c : name) {
+    if (static_cast<unsigned char>(c) < 0x20) c = '_';
+  }
+  return name;
+}
+
 // A line of the messages list followed by the system's reason, when there is one.
 std::string LineWithReason(const std::string& message, const std::string& reason) {
   return reason.empty() ? message : message + " : " + reason;
 }
-
-}  // namespace
 
 // ---- names and paths ------------------------------------------------------------------
 
@@ -839,178 +837,6 @@ bool CTressilDoc::CanCurrentPlanning() const {
 bool CTressilDoc::IsCurrentPlanningChecked() const {
   const std::string current = settings_.GetSetting("general", "docCourant", "");
   return !current.empty() && current == pathName_;
-}
-
-// ---- import ---------------------------------------------------------------------------
-
-std::string CTressilDoc::GetIncomingExchangePath() const {
-  return paths_.tempFolder + "/" + kIncomingName;
-}
-
-std::string CTressilDoc::GetOutgoingExchangePath() const {
-  return paths_.tempFolder + "/" + kOutgoingName;
-}
-
-bool CTressilDoc::CanImportLocal() const { return CanRead(GetIncomingExchangePath()); }
-
-bool CTressilDoc::OnImportFile(const FileChooser& chooseFile) {
-  if (!SaveModified()) return false;
-  const std::optional<std::string> path = chooseFile ? chooseFile() : std::nullopt;
-  if (!path || path->empty()) return false;
-  return ImportChosenFile(*path);
-}
-
-bool CTressilDoc::OnImportLocal() {
-  if (!SaveModified()) return false;
-  return ImportChosenFile(GetIncomingExchangePath());
-}
-
-bool CTressilDoc::ImportChosenFile(const std::string& path) {
-  auto bytes = ReadWholeFile(path);
-  CXmlReader reader = CXmlReader::FromBytes(bytes ? std::move(*bytes) : std::string());
-  if (CheckExchangeReader(reader) != ExchangeCheck::Ok) {
-    messages_.AddMessage(ICON_ERROR, LoadString(IDS_NOT_FROM_PLANDOR));
-    return false;
-  }
-  if (!ImportPlanning(path, reader, true)) return false;
-  title_ = tournoi.GetTitle();
-  return true;
-}
-
-bool CTressilDoc::ConfirmArchiveOverwrite(const std::string& path) {
-  CTournoi header;
-  if (!ReadPlanningHeader(path, header)) return true;
-  return ConfirmArchiveOverwrite(header);
-}
-
-bool CTressilDoc::ConfirmArchiveOverwrite(const CTournoi& header) {
-  if (!CanRead(tressil::GetArchivePath(paths_.planningFolder, header))) return true;
-  const std::string question = LoadString(IDS_ARCHIVE_EXISTS);
-  return questions_.AskYesNo(FormatText(question.c_str(), header.date.c_str()));
-}
-
-bool CTressilDoc::ImportPlanning(const std::string& path, bool replace) {
-  if (path.empty()) return false;
-  // The file is read once: what is checked is what gets imported.
-  auto bytes = ReadWholeFile(path);
-  CXmlReader reader = CXmlReader::FromBytes(bytes ? std::move(*bytes) : std::string());
-  return ImportPlanning(path, reader, replace);
-}
-
-bool CTressilDoc::ImportPlanning(const std::string& path, CXmlReader& reader, bool replace) {
-  if (path.empty()) return false;
-  CTournoi header;
-  const ExchangeCheck check = CheckExchangeReader(reader, &header);
-  if (check == ExchangeCheck::Unreadable) {
-    messages_.AddMessage(ICON_ERROR,
-                         FormatText(LoadString(IDS_IMPORT_UNREADABLE).c_str(), path.c_str()));
-    return false;
-  }
-  if (check == ExchangeCheck::NotFromPlandor) {
-    messages_.AddMessage(ICON_ERROR, LoadString(IDS_NOT_FROM_PLANDOR));
-    return false;
-  }
-  // The header read from the file decides, as ConfirmArchiveOverwrite(path) would.
-  if (!ConfirmArchiveOverwrite(header)) return false;
-
-  reader.Rewind();
-  if (replace) {
-    // Read apart and swapped in whole, so that nothing can leave half a day behind.
-    CTournoi t;
-    CMatches m;
-    CJoueurs j;
-    m.duree = matches.duree;  // the day frame carries over when the file gives none
-    m.debut = matches.debut;
-    m.fin = matches.fin;
-    try {
-      ReadExchangeDay(reader, t, m, j);
-    } catch (const std::exception&) {  // out of memory
-      messages_.AddMessage(
-          ICON_ERROR, FormatText(LoadString(IDS_IMPORT_UNREADABLE).c_str(), path.c_str()));
-      return false;
-    }
-    ReplaceWithDay(t, m, j);
-  } else {
-    ReadExchangeDay(reader, tournoi, matches, joueurs);
-  }
-  reader.Close();  // the file's bytes are not needed for the archive written next
-  title_ = tournoi.GetTitle();
-  SetModifiedFlag(false);
-  NotifyReplaced();
-
-  // The import replaces the archived day by choice (question 135): nothing to compare.
-  RememberDisk(GetArchivePath(), IdentityOf(GetArchivePath()));
-  OnFileSave();
-  messages_.ClearMessages();
-  messages_.AddMessage(ICON_INFO, LoadString(IDS_IMPORT_OK));
-  settings_.SetSetting("general", "docCourant", GetArchivePath());
-  return true;
-}
-
-bool CTressilDoc::ReadPlanning(const std::string& path) {
-  CXmlReader reader(path);
-  const bool ok = ReadExchangeDay(reader, tournoi, matches, joueurs);
-  if (ok) {
-    reader.Close();
-    title_ = tournoi.GetTitle();
-  }
-  SetModifiedFlag(false);
-  NotifyReplaced();
-  return ok;
-}
-
-// ---- export ---------------------------------------------------------------------------
-
-bool WriteExchangeDay(const std::string& path, CTournoi& tournoi, CMatches& matches,
-                      CJoueurs& joueurs, std::string* reason) {
-  CXmlWriter writer(path);
-  if (!writer.IsOpen()) {
-    if (reason) *reason = writer.FailureReason();
-    return false;
-  }
-  writer.WriteDeclaration();
-  tournoi.WriteXml(writer);
-  matches.WriteXml(writer);
-  joueurs.WriteXml(writer);
-  writer.CloseElement();
-  writer.CloseAllElements();
-  if (writer.Close()) return true;
-  if (reason) *reason = writer.FailureReason();
-  return false;
-}
-
-bool CTressilDoc::WritePlanning(const std::string& path, std::string* reason) {
-  return WriteExchangeDay(path, tournoi, matches, joueurs, reason);
-}
-
-std::string CTressilDoc::GetExportFileName() const {
-  return "TSL " + SafeFileName(tournoi.GetFileDate()) + ".pgx";
-}
-
-bool CTressilDoc::OnExportFile(const std::string& path) {
-  if (path.empty()) return false;
-  std::string reason;
-  if (WritePlanning(path, &reason)) {
-    messages_.AddMessage(ICON_INFO, LoadString(IDS_EXPORT_DISK_OK));
-    return true;
-  }
-  // The write replaces the file whole, so nothing partial was left; an older file at the
-  // same place goes too, so that Plandor never takes it for this export.
-  RemoveFile(path);
-  messages_.AddMessage(ICON_ERROR, LineWithReason(LoadString(IDS_EXPORT_DISK_FAILED), reason));
-  return false;
-}
-
-bool CTressilDoc::OnExportLocal() {
-  const std::string path = GetOutgoingExchangePath();
-  std::string reason;
-  if (WritePlanning(path, &reason)) {
-    messages_.AddMessage(ICON_INFO, LoadString(IDS_EXPORT_TEMP_OK));
-    return true;
-  }
-  RemoveFile(path);
-  messages_.AddMessage(ICON_ERROR, LineWithReason(LoadString(IDS_EXPORT_TEMP_FAILED), reason));
-  return false;
 }
 
 }  // namespace tressil
