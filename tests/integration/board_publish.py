@@ -288,15 +288,19 @@ class BoardPublishedToNginx(unittest.TestCase):
         restarted = time.monotonic()
         self.assertLess(self.wait_whole(12) - restarted, 12)
 
-        # A change while it is down: unreachable, said once, then whole again once back.
+        # A change while it is down: unreachable, said once, then whole again once back. The
+        # first stop may have been said already (an idle check can fall into it): count from here.
+        earlier = self.said.count("serveur injoignable")
         self.stop_server()
         index = self.playable(skip={i for i, _ in enumerate(self.matches)
                                     if self.on_court(json.loads(run("board", self.day,
                                                                     "--json")), i)})
         self.launch(index)
-        self.said.wait_for("serveur injoignable", 5)
+        end = time.monotonic() + 5
+        while self.said.count("serveur injoignable") == earlier and time.monotonic() < end:
+            time.sleep(0.05)
         time.sleep(3.5)  # several retries
-        self.assertEqual(self.said.count("serveur injoignable"), 1, "said once")
+        self.assertEqual(self.said.count("serveur injoignable") - earlier, 1, "said once")
         self.start_server()
         back = time.monotonic()
         # The retries are 1, 2, 4 s apart by then: the next one comes within 8 s.
