@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/Ports.h"
+#include "document/TressilDoc.h"
 
 class CScreenRecorder : public tressil::IMessagePort, public tressil::IQuestionPort {
  public:
@@ -75,3 +76,8 @@ class CScreenRecorder : public tressil::IMessagePort, public tressil::IQuestionP
     errors.clear();
   }
 };
+
+// The day as its archive stores it: two days compare equal when their files would.
+inline std::string Snapshot(tressil::CTressilDoc& doc) {
+  return tressil::StoreDayArchive(doc.tournoi, doc.matches, doc.joueurs);
+}

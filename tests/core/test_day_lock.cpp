@@ -26,10 +26,6 @@ namespace {
 
 const std::string kDay = std::string(TRESSIL_FIXTURES) + "/document/day.pgx";
 
-std::string Snapshot(CTressilDoc& doc) {
-  return StoreDayArchive(doc.tournoi, doc.matches, doc.joueurs);
-}
-
 // A process id that is no process: a child that has ended and been reaped.
 long GonePid() {
   const pid_t child = ::fork();

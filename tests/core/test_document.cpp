@@ -27,10 +27,6 @@ const char* kFolder = "T C  SAINT ELOI - Open D Ete";
 const char* kFile = "Samedi 12_07_2010.tsl";
 
 // Everything the document stores about its day.
-std::string Snapshot(CTressilDoc& doc) {
-  return StoreDayArchive(doc.tournoi, doc.matches, doc.joueurs);
-}
-
 class DocumentTest : public ::testing::Test {
  protected:
   void SetUp() override {

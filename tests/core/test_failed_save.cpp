@@ -25,10 +25,6 @@ namespace {
 
 const std::string kDay = std::string(TRESSIL_FIXTURES) + "/document/day.pgx";
 
-std::string Snapshot(CTressilDoc& doc) {
-  return StoreDayArchive(doc.tournoi, doc.matches, doc.joueurs);
-}
-
 std::vector<std::string> FilesNamed(const std::string& folder, const std::string& part) {
   std::vector<std::string> out;
   for (const auto& e : fs::recursive_directory_iterator(folder))

@@ -30,10 +30,6 @@ namespace {
 
 const std::string kDay = std::string(TRESSIL_FIXTURES) + "/document/day.pgx";
 
-std::string Snapshot(CTressilDoc& doc) {
-  return StoreDayArchive(doc.tournoi, doc.matches, doc.joueurs);
-}
-
 // The desk's work of a morning through the desk's own operations: arrivals, launches,
 // results, a payment.
 void DeskAction(CTressilDoc& doc, int step) {
