@@ -155,28 +155,23 @@ std::string CTressilDoc::GetExportFileName() const {
 }
 
 bool CTressilDoc::OnExportFile(const std::string& path) {
-  if (path.empty()) return false;
-  std::string reason;
-  if (WritePlanning(path, &reason)) {
-    messages_.AddMessage(ICON_INFO, LoadString(IDS_EXPORT_DISK_OK));
-    return true;
-  }
-  // The write replaces the file whole, so nothing partial was left; an older file at the
-  // same place goes too, so that Plandor never takes it for this export.
-  RemoveFile(path);
-  messages_.AddMessage(ICON_ERROR, LineWithReason(LoadString(IDS_EXPORT_DISK_FAILED), reason));
-  return false;
+  return !path.empty() && ExportTo(path, IDS_EXPORT_DISK_OK, IDS_EXPORT_DISK_FAILED);
 }
 
 bool CTressilDoc::OnExportLocal() {
-  const std::string path = GetOutgoingExchangePath();
+  return ExportTo(GetOutgoingExchangePath(), IDS_EXPORT_TEMP_OK, IDS_EXPORT_TEMP_FAILED);
+}
+
+bool CTressilDoc::ExportTo(const std::string& path, int done, int failed) {
   std::string reason;
   if (WritePlanning(path, &reason)) {
-    messages_.AddMessage(ICON_INFO, LoadString(IDS_EXPORT_TEMP_OK));
+    messages_.AddMessage(ICON_INFO, LoadString(done));
     return true;
   }
+  // The write replaces the file whole, so nothing partial was left; an older file at the
+  // same place goes too.
   RemoveFile(path);
-  messages_.AddMessage(ICON_ERROR, LineWithReason(LoadString(IDS_EXPORT_TEMP_FAILED), reason));
+  messages_.AddMessage(ICON_ERROR, LineWithReason(LoadString(failed), reason));
   return false;
 }
 

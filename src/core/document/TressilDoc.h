@@ -257,6 +257,9 @@ class CTressilDoc {
   std::string GetOutgoingExchangePath() const;  // tempFolder/TSL-PLD.pgx
 
  private:
+  // Writes the day for Plandor at `path` and says so with `done` or `failed` and the reason;
+  // a failure leaves no file there, so that Plandor never takes an older one for this export.
+  bool ExportTo(const std::string& path, int done, int failed);
   // BeforeLeaving: the save question of quit, open, import or new day; a failure is said
   // by the question that offers to keep the day aside.
   enum class SaveKind { Asked, Automatic, BeforeLeaving };
