@@ -16,9 +16,11 @@ packages=(
   libxml2-utils libxml2-dev desktop-file-utils appstream qt6-translations-l10n
 )
 # Installed without what Debian recommends alongside them: the printing tests need the PDF
-# tools and a CUPS scheduler they start themselves, not a desktop print stack.
+# tools and a CUPS scheduler they start themselves, not a desktop print stack; the publishing
+# key's test a keyring daemon it starts itself, not a desktop.
 bare_packages=(
   poppler-utils cups-daemon cups-client
+  libsecret-1-dev gnome-keyring libsecret-tools
 )
 missing_of() {
   local p

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -110,6 +111,19 @@ class BoardTest : public QObject {
     return match;
   }
 
+  static bool Keyring() { return !qEnvironmentVariableIsEmpty("TRESSIL_TEST_KEYRING"); }
+
+  // What the keyring holds for this desk's data folder, read by libsecret's own tool.
+  static QString KeyringLookup() {
+    QProcess tool;
+    tool.start(QStringLiteral("secret-tool"),
+               {QStringLiteral("lookup"), QStringLiteral("usage"),
+                QStringLiteral("publication-tableau"), QStringLiteral("dossier"),
+                QFileInfo(CBoardCommand::KeyFile()).absolutePath()});
+    if (!tool.waitForFinished(10000)) return QStringLiteral("(secret-tool hung)");
+    return QString::fromUtf8(tool.readAllStandardOutput());
+  }
+
   // The options sheet with the board ticked (or not) on that port, closed with OK.
   void SetBoardInSheet(bool on, int port, QString* shownAddress = nullptr,
                        bool* qrShown = nullptr) {
@@ -127,6 +141,12 @@ class BoardTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
+    // A desk without the desktop's secret store keeps the key in its file; only the run under
+    // a real keyring (tests/gui/with-keyring.sh) has one.
+    if (!Keyring()) {
+      qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+      qunsetenv("XDG_RUNTIME_DIR");
+    }
     QVERIFY(desk_.Start(false));
   }
   void cleanupTestCase() {
@@ -306,6 +326,41 @@ class BoardTest : public QObject {
     Board().ApplySettings();
     QVERIFY(!Board().IsPublishing());
     QVERIFY(status->isHidden());
+  }
+
+  void publishingKeyInTheDesktopKeyring() {
+    if (!Keyring()) QSKIP("run by gui.tst_board_keyring, under a real GNOME Keyring");
+    // A key a desk kept in its file before it had a store moves into the store.
+    const std::string oldKey = "cle-du-fichier-9c3f";
+    QVERIFY(WriteKeyFile(CBoardCommand::KeyFile().toStdString(), oldKey).empty());
+    const std::string key = "cle-du-trousseau-7a2b";
+    QString shown;
+    OnModal<COptionsDlg>([&](COptionsDlg* sheet) {
+      CBoardOptionsBox* box = sheet->Parametres()->Board();
+      shown = box->KeyEdit()->text();
+      box->PublishBox()->setChecked(true);
+      box->ServerEdit()->setText(QStringLiteral("http://127.0.0.1:9/"));
+      box->KeyEdit()->clear();
+      QTest::keyClicks(box->KeyEdit(), QString::fromStdString(key));
+      QTest::mouseClick(sheet->OkButton(), Qt::LeftButton);
+    });
+    Frame()->RunOptions(COptionsDlg::kParametres, Frame());
+    QCOMPARE(shown.toStdString(), oldKey);
+    QCOMPARE(KeyringLookup().toStdString(), key);
+    // Nothing in the clear: no key file, nothing in the settings, and the publisher has it.
+    QVERIFY(!QFile::exists(CBoardCommand::KeyFile()));
+    QTemporaryDir dir;
+    const QString settingsCopy = dir.filePath(QStringLiteral("Tressil.xml"));
+    QVERIFY(Settings().SaveSettings(settingsCopy.toStdString(), "test"));
+    Settings().LoadSettings(settingsCopy.toStdString());
+    QFile settingsFile(settingsCopy);
+    QVERIFY(settingsFile.open(QIODevice::ReadOnly));
+    QVERIFY(!settingsFile.readAll().contains(key.c_str()));
+    QVERIFY(Board().IsPublishing());
+
+    SetSettingInt("tableau", "publier", 0);
+    Board().ApplySettings();
+    QVERIFY(!Board().IsPublishing());
   }
 
   void posterThroughThePrintPath() {

@@ -6,6 +6,7 @@
 
 #include "board/Board.h"
 #include "board/BoardServer.h"
+#include "comm/SecretStore.h"
 #include "controls/QrCode.h"
 #include "document/Ports.h"
 #include "document/TressilDoc.h"
@@ -70,7 +71,7 @@ void CBoardCommand::ApplyPublishing() {
   std::string key, error;
   if (StoredPublishOn()) {
     error = CServerPublisher::CheckUrl(url);
-    if (error.empty()) key = ReadKeyFile(KeyFile().toStdString(), &error);
+    if (error.empty()) key = ReadPublishKey(KeyFile().toStdString(), &error);
   }
   if (!StoredPublishOn() || !error.empty()) {
     remote_.reset();
@@ -147,7 +148,7 @@ const BoardPiece kBoardPiece{
     [](CTressilDoc& doc, IMessagePort& messages) -> IBoard* {
       return new CBoardCommand(doc, messages);
     },
-    &QrCodeImage, &CBoardCommand::NetworkAddress};
+    &QrCodeImage, &CBoardCommand::NetworkAddress, &ReadPublishKey, &StorePublishKey};
 }  // namespace
 
 }  // namespace tressil

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <string>
 
 class QUrl;
 class QWidget;
@@ -55,6 +56,10 @@ struct BoardPiece {
   QImage (*qrCode)(const QString& text, int module);
   // What phones open: the machine's LAN address and the port.
   QString (*networkAddress)(int port);
+  // The publishing key: in the desktop's secret store, else in `keyFile` (comm/SecretStore.h).
+  std::string (*readPublishKey)(const std::string& keyFile, std::string* error);
+  std::string (*storePublishKey)(const std::string& keyFile, const std::string& key,
+                                 bool* inKeyring);
 };
 struct SoundPiece {
   void (*playWave)(const QUrl& source);

@@ -89,11 +89,16 @@ void CBoardOptionsBox::Load() {
   const QSignalBlocker blockPublish(publish_);
   publish_->setChecked(CBoardCommand::StoredPublishOn());
   server_->setText(CBoardCommand::StoredServerUrl());
-  std::string error;
-  key_->setText(QString::fromStdString(
-      ReadKeyFile(CBoardCommand::KeyFile().toStdString(), &error)));
+  key_->setText(QString::fromStdString(StoredKey()));
   server_->setEnabled(publish_->isChecked());
   key_->setEnabled(publish_->isChecked());
+}
+
+std::string CBoardOptionsBox::StoredKey() {
+  const std::string keyFile = CBoardCommand::KeyFile().toStdString();
+  std::string error;
+  const BoardPiece* board = LoadBoardPiece();
+  return board ? board->readPublishKey(keyFile, &error) : ReadKeyFile(keyFile, &error);
 }
 
 QString CBoardOptionsBox::PublishProblem() const {
@@ -106,13 +111,15 @@ QString CBoardOptionsBox::PublishProblem() const {
 void CBoardOptionsBox::Save() {
   SetSettingInt("tableau", "actif", on_->isChecked() ? 1 : 0);
   SetSettingInt("tableau", "port", port_->value());
-  // The key goes to its own file, only the user's; a key that cannot be kept keeps the one
-  // stored and says so below the field.
+  // The key goes to the desktop's secret store, else to its own file, only the user's; a key
+  // that cannot be kept keeps the one stored and says so below the field.
   const std::string key = key_->text().toStdString();
-  std::string stored, error;
-  stored = ReadKeyFile(CBoardCommand::KeyFile().toStdString(), &error);
-  if (!key.empty() && key != stored) {
-    error = WriteKeyFile(CBoardCommand::KeyFile().toStdString(), key);
+  if (!key.empty() && key != StoredKey()) {
+    const std::string keyFile = CBoardCommand::KeyFile().toStdString();
+    const BoardPiece* board = LoadBoardPiece();
+    bool inKeyring = false;
+    const std::string error = board ? board->storePublishKey(keyFile, key, &inKeyring)
+                                    : WriteKeyFile(keyFile, key);
     if (!error.empty()) {
       problem_->setText(QString::fromStdString(error));
       problem_->show();

@@ -3,6 +3,7 @@
 // port, and (when on) the address phones use, as a link and as a QR code; published to a
 // web server or not, its address and publishing key (kept in a file of its own).
 #include <QGroupBox>
+#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -36,6 +37,8 @@ class CBoardOptionsBox : public QGroupBox {
 
  private:
   void ShowAddress();
+  // The key kept now, from the secret store or the key's file ("" when none).
+  static std::string StoredKey();
 
   QCheckBox* on_;
   QSpinBox* port_;
