@@ -246,9 +246,9 @@ DE = {
 # The interface texts (tr() in src/gui), by French source text.
 DE_GUI = {
     "Bilan de la journée": "Tagesbilanz",
-    "Imprimer ...": "Drucken ...",
+    "Imprimer": "Drucken",
     "Aperçu": "Vorschau",
-    "PDF ...": "PDF ...",
+    "PDF": "PDF",
     "Enregistrer le bilan en PDF": "Bilanz als PDF speichern",
     "Fichiers PDF (*.pdf)": "PDF-Dateien (*.pdf)",
     'Note': 'Notiz',

@@ -242,9 +242,9 @@ EN = {
 # English texts of the interface (tr() in src/gui), by French source text.
 EN_GUI = {
     "Bilan de la journée": "Report of the day",
-    "Imprimer ...": "Print ...",
+    "Imprimer": "Print",
     "Aperçu": "Preview",
-    "PDF ...": "PDF ...",
+    "PDF": "PDF",
     "Enregistrer le bilan en PDF": "Save the report as PDF",
     "Fichiers PDF (*.pdf)": "PDF files (*.pdf)",
     'Note': 'Note',

@@ -245,9 +245,9 @@ IT = {
 # The interface texts (tr() in src/gui), by French source text.
 IT_GUI = {
     "Bilan de la journée": "Bilancio della giornata",
-    "Imprimer ...": "Stampa ...",
+    "Imprimer": "Stampa",
     "Aperçu": "Anteprima",
-    "PDF ...": "PDF ...",
+    "PDF": "PDF",
     "Enregistrer le bilan en PDF": "Salva il bilancio in PDF",
     "Fichiers PDF (*.pdf)": "File PDF (*.pdf)",
     'Note': 'Nota',

@@ -1325,16 +1325,16 @@ Statusleiste</translation>
 <context>
     <name>tressil::CDayReportDlg</name>
     <message>
-        <source>Imprimer ...</source>
-        <translation>Drucken ...</translation>
+        <source>Imprimer</source>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Aperçu</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <source>PDF ...</source>
-        <translation>PDF ...</translation>
+        <source>PDF</source>
+        <translation>PDF</translation>
     </message>
 </context>
 <context>

@@ -1325,16 +1325,16 @@ Status bar</translation>
 <context>
     <name>tressil::CDayReportDlg</name>
     <message>
-        <source>Imprimer ...</source>
-        <translation>Print ...</translation>
+        <source>Imprimer</source>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Aperçu</source>
         <translation>Preview</translation>
     </message>
     <message>
-        <source>PDF ...</source>
-        <translation>PDF ...</translation>
+        <source>PDF</source>
+        <translation>PDF</translation>
     </message>
 </context>
 <context>

@@ -1325,16 +1325,16 @@ Barra di stato</translation>
 <context>
     <name>tressil::CDayReportDlg</name>
     <message>
-        <source>Imprimer ...</source>
-        <translation>Stampa ...</translation>
+        <source>Imprimer</source>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Aperçu</source>
         <translation>Anteprima</translation>
     </message>
     <message>
-        <source>PDF ...</source>
-        <translation>PDF ...</translation>
+        <source>PDF</source>
+        <translation>PDF</translation>
     </message>
 </context>
 <context>

@@ -49,9 +49,9 @@ CDayReportDlg::CDayReportDlg(CPrintCommand& print, DayReport report, QWidget* pa
   scroll->setAlignment(Qt::AlignHCenter);
   layout->addWidget(scroll);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  printButton_ = buttons->addButton(tr("Imprimer ..."), QDialogButtonBox::ActionRole);
+  printButton_ = buttons->addButton(tr("Imprimer"), QDialogButtonBox::ActionRole);
   previewButton_ = buttons->addButton(tr("Aperçu"), QDialogButtonBox::ActionRole);
-  pdfButton_ = buttons->addButton(tr("PDF ..."), QDialogButtonBox::ActionRole);
+  pdfButton_ = buttons->addButton(tr("PDF"), QDialogButtonBox::ActionRole);
   printButton_->setEnabled(print.CanPrint());
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
