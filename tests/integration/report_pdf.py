@@ -115,9 +115,10 @@ class Report(unittest.TestCase):
 
     def test_pdf_names_every_court_beside_its_bars(self):
         pdf = os.path.join(self.tmp.name, "report.pdf")
-        r = run("report", self.day, "--pdf", pdf)
+        # The helper that draws the PDF writes the same JSON as tressil-cli.
+        r = run("report", self.day, "--json", "--pdf", pdf)
         self.assertEqual(r.returncode, 0, r.stderr.decode())
-        self.assertIn("Court 1 : Prévu", r.stdout.decode())
+        self.assertEqual([c["nom"] for c in json.loads(r.stdout)["courts"]], COURTS)
         bands = court_label_bands(pdf)
         self.assertEqual(sorted(bands), sorted(COURTS))
         image = render(pdf)

@@ -24,6 +24,11 @@ std::string Fill(int id, const std::vector<std::string>& values) {
 
 std::string N(long long value) { return std::to_string(value); }
 
+std::string Tenths(double value) {
+  const long long tenths = std::llround(value * 10);
+  return std::to_string(tenths / 10) + "." + std::to_string(std::llabs(tenths % 10));
+}
+
 std::vector<std::string> Labels(const DayReport& report, const std::vector<std::size_t>& which) {
   std::vector<std::string> lines;
   for (std::size_t k : which) {
@@ -264,10 +269,9 @@ std::string DayReportJson(const DayReport& report) {
   }
   out += "],\"retards\":{";
   Field(out, "matchs_lances", report.launchedCount);
-  char numbers[96];
-  std::snprintf(numbers, sizeof numbers, ",\"moyenne\":%.1f,\"mediane\":%.1f,\"pires\":[",
-                report.averageDelay, report.medianDelay);
-  out += numbers;
+  // Whole tenths, never through printf's %f: a locale set by Qt would write a comma.
+  out += ",\"moyenne\":" + Tenths(report.averageDelay) + ",\"mediane\":" +
+         Tenths(report.medianDelay) + ",\"pires\":[";
   for (std::size_t i = 0; i < report.worst.size(); ++i) {
     const ReportMatch& m = report.matches[report.worst[i]];
     if (i) out += ',';
