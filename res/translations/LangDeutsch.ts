@@ -648,6 +648,82 @@ Nein: er wird hier schreibgeschützt geöffnet.</translation>
         <translation>Wiederhergestellt: %s</translation>
     </message>
     <message>
+        <source>Bilan de la journée</source>
+        <translation>Tagesbilanz</translation>
+    </message>
+    <message>
+        <source>Prévu</source>
+        <translation>Geplant</translation>
+    </message>
+    <message>
+        <source>Réel</source>
+        <translation>Tatsächlich</translation>
+    </message>
+    <message>
+        <source>Retards : %s min en moyenne, %s min médian, sur %s matchs lancés</source>
+        <translation>Verspätungen: %s min im Schnitt, %s min Median, bei %s gestarteten Spielen</translation>
+    </message>
+    <message>
+        <source>Les plus gros retards</source>
+        <translation>Die größten Verspätungen</translation>
+    </message>
+    <message>
+        <source>joueur en retard</source>
+        <translation>Spieler verspätet</translation>
+    </message>
+    <message>
+        <source>court occupé</source>
+        <translation>Platz belegt</translation>
+    </message>
+    <message>
+        <source>%s : prévu %s, lancé %s, %s min de retard</source>
+        <translation>%s: geplant %s, gestartet %s, %s min Verspätung</translation>
+    </message>
+    <message>
+        <source>Durées par format et catégorie</source>
+        <translation>Dauer nach Format und Kategorie</translation>
+    </message>
+    <message>
+        <source>Format %s, %s : %s matchs, %s min en moyenne (de %s à %s min)</source>
+        <translation>Format %s, %s: %s Spiele, %s min im Schnitt (von %s bis %s min)</translation>
+    </message>
+    <message>
+        <source>Walk-overs</source>
+        <translation>Walk-overs</translation>
+    </message>
+    <message>
+        <source>Abandons</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Matchs reportés</source>
+        <translation>Verschobene Spiele</translation>
+    </message>
+    <message>
+        <source>Arrivées tardives</source>
+        <translation>Verspätete Ankünfte</translation>
+    </message>
+    <message>
+        <source>%s (%s) : prévu %s, arrivé %s, %s min de retard</source>
+        <translation>%s (%s): geplant %s, angekommen %s, %s min Verspätung</translation>
+    </message>
+    <message>
+        <source>Encaissements : espèces %s, chèques %s, reste dû %s (%s joueurs)</source>
+        <translation>Einnahmen: bar %s, Schecks %s, noch offen %s (%s Spieler)</translation>
+    </message>
+    <message>
+        <source>aucun</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Bilan de la journée envoyé sur %s</source>
+        <translation>Tagesbilanz an %s gesendet</translation>
+    </message>
+    <message>
+        <source>Impression impossible	Le bilan de la journée n'a pas pu être envoyé sur %s</source>
+        <translation>Drucken nicht möglich	Die Tagesbilanz konnte nicht an %s gesendet werden</translation>
+    </message>
+    <message>
         <source>à déterminer</source>
         <translation>noch offen</translation>
     </message>
@@ -1069,6 +1145,17 @@ Statusleiste</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Enregistrer le bilan en PDF</source>
+        <translation>Bilanz als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Fichiers PDF (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>tressil::CAboutDlg</name>
     <message>
         <source>Tressil - la table du juge-arbitre</source>
@@ -1233,6 +1320,21 @@ Statusleiste</translation>
     <message>
         <source>Les couleurs du planning</source>
         <translation>Die Farben des Spielplans</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CDayReportDlg</name>
+    <message>
+        <source>Imprimer</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Aperçu</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1556,10 @@ Statusleiste</translation>
     <message>
         <source>Affiche du tableau des courts ...</source>
         <translation>Aushang der Platzübersicht ...</translation>
+    </message>
+    <message>
+        <source>Bilan de la journée</source>
+        <translation>Tagesbilanz</translation>
     </message>
     <message>
         <source>&amp;Quitter</source>

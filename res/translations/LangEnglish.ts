@@ -648,6 +648,82 @@ No: it is opened here read-only.</translation>
         <translation>Redone: %s</translation>
     </message>
     <message>
+        <source>Bilan de la journée</source>
+        <translation>Report of the day</translation>
+    </message>
+    <message>
+        <source>Prévu</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Réel</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Retards : %s min en moyenne, %s min médian, sur %s matchs lancés</source>
+        <translation>Delays: %s min on average, %s min median, over %s matches launched</translation>
+    </message>
+    <message>
+        <source>Les plus gros retards</source>
+        <translation>Longest delays</translation>
+    </message>
+    <message>
+        <source>joueur en retard</source>
+        <translation>late player</translation>
+    </message>
+    <message>
+        <source>court occupé</source>
+        <translation>court busy</translation>
+    </message>
+    <message>
+        <source>%s : prévu %s, lancé %s, %s min de retard</source>
+        <translation>%s: planned %s, launched %s, %s min late</translation>
+    </message>
+    <message>
+        <source>Durées par format et catégorie</source>
+        <translation>Durations by format and category</translation>
+    </message>
+    <message>
+        <source>Format %s, %s : %s matchs, %s min en moyenne (de %s à %s min)</source>
+        <translation>Format %s, %s: %s matches, %s min on average (from %s to %s min)</translation>
+    </message>
+    <message>
+        <source>Walk-overs</source>
+        <translation>Walk-overs</translation>
+    </message>
+    <message>
+        <source>Abandons</source>
+        <translation>Retirements</translation>
+    </message>
+    <message>
+        <source>Matchs reportés</source>
+        <translation>Postponed matches</translation>
+    </message>
+    <message>
+        <source>Arrivées tardives</source>
+        <translation>Late arrivals</translation>
+    </message>
+    <message>
+        <source>%s (%s) : prévu %s, arrivé %s, %s min de retard</source>
+        <translation>%s (%s): planned %s, arrived %s, %s min late</translation>
+    </message>
+    <message>
+        <source>Encaissements : espèces %s, chèques %s, reste dû %s (%s joueurs)</source>
+        <translation>Money taken: cash %s, cheques %s, still due %s (%s players)</translation>
+    </message>
+    <message>
+        <source>aucun</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Bilan de la journée envoyé sur %s</source>
+        <translation>Report of the day sent to %s</translation>
+    </message>
+    <message>
+        <source>Impression impossible	Le bilan de la journée n'a pas pu être envoyé sur %s</source>
+        <translation>Cannot print	The report of the day could not be sent to %s</translation>
+    </message>
+    <message>
         <source>à déterminer</source>
         <translation>to be decided</translation>
     </message>
@@ -1069,6 +1145,17 @@ Status bar</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Enregistrer le bilan en PDF</source>
+        <translation>Save the report as PDF</translation>
+    </message>
+    <message>
+        <source>Fichiers PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>tressil::CAboutDlg</name>
     <message>
         <source>Tressil - la table du juge-arbitre</source>
@@ -1233,6 +1320,21 @@ Status bar</translation>
     <message>
         <source>Les couleurs du planning</source>
         <translation>The colours of the planning</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CDayReportDlg</name>
+    <message>
+        <source>Imprimer</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Aperçu</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1556,10 @@ Status bar</translation>
     <message>
         <source>Affiche du tableau des courts ...</source>
         <translation>Court board poster ...</translation>
+    </message>
+    <message>
+        <source>Bilan de la journée</source>
+        <translation>Report of the day</translation>
     </message>
     <message>
         <source>&amp;Quitter</source>

@@ -648,6 +648,82 @@ No: viene aperto qui in sola lettura.</translation>
         <translation>Ripristinato: %s</translation>
     </message>
     <message>
+        <source>Bilan de la journée</source>
+        <translation>Bilancio della giornata</translation>
+    </message>
+    <message>
+        <source>Prévu</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Réel</source>
+        <translation>Effettivo</translation>
+    </message>
+    <message>
+        <source>Retards : %s min en moyenne, %s min médian, sur %s matchs lancés</source>
+        <translation>Ritardi: %s min in media, %s min mediano, su %s partite avviate</translation>
+    </message>
+    <message>
+        <source>Les plus gros retards</source>
+        <translation>I ritardi più lunghi</translation>
+    </message>
+    <message>
+        <source>joueur en retard</source>
+        <translation>giocatore in ritardo</translation>
+    </message>
+    <message>
+        <source>court occupé</source>
+        <translation>campo occupato</translation>
+    </message>
+    <message>
+        <source>%s : prévu %s, lancé %s, %s min de retard</source>
+        <translation>%s: prevista %s, avviata %s, %s min di ritardo</translation>
+    </message>
+    <message>
+        <source>Durées par format et catégorie</source>
+        <translation>Durate per formato e categoria</translation>
+    </message>
+    <message>
+        <source>Format %s, %s : %s matchs, %s min en moyenne (de %s à %s min)</source>
+        <translation>Formato %s, %s: %s partite, %s min in media (da %s a %s min)</translation>
+    </message>
+    <message>
+        <source>Walk-overs</source>
+        <translation>Walk-over</translation>
+    </message>
+    <message>
+        <source>Abandons</source>
+        <translation>Ritiri</translation>
+    </message>
+    <message>
+        <source>Matchs reportés</source>
+        <translation>Partite rinviate</translation>
+    </message>
+    <message>
+        <source>Arrivées tardives</source>
+        <translation>Arrivi in ritardo</translation>
+    </message>
+    <message>
+        <source>%s (%s) : prévu %s, arrivé %s, %s min de retard</source>
+        <translation>%s (%s): prevista %s, arrivato %s, %s min di ritardo</translation>
+    </message>
+    <message>
+        <source>Encaissements : espèces %s, chèques %s, reste dû %s (%s joueurs)</source>
+        <translation>Incassi: contanti %s, assegni %s, ancora dovuto %s (%s giocatori)</translation>
+    </message>
+    <message>
+        <source>aucun</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Bilan de la journée envoyé sur %s</source>
+        <translation>Bilancio della giornata inviato a %s</translation>
+    </message>
+    <message>
+        <source>Impression impossible	Le bilan de la journée n'a pas pu être envoyé sur %s</source>
+        <translation>Stampa impossibile	Il bilancio della giornata non è stato inviato a %s</translation>
+    </message>
+    <message>
         <source>à déterminer</source>
         <translation>da definire</translation>
     </message>
@@ -1069,6 +1145,17 @@ Barra di stato</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Enregistrer le bilan en PDF</source>
+        <translation>Salva il bilancio in PDF</translation>
+    </message>
+    <message>
+        <source>Fichiers PDF (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>tressil::CAboutDlg</name>
     <message>
         <source>Tressil - la table du juge-arbitre</source>
@@ -1233,6 +1320,21 @@ Barra di stato</translation>
     <message>
         <source>Les couleurs du planning</source>
         <translation>I colori del programma</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CDayReportDlg</name>
+    <message>
+        <source>Imprimer</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Aperçu</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1556,10 @@ Barra di stato</translation>
     <message>
         <source>Affiche du tableau des courts ...</source>
         <translation>Locandina del quadro dei campi ...</translation>
+    </message>
+    <message>
+        <source>Bilan de la journée</source>
+        <translation>Bilancio della giornata</translation>
     </message>
     <message>
         <source>&amp;Quitter</source>

@@ -16,6 +16,10 @@ int RunSend(const Args& args);
 int RunPrint(const Args& args);
 int RunPrinters(const Args& args);
 int RunDesk(const Args& args);
+// The day's report as text or JSON; with --pdf, handed to the printing helper.
+int RunReport(const Args& args);
+// The printing helper's report: the same, with the PDF drawn.
+int RunReportPdf(const Args& args);
 int RunCheck(const Args& args);
 // The court board of a stored day: its JSON, or served on the network.
 int RunBoard(const Args& args);

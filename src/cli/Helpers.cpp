@@ -10,6 +10,7 @@
 
 #include "CliCommon.h"
 #include "Commands.h"
+#include "ReportCommand.h"
 #include "model/FileUtil.h"
 
 namespace tressil::cli {
@@ -49,6 +50,14 @@ constexpr const char* kNoPrint = "l'impression n'est pas installée";
 int RunPrint(const Args& args) { return RunHelper(kPrintHelper, kNoPrint, "print", args); }
 int RunPrinters(const Args& args) { return RunHelper(kPrintHelper, kNoPrint, "printers", args); }
 #endif
+int RunReport(const Args& args) {
+  if (!WantsReportPdf(args)) return ReportDay(args, nullptr);
+#ifdef TRESSIL_PRINT
+  return RunHelper(kPrintHelper, kNoPrint, "report", args);
+#else
+  return Fail("le PDF du bilan n'est pas installé");
+#endif
+}
 int RunBoard(const Args& args) {
   return RunHelper("tressil-cli-board", "le tableau des courts n'est pas installé", "board",
                    args);

@@ -12,6 +12,8 @@
 #include "CheckInSheet.h"
 #include "CliCommon.h"
 #include "Commands.h"
+#include "DayReportPage.h"
+#include "ReportCommand.h"
 #include "PrinterList.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
@@ -99,6 +101,18 @@ int RunPrint(const Args& args) {
   }
   std::cout << job.pagesPrinted << "\n";
   return 0;
+}
+
+int RunReportPdf(const Args& args) {
+  if (args.size() == 1 && args[0] == "--help") {
+    std::cout << kReportUsage << "\n";
+    return 0;
+  }
+  std::unique_ptr<QGuiApplication> app;
+  return ReportDay(args, [&app](const DayReport& report, const std::string& path) {
+    app = StartQt();
+    return WriteDayReportPdf(report, QString::fromStdString(path));
+  });
 }
 
 int RunPrinters(const Args& args) {

@@ -12,12 +12,13 @@ int main(int argc, char** argv) {
   try {
     if (name == "print") return tressil::cli::RunPrint(args);
     if (name == "printers") return tressil::cli::RunPrinters(args);
+    if (name == "report") return tressil::cli::RunReportPdf(args);
   } catch (const std::exception& e) {
     std::cerr << "tressil-cli: " << e.what() << "\n";
     return 1;
   }
   std::ostream& out = name == "--help" ? std::cout : std::cerr;
-  out << "usage : tressil-cli-print print|printers ARGUMENTS (lancé par tressil-cli print et "
-         "tressil-cli printers)\n";
+  out << "usage : tressil-cli-print print|printers|report ARGUMENTS (lancé par tressil-cli print, "
+         "printers et report --pdf)\n";
   return name == "--help" ? 0 : 2;
 }

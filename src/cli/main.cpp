@@ -59,6 +59,13 @@ const Command kCommands[] = {
              "      (M : la clé du match, EPREUVE.TABLEAU.BOITE comme \"cle\" dans dump,\n"
              "       ou son indice dans la liste de dump, à partir de 0)",
      tressil::cli::RunDesk},
+    {"report", "report JOUR(.tsl|.pgx) [--json] [--pdf SORTIE.pdf]\n"
+               "                               le bilan de la journée : par court le prévu et le réel,\n"
+               "                               les retards et leur cause, les durées par format et\n"
+               "                               catégorie, WO, abandons, reports, arrivées tardives,\n"
+               "                               encaissements ; en texte, --json en JSON ; --pdf l'écrit\n"
+               "                               aussi en PDF (graphique des courts compris)",
+     tressil::cli::RunReport, "--json --pdf="},
     {"check", "check JOUR.tsl --at \"JJ/MM/AAAA HH:MM\" [--verif N]\n"
               "                               les alertes de la vérification à cette heure",
      tressil::cli::RunCheck},

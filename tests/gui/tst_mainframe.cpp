@@ -56,7 +56,8 @@ class MainFrameTest : public QObject {
                           "&Enregistrer\tCtrl+E", "-", "Im&pression ...\tCtrl+P",
                           QString::fromUtf8("&Aperçu avant impression"),
                           "&Configuration de l'impression ...",
-                          "Affiche du tableau des courts ...", "-", "&Quitter"}));
+                          "Affiche du tableau des courts ...",
+                          QString::fromUtf8("Bilan de la journée"), "-", "&Quitter"}));
     QCOMPARE(MenuTexts(planning->actions()[0]->menu()),
              QStringList({"&Disque amovible ...\tCtrl+D", "Un fichier ...",
                           "&Ma propre machine\tCtrl+F6"}));

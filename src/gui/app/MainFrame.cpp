@@ -306,6 +306,7 @@ void CMainFrame::BuildDocument() {
   handlers_[ID_FILE_PRINT] = printing(&IPrinting::Print);
   handlers_[ID_FILE_PRINT_PREVIEW] = printing(&IPrinting::Preview);
   handlers_[ID_SEND_FAX] = printing(&IPrinting::Fax);
+  handlers_[ID_DAY_REPORT] = printing(&IPrinting::ShowDayReport);
   handlers_[ID_BOARD_SHOW] = [this] {
     if (IBoard* board = Board()) board->ShowOnScreen();
   };
@@ -472,6 +473,7 @@ void CMainFrame::BuildMenus() {
   AddCommand(planning, ID_FILE_PRINT_PREVIEW, tr("&Aperçu avant impression"));
   AddCommand(planning, ID_FILE_PRINT_SETUP, tr("&Configuration de l'impression ..."));
   AddCommand(planning, ID_BOARD_POSTER, tr("Affiche du tableau des courts ..."));
+  AddCommand(planning, ID_DAY_REPORT, tr("Bilan de la journée"));
   planning->addSeparator();
   AddCommand(planning, ID_APP_EXIT, tr("&Quitter"));
 
@@ -635,6 +637,7 @@ void CMainFrame::UpdateCommandUI() {
       case ID_FILE_PRINT_SETUP:
       case ID_FILE_PRINT_PREVIEW:
       case ID_BOARD_POSTER:
+      case ID_DAY_REPORT:
         enabled = print_ != nullptr;
         break;
       case ID_CLEAR_MESSAGES:

@@ -29,6 +29,8 @@ class IPrinting {
   virtual void Print() = 0;
   virtual void Preview() = 0;
   virtual void Fax() = 0;
+  // The day's report in a window of its own, with its print, preview and PDF buttons.
+  virtual void ShowDayReport() = 0;
   // The board's poster (its address and QR code) in the preview.
   virtual void PreviewBoardPoster(const QString& tournament, const QString& address,
                                   const QImage& code) = 0;

@@ -1,5 +1,6 @@
 #include "comm/PrintCommand.h"
 
+#include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -8,7 +9,9 @@
 #include "CheckInSheet.h"
 #include "PrinterList.h"
 #include "app/MessageList.h"
+#include "DayReportPage.h"
 #include "comm/BoardPoster.h"
+#include "comm/DayReportDlg.h"
 #include "controls/QtStrings.h"
 #include "document/TressilDoc.h"
 #include "text/Strings.h"
@@ -33,6 +36,11 @@ CPrintCommand::CPrintCommand(QWidget* mainWindow, CTressilDoc& doc, CMessageList
     dialog.exec();
   };
   askPageSetup = [this](QPrinter& printer) { QPageSetupDialog(&printer, mainWindow_).exec(); };
+  askReportPdf = [this] {
+    return QFileDialog::getSaveFileName(mainWindow_, QObject::tr("Enregistrer le bilan en PDF"),
+                                        QString(), QObject::tr("Fichiers PDF (*.pdf)"));
+  };
+  showReport = [](QDialog& dialog) { dialog.exec(); };
 }
 
 CPrintCommand::~CPrintCommand() = default;
@@ -89,6 +97,47 @@ void CPrintCommand::PreviewBoardPoster(const QString& tournament, const QString&
   PreviewPoster([&](QPrinter& printer) {
     return PrintBoardPoster(printer, tournament, address, code);
   });
+}
+
+void CPrintCommand::ShowDayReport() {
+  CDayReportDlg dialog(*this, BuildDayReport(doc_.tournoi, doc_.matches, doc_.joueurs),
+                       mainWindow_);
+  showReport(dialog);
+}
+
+void CPrintCommand::PrintReport(const DayReport& report) {
+  QPrinter& printer = Printer();
+  CDayReportPage layout;
+  layout.Setup(printer, QSize(printer.width(), printer.height()), report);
+  if (!askPrint(printer, layout.PageCount())) return;
+  ReportPageOptions options;
+  options.monochrome = printer.colorMode() == QPrinter::GrayScale;
+  const ReportJob job = PrintDayReport(printer, report, options);
+  const QString where =
+      printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+  messages_.AddMessage(job.ok ? ICON_INFO : ICON_ERROR,
+                       CCheckInSheet::FillText(
+                           LoadQString(job.ok ? IDS_REPORT_PRINTED : IDS_REPORT_PRINT_FAILED),
+                           where));
+}
+
+void CPrintCommand::PreviewReport(const DayReport& report) {
+  showPreview(Printer(), [this, &report](QPrinter* printer) {
+    if (!printer) return;
+    ReportPageOptions options;
+    options.preview = true;
+    options.monochrome = printer->colorMode() == QPrinter::GrayScale;
+    PrintDayReport(*printer, report, options);
+  });
+}
+
+void CPrintCommand::SaveReportPdf(const DayReport& report) {
+  const QString path = askReportPdf();
+  if (path.isEmpty()) return;
+  const bool ok = WriteDayReportPdf(report, path);
+  messages_.AddMessage(ok ? ICON_INFO : ICON_ERROR,
+                       CCheckInSheet::FillText(
+                           LoadQString(ok ? IDS_REPORT_PRINTED : IDS_REPORT_PRINT_FAILED), path));
 }
 
 SheetJob CPrintCommand::Draw(QPrinter& printer, bool fax, bool preview, int from, int to) {

@@ -9,6 +9,7 @@
 #include "PrinterList.h"
 #include "comm/Pieces.h"
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -17,6 +18,7 @@ namespace tressil {
 class CMessageList;
 class CTressilDoc;
 struct SheetJob;
+struct DayReport;
 
 // The printing piece's command: made when printing is first needed, it lists the printers
 // once for the run.
@@ -45,6 +47,13 @@ class CPrintCommand : public IPrinting {
   void Fax() override;
   void PreviewBoardPoster(const QString& tournament, const QString& address,
                           const QImage& code) override;
+  // Builds the day's report and shows it; its buttons call the three below.
+  void ShowDayReport() override;
+  // The report on the desk's printer, after the print dialog.
+  void PrintReport(const DayReport& report);
+  void PreviewReport(const DayReport& report);
+  // Asks where, then writes the report as a PDF.
+  void SaveReportPdf(const DayReport& report);
   // A one-page A4 portrait poster drawn by `paint` on a printer of its own (the desk's
   // page layout stays): the preview, from which it is printed or saved as PDF.
   void PreviewPoster(const std::function<bool(QPrinter&)>& paint);
@@ -54,6 +63,10 @@ class CPrintCommand : public IPrinting {
   // Shows the preview; `paint` draws the sheet on the printer it is given.
   std::function<void(QPrinter&, const std::function<void(QPrinter*)>& paint)> showPreview;
   std::function<void(QPrinter&)> askPageSetup;
+  // The PDF file the report goes to; "" when the user cancels.
+  std::function<QString()> askReportPdf;
+  // Shows the report's dialog (modal).
+  std::function<void(QDialog&)> showReport;
 
  private:
   // Asks, prints the pages chosen and says in the messages list where the sheet went.
