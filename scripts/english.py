@@ -114,7 +114,6 @@ EN = {
 241: "Cancel",
 242: "OK",
 243: "Apply",
-# The court board's page; 487 is its language code.
 32771: "Change the options of Tressil\nOptions",
 32772: "Check in the selected player\nPlayer arrived",
 32773: "Clear the list of messages\nClear the messages",
@@ -173,6 +172,7 @@ EN = {
 326: "Amount refused: two decimals at most",
 327: "Amount refused: at most %s, the file does not keep a larger amount exactly",
 328: "%s %s?",
+530: "%02d/%02d/%d",
 57344: "Tressil",
 57345: "Ready",
 57600: "Empty the planning\nNew",

@@ -51,7 +51,7 @@ Trotzdem importieren?</translation>
     </message>
     <message>
         <source>Enregistrer les modifications apportées à</source>
-        <translation>Änderungen speichern:</translation>
+        <translation>Änderungen am</translation>
     </message>
     <message>
         <source>Juge Arbitre</source>
@@ -267,7 +267,7 @@ Trotzdem importieren?</translation>
     </message>
     <message>
         <source>Date invalide (format correct JJ/MM/AAAA ou AAAA)</source>
-        <translation>Ungültiges Datum (korrektes Format TT/MM/JJJJ oder JJJJ)</translation>
+        <translation>Ungültiges Datum (richtig: TT.MM.JJJJ, TT/MM/JJJJ oder JJJJ)</translation>
     </message>
     <message>
         <source>La valeur doit être comprise entre %d et %d</source>
@@ -379,7 +379,7 @@ Trotzdem importieren?</translation>
     </message>
     <message>
         <source>MATCH REPORTE</source>
-        <translation>SPIEL VERSCHOBEN</translation>
+        <translation>MATCH VERSCHOBEN</translation>
     </message>
     <message>
         <source>[%s] Prévenu</source>
@@ -447,7 +447,7 @@ Trotzdem importieren?</translation>
     </message>
     <message>
         <source>Le post-it n'a pas été ajouté. Voulez-vous réellement fermer</source>
-        <translation>Das Post-it wurde nicht hinzugefügt. Wirklich schliessen</translation>
+        <translation>Das Post-it wurde nicht hinzugefügt. Trotzdem schliessen?</translation>
     </message>
     <message>
         <source>%s - terminé à %s</source>
@@ -597,7 +597,7 @@ Nein: er wird hier schreibgeschützt geöffnet.</translation>
     </message>
     <message>
         <source>%s %s ?</source>
-        <translation>%s %s?</translation>
+        <translation>%s %s speichern?</translation>
     </message>
     <message>
         <source>arrivée de %s</source>
@@ -646,6 +646,10 @@ Nein: er wird hier schreibgeschützt geöffnet.</translation>
     <message>
         <source>Rétabli : %s</source>
         <translation>Wiederhergestellt: %s</translation>
+    </message>
+    <message>
+        <source>%02d/%02d/%d</source>
+        <translation>%02d.%02d.%d</translation>
     </message>
     <message>
         <source>Modifier les options de Tressil
@@ -1468,7 +1472,7 @@ Statusleiste</translation>
     </message>
     <message>
         <source>&amp;Match</source>
-        <translation>Spi&amp;el</translation>
+        <translation>&amp;Match</translation>
     </message>
     <message>
         <source>Annuler</source>

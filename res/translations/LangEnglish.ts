@@ -648,6 +648,10 @@ No: it is opened here read-only.</translation>
         <translation>Redone: %s</translation>
     </message>
     <message>
+        <source>%02d/%02d/%d</source>
+        <translation>%02d/%02d/%d</translation>
+    </message>
+    <message>
         <source>Modifier les options de Tressil
 Options</source>
         <translation>Change the options of Tressil

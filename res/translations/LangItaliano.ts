@@ -51,7 +51,7 @@ Vuoi importarlo comunque?</translation>
     </message>
     <message>
         <source>Enregistrer les modifications apportées à</source>
-        <translation>Salvare le modifiche:</translation>
+        <translation>Salvare le modifiche al</translation>
     </message>
     <message>
         <source>Juge Arbitre</source>
@@ -648,6 +648,10 @@ No: viene aperto qui in sola lettura.</translation>
         <translation>Ripristinato: %s</translation>
     </message>
     <message>
+        <source>%02d/%02d/%d</source>
+        <translation>%02d/%02d/%d</translation>
+    </message>
+    <message>
         <source>Modifier les options de Tressil
 Options</source>
         <translation>Modifica le opzioni di Tressil
@@ -657,7 +661,7 @@ Opzioni</translation>
         <source>Pointer l'arrivée du joueur sélectionné
 Joueur arrivé</source>
         <translation>Segna l'arrivo del giocatore selezionato
-Giocatore arrivato</translation>
+Arrivo giocatore</translation>
     </message>
     <message>
         <source>Effacer la liste des messages
@@ -1215,7 +1219,7 @@ Barra di stato</translation>
     </message>
     <message>
         <source>Joueur arrivé</source>
-        <translation>Giocatore arrivato</translation>
+        <translation>Arrivo giocatore</translation>
     </message>
     <message>
         <source>Matches en attente</source>
@@ -1480,7 +1484,7 @@ Barra di stato</translation>
     </message>
     <message>
         <source>&amp;Joueur arrivé</source>
-        <translation>&amp;Giocatore arrivato</translation>
+        <translation>&amp;Arrivo giocatore</translation>
     </message>
     <message>
         <source>&amp;Fiche joueur ...	Ctrl+J</source>
@@ -1973,15 +1977,15 @@ Barra di stato</translation>
     </message>
     <message>
         <source>reporté</source>
-        <translation>rinviata</translation>
+        <translation>rinviato</translation>
     </message>
     <message>
         <source>terminé, vainqueur %1, %2</source>
-        <translation>terminata, vincitore %1, %2</translation>
+        <translation>terminato, vincitore %1, %2</translation>
     </message>
     <message>
         <source>terminé, %1</source>
-        <translation>terminata, %1</translation>
+        <translation>terminato, %1</translation>
     </message>
     <message>
         <source>en cours depuis %1</source>
@@ -1993,15 +1997,15 @@ Barra di stato</translation>
     </message>
     <message>
         <source>prévu</source>
-        <translation>prevista</translation>
+        <translation>previsto</translation>
     </message>
     <message>
         <source>%1 arrivé à %2</source>
-        <translation>%1 arrivato alle %2</translation>
+        <translation>%1: arrivo alle %2</translation>
     </message>
     <message>
         <source>&amp;Joueur arrivé</source>
-        <translation>&amp;Giocatore arrivato</translation>
+        <translation>&amp;Arrivo giocatore</translation>
     </message>
     <message>
         <source>&amp;Fiche joueur ...	Ctrl+J</source>

@@ -12,6 +12,7 @@
 #include "model/Joueurs.h"
 #include "model/Matches.h"
 #include "model/Tournoi.h"
+#include "text/ShownDate.h"
 
 namespace tressil {
 namespace {
@@ -321,7 +322,7 @@ std::string Json(const Day& day, std::uint64_t version, const LocalTime& now) {
   out += ',';
   Str(out, "club", day.tournoi.clubNom);
   out += ',';
-  Str(out, "date", day.tournoi.date);
+  Str(out, "date", ShownDate(day.tournoi.date));
   out += ',';
   Str(out, "genere", FormatHHMM(now));
   out += ",\"textes\":";

@@ -166,6 +166,7 @@ const std::unordered_map<int, const char*>& Table() {
     {326, "Montant refusé : deux décimales au plus"},
     {327, "Montant refusé : au plus %s, le fichier ne garde pas exactement un montant plus grand"},
     {328, "%s %s ?"},
+    {530, "%02d/%02d/%d"},
     {32771, "Modifier les options de Tressil\nOptions"},
     {32772, "Pointer l'arrivée du joueur sélectionné\nJoueur arrivé"},
     {32773, "Effacer la liste des messages\nEffacer les messages"},

@@ -147,6 +147,7 @@ enum StringId : int {
   IDS_AMOUNT_DECIMALS = 326,
   IDS_AMOUNT_TOO_LARGE = 327,
   IDS_SAVE_CHANGES_QUESTION = 328,  // 136 and the day's title, as a question
+  IDS_SHOWN_DATE = 530,             // a date shown: day, month, year
   IDS_APP_NAME = 57344,
   IDS_READY = 57345,  // the status bar's idle text
   IDS_OPEN_FAILED = 61697,
