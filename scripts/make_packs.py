@@ -4,8 +4,13 @@
 src/core/board/BoardTexts.cpp and the interface texts that lupdate finds in src/gui, each
 translated from one table per language (english.py, italiano.py, deutsch.py).
 
-Run it after adding or changing a text. A pack whose table lacks a text, or whose text takes
-other printf conversions than the French one, is not written and the script fails naming it.
+Run it after adding or changing a text. A numbered string or a board text is written in its
+table with the French it was translated from: `136: ("Enregistrer les modifications apportées
+à", "Save the changes made to"),`. A pack whose table lacks a text, holds a French that is no
+longer the sources' (the text changed since it was translated: check the translation, then
+copy the new French), or whose text takes other printf conversions than the French one, is
+not written and the script fails naming it. Tables in the old format (the translation alone)
+are brought to this one by convert_tables.py.
   make_packs.py            every pack
   make_packs.py Deutsch    only the packs named"""
 import os
@@ -129,16 +134,36 @@ def problems(french, text):
 def build(name, lang, strings, board, gui, table, board_texts, contexts):
     """Writes Lang<name>.ts; returns the list of faults (nothing is written when there are any)."""
     faults = []
+    def check(name, french, entry):
+        """The translation of `entry` (French as translated, translation), or None."""
+        if not isinstance(entry, tuple) or len(entry) != 2:
+            faults.append(f'{name}: not (French, translation): run convert_tables.py')
+            return None
+        if entry[0] != french:
+            faults.append(f'{name}: the French changed since it was translated: '
+                          f'was {entry[0]!r}, now {french!r}')
+            return None
+        if (p := problems(french, entry[1])):
+            faults.append(f'{name}: {p}')
+            return None
+        return entry[1]
+
+    translated = {}
     for k in sorted(table):
         if k not in strings:
             faults.append(f'id {k}: no text')
-        elif (p := problems(table[k], strings[k])):
-            faults.append(f'id {k}: {p}')
+        else:
+            translated[k] = check(f'id {k}', table[k], strings[k])
+    for k in sorted(set(strings) - set(table)):
+        faults.append(f'id {k}: not in the string table any more')
+    translated_board = {}
     for k in board_texts:
         if k not in board:
             faults.append(f'board {k}: no text')
-        elif (p := problems(board_texts[k], board[k])):
-            faults.append(f'board {k}: {p}')
+        else:
+            translated_board[k] = check(f'board {k}', board_texts[k], board[k])
+    for k in sorted(set(board) - set(board_texts)):
+        faults.append(f'board {k}: not in the board table any more')
     for _, sources in contexts:
         for s in sources:
             if s not in gui:
@@ -159,8 +184,8 @@ def build(name, lang, strings, board, gui, table, board_texts, contexts):
                         '    </message>'])
         out.append('</context>')
 
-    context('Strings', [(table[k], strings[k]) for k in sorted(table)])
-    context('Board', [(board_texts[k], board[k]) for k in board_texts])
+    context('Strings', [(table[k], translated[k]) for k in sorted(table)])
+    context('Board', [(board_texts[k], translated_board[k]) for k in board_texts])
     for ctx_name, sources in contexts:
         context(ctx_name, [(s, gui[s]) for s in sources])
     out.append('</TS>')
