@@ -1,10 +1,16 @@
 #!/usr/bin/env python3
 """Builds the language packs res/translations/Lang<Name>.ts: the string table (context
-"Strings") from src/core/text/Strings.cpp and the interface texts that lupdate finds in
-src/gui, each translated from one table per language (english.py, italiano.py, deutsch.py).
+"Strings") from src/core/text/Strings.cpp, the court board's texts (context "Board") from
+src/core/board/BoardTexts.cpp and the interface texts that lupdate finds in src/gui, each
+translated from one table per language (english.py, italiano.py, deutsch.py).
 
-Run it after adding or changing a text. A pack whose table lacks a text, or whose text takes
-other printf conversions than the French one, is not written and the script fails naming it.
+Run it after adding or changing a text. A numbered string or a board text is written in its
+table with the French it was translated from: `136: ("Enregistrer les modifications apportées
+à", "Save the changes made to"),`. A pack whose table lacks a text, holds a French that is no
+longer the sources' (the text changed since it was translated: check the translation, then
+copy the new French), or whose text takes other printf conversions than the French one, is
+not written and the script fails naming it. Tables in the old format (the translation alone)
+are brought to this one by convert_tables.py.
   make_packs.py            every pack
   make_packs.py Deutsch    only the packs named"""
 import os
@@ -20,12 +26,12 @@ import deutsch
 import english
 import italiano
 
-# Pack name (the options sheet lists it as is), language code, string table by id,
-# interface texts by French source.
+# Pack name (the options sheet lists it as is), language code, string table by id, board
+# texts by key, interface texts by French source.
 PACKS = [
-    ('English', 'en', english.EN, english.EN_GUI),
-    ('Italiano', 'it', italiano.IT, italiano.IT_GUI),
-    ('Deutsch', 'de', deutsch.DE, deutsch.DE_GUI),
+    ('English', 'en', english.EN, english.EN_BOARD, english.EN_GUI),
+    ('Italiano', 'it', italiano.IT, italiano.IT_BOARD, italiano.IT_GUI),
+    ('Deutsch', 'de', deutsch.DE, deutsch.DE_BOARD, deutsch.DE_GUI),
 ]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -84,6 +90,18 @@ def string_table():
     return table
 
 
+def board_table():
+    """{key: French} of the court board's page."""
+    src = open(os.path.join(ROOT, 'src/core/board/BoardTexts.cpp'), encoding='utf-8').read()
+    table = {}
+    for m in re.finditer(r'^\s*\{"(\w+)",\s*"((?:[^"\\]|\\.)*)"\},', src, re.M):
+        table[m.group(1)] = m.group(2).encode('utf-8').decode('unicode_escape').encode(
+            'latin-1').decode('utf-8')
+    if not table:
+        sys.exit('no board texts found in src/core/board/BoardTexts.cpp')
+    return table
+
+
 def interface_texts():
     """[(context, [source, ...])] in lupdate's order."""
     with tempfile.TemporaryDirectory() as tmp:
@@ -113,14 +131,39 @@ def problems(french, text):
     return None
 
 
-def build(name, lang, strings, gui, table, contexts):
+def build(name, lang, strings, board, gui, table, board_texts, contexts):
     """Writes Lang<name>.ts; returns the list of faults (nothing is written when there are any)."""
     faults = []
+    def check(name, french, entry):
+        """The translation of `entry` (French as translated, translation), or None."""
+        if not isinstance(entry, tuple) or len(entry) != 2:
+            faults.append(f'{name}: not (French, translation): run convert_tables.py')
+            return None
+        if entry[0] != french:
+            faults.append(f'{name}: the French changed since it was translated: '
+                          f'was {entry[0]!r}, now {french!r}')
+            return None
+        if (p := problems(french, entry[1])):
+            faults.append(f'{name}: {p}')
+            return None
+        return entry[1]
+
+    translated = {}
     for k in sorted(table):
         if k not in strings:
             faults.append(f'id {k}: no text')
-        elif (p := problems(table[k], strings[k])):
-            faults.append(f'id {k}: {p}')
+        else:
+            translated[k] = check(f'id {k}', table[k], strings[k])
+    for k in sorted(set(strings) - set(table)):
+        faults.append(f'id {k}: not in the string table any more')
+    translated_board = {}
+    for k in board_texts:
+        if k not in board:
+            faults.append(f'board {k}: no text')
+        else:
+            translated_board[k] = check(f'board {k}', board_texts[k], board[k])
+    for k in sorted(set(board) - set(board_texts)):
+        faults.append(f'board {k}: not in the board table any more')
     for _, sources in contexts:
         for s in sources:
             if s not in gui:
@@ -141,7 +184,8 @@ def build(name, lang, strings, gui, table, contexts):
                         '    </message>'])
         out.append('</context>')
 
-    context('Strings', [(table[k], strings[k]) for k in sorted(table)])
+    context('Strings', [(table[k], translated[k]) for k in sorted(table)])
+    context('Board', [(board_texts[k], translated_board[k]) for k in board_texts])
     for ctx_name, sources in contexts:
         context(ctx_name, [(s, gui[s]) for s in sources])
     out.append('</TS>')
@@ -157,19 +201,20 @@ def main(argv):
     if unknown:
         sys.exit(f'unknown pack(s) {sorted(unknown)}; packs: {[p[0] for p in PACKS]}')
     table = string_table()
+    board_texts = board_table()
     contexts = interface_texts()
     failed = False
-    for name, lang, strings, gui in PACKS:
+    for name, lang, strings, board, gui in PACKS:
         if name not in wanted:
             continue
-        faults = build(name, lang, strings, gui, table, contexts)
+        faults = build(name, lang, strings, board, gui, table, board_texts, contexts)
         if faults:
             failed = True
             print(f'Lang{name}.ts not written:', file=sys.stderr)
             for fault in faults:
                 print(f'  {fault}', file=sys.stderr)
         else:
-            print(f'Lang{name}.ts: {len(table)} strings, '
+            print(f'Lang{name}.ts: {len(table)} strings, {len(board_texts)} board texts, '
                   f'{sum(len(s) for _, s in contexts)} interface texts')
     return 1 if failed else 0
 

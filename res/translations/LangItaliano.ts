@@ -51,7 +51,7 @@ Vuoi importarlo comunque?</translation>
     </message>
     <message>
         <source>Enregistrer les modifications apportées à</source>
-        <translation>Salvare le modifiche:</translation>
+        <translation>Salvare le modifiche al</translation>
     </message>
     <message>
         <source>Juge Arbitre</source>
@@ -724,116 +724,8 @@ No: viene aperto qui in sola lettura.</translation>
         <translation>Stampa impossibile	Il bilancio della giornata non è stato inviato a %s</translation>
     </message>
     <message>
-        <source>à déterminer</source>
-        <translation>da definire</translation>
-    </message>
-    <message>
-        <source>horaire à venir</source>
-        <translation>orario da definire</translation>
-    </message>
-    <message>
-        <source>Horaire à venir</source>
-        <translation>Orario da definire</translation>
-    </message>
-    <message>
-        <source>pas avant %s</source>
-        <translation>non prima delle %s</translation>
-    </message>
-    <message>
-        <source>Pas avant %s</source>
-        <translation>Non prima delle %s</translation>
-    </message>
-    <message>
-        <source>Tableau des courts</source>
-        <translation>Quadro dei campi</translation>
-    </message>
-    <message>
-        <source>mis à jour à %s</source>
-        <translation>aggiornato alle %s</translation>
-    </message>
-    <message>
-        <source>Sur les courts</source>
-        <translation>In campo</translation>
-    </message>
-    <message>
-        <source>Libre</source>
-        <translation>Libero</translation>
-    </message>
-    <message>
-        <source>En cours depuis %s</source>
-        <translation>In corso dalle %s</translation>
-    </message>
-    <message>
-        <source>Ensuite</source>
-        <translation>A seguire</translation>
-    </message>
-    <message>
-        <source>Aucun court.</source>
-        <translation>Nessun campo.</translation>
-    </message>
-    <message>
-        <source>Résultats</source>
-        <translation>Risultati</translation>
-    </message>
-    <message>
-        <source>Aucun résultat pour l'instant.</source>
-        <translation>Ancora nessun risultato.</translation>
-    </message>
-    <message>
-        <source>Où je joue ?</source>
-        <translation>Dove gioco?</translation>
-    </message>
-    <message>
-        <source>En cours sur %s depuis %s</source>
-        <translation>In corso su %s dalle %s</translation>
-    </message>
-    <message>
-        <source>Match reporté</source>
-        <translation>Incontro rinviato</translation>
-    </message>
-    <message>
-        <source>Terminé</source>
-        <translation>Terminato</translation>
-    </message>
-    <message>
-        <source>Tapez une partie de votre nom.</source>
-        <translation>Scrivete una parte del vostro nome.</translation>
-    </message>
-    <message>
-        <source>Aucun joueur trouvé.</source>
-        <translation>Nessun giocatore trovato.</translation>
-    </message>
-    <message>
-        <source>Gagné</source>
-        <translation>Vinto</translation>
-    </message>
-    <message>
-        <source>Perdu</source>
-        <translation>Perso</translation>
-    </message>
-    <message>
-        <source>Joué</source>
-        <translation>Giocato</translation>
-    </message>
-    <message>
-        <source>%s contre %s</source>
-        <translation>%s contro %s</translation>
-    </message>
-    <message>
-        <source>… précisez le nom.</source>
-        <translation>… precisate il nome.</translation>
-    </message>
-    <message>
-        <source>Votre nom</source>
-        <translation>Il vostro nome</translation>
-    </message>
-    <message>
-        <source>Connexion perdue, nouvel essai dans 10 s.</source>
-        <translation>Connessione persa, nuovo tentativo tra 10 s.</translation>
-    </message>
-    <message>
-        <source>fr</source>
-        <translation>it</translation>
+        <source>%02d/%02d/%d</source>
+        <translation>%02d/%02d/%d</translation>
     </message>
     <message>
         <source>Modifier les options de Tressil
@@ -845,7 +737,7 @@ Opzioni</translation>
         <source>Pointer l'arrivée du joueur sélectionné
 Joueur arrivé</source>
         <translation>Segna l'arrivo del giocatore selezionato
-Giocatore arrivato</translation>
+Arrivo giocatore</translation>
     </message>
     <message>
         <source>Effacer la liste des messages
@@ -1046,6 +938,125 @@ Barra di stato</translation>
     <message>
         <source>Impossible d'enregistrer le document.</source>
         <translation>Impossibile salvare il documento.</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Tableau des courts</source>
+        <translation>Quadro dei campi</translation>
+    </message>
+    <message>
+        <source>mis à jour à %s</source>
+        <translation>aggiornato alle %s</translation>
+    </message>
+    <message>
+        <source>Aucun planning ouvert.</source>
+        <translation>Nessun programma aperto.</translation>
+    </message>
+    <message>
+        <source>Sur les courts</source>
+        <translation>In campo</translation>
+    </message>
+    <message>
+        <source>Libre</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>En cours depuis %s</source>
+        <translation>In corso dalle %s</translation>
+    </message>
+    <message>
+        <source>Ensuite</source>
+        <translation>A seguire</translation>
+    </message>
+    <message>
+        <source>horaire à venir</source>
+        <translation>orario da definire</translation>
+    </message>
+    <message>
+        <source>pas avant %s</source>
+        <translation>non prima delle %s</translation>
+    </message>
+    <message>
+        <source>Aucun court.</source>
+        <translation>Nessun campo.</translation>
+    </message>
+    <message>
+        <source>à déterminer</source>
+        <translation>da definire</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>Aucun résultat pour l'instant.</source>
+        <translation>Ancora nessun risultato.</translation>
+    </message>
+    <message>
+        <source>Où je joue ?</source>
+        <translation>Dove gioco?</translation>
+    </message>
+    <message>
+        <source>Votre nom</source>
+        <translation>Il vostro nome</translation>
+    </message>
+    <message>
+        <source>Tapez une partie de votre nom.</source>
+        <translation>Scrivete una parte del vostro nome.</translation>
+    </message>
+    <message>
+        <source>Aucun joueur trouvé.</source>
+        <translation>Nessun giocatore trovato.</translation>
+    </message>
+    <message>
+        <source>… précisez le nom.</source>
+        <translation>… precisate il nome.</translation>
+    </message>
+    <message>
+        <source>En cours sur %s depuis %s</source>
+        <translation>In corso su %s dalle %s</translation>
+    </message>
+    <message>
+        <source>Horaire à venir</source>
+        <translation>Orario da definire</translation>
+    </message>
+    <message>
+        <source>Pas avant %s</source>
+        <translation>Non prima delle %s</translation>
+    </message>
+    <message>
+        <source>Match reporté</source>
+        <translation>Incontro rinviato</translation>
+    </message>
+    <message>
+        <source>Terminé</source>
+        <translation>Terminato</translation>
+    </message>
+    <message>
+        <source>Gagné</source>
+        <translation>Vinto</translation>
+    </message>
+    <message>
+        <source>Perdu</source>
+        <translation>Perso</translation>
+    </message>
+    <message>
+        <source>Joué</source>
+        <translation>Giocato</translation>
+    </message>
+    <message>
+        <source>%s contre %s</source>
+        <translation>%s contro %s</translation>
+    </message>
+    <message>
+        <source>Connexion perdue, nouvel essai dans 10 s.</source>
+        <translation>Connessione persa, nuovo tentativo tra 10 s.</translation>
+    </message>
+    <message>
+        <source>fr</source>
+        <translation>it</translation>
     </message>
 </context>
 <context>
@@ -1295,7 +1306,7 @@ Barra di stato</translation>
     </message>
     <message>
         <source>Joueur arrivé</source>
-        <translation>Giocatore arrivato</translation>
+        <translation>Arrivo giocatore</translation>
     </message>
     <message>
         <source>Matches en attente</source>
@@ -1579,7 +1590,7 @@ Barra di stato</translation>
     </message>
     <message>
         <source>&amp;Joueur arrivé</source>
-        <translation>&amp;Giocatore arrivato</translation>
+        <translation>&amp;Arrivo giocatore</translation>
     </message>
     <message>
         <source>&amp;Fiche joueur ...	Ctrl+J</source>
@@ -2072,15 +2083,15 @@ Barra di stato</translation>
     </message>
     <message>
         <source>reporté</source>
-        <translation>rinviata</translation>
+        <translation>rinviato</translation>
     </message>
     <message>
         <source>terminé, vainqueur %1, %2</source>
-        <translation>terminata, vincitore %1, %2</translation>
+        <translation>terminato, vincitore %1, %2</translation>
     </message>
     <message>
         <source>terminé, %1</source>
-        <translation>terminata, %1</translation>
+        <translation>terminato, %1</translation>
     </message>
     <message>
         <source>en cours depuis %1</source>
@@ -2092,15 +2103,15 @@ Barra di stato</translation>
     </message>
     <message>
         <source>prévu</source>
-        <translation>prevista</translation>
+        <translation>previsto</translation>
     </message>
     <message>
         <source>%1 arrivé à %2</source>
-        <translation>%1 arrivato alle %2</translation>
+        <translation>%1: arrivo alle %2</translation>
     </message>
     <message>
         <source>&amp;Joueur arrivé</source>
-        <translation>&amp;Giocatore arrivato</translation>
+        <translation>&amp;Arrivo giocatore</translation>
     </message>
     <message>
         <source>&amp;Fiche joueur ...	Ctrl+J</source>

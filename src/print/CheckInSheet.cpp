@@ -11,6 +11,7 @@
 #include "model/Matches.h"
 #include "model/Tournoi.h"
 #include "text/Strings.h"
+#include "text/ShownDate.h"
 
 namespace tressil {
 namespace {
@@ -132,7 +133,7 @@ void CCheckInSheet::DrawHeader(QPainter& p, const CTournoi& tournoi) const {
   Text(p, 1, 13, Q(tournoi.nom), kBody, Black());
   Text(p, 3, 13, Q(tournoi.clubNom), kBody, Black());
   Fill(p, QRect(left_, Y(5), right_ - left_, Y(8) - Y(5)), Band());
-  Text(p, 5, 2, Q(tournoi.date), kDate, White());
+  Text(p, 5, 2, Q(ShownDate(tournoi.date)), kDate, White());
   const std::pair<int, int> headings[] = {{0, IDS_SHEET_TIME},     {1, IDS_SHEET_EVENT},
                                           {2, IDS_SHEET_PLAYER_A}, {8, IDS_SHEET_PLAYER_B},
                                           {14, IDS_SHEET_SCORE},   {15, IDS_SHEET_NEXT}};
@@ -225,7 +226,7 @@ void CCheckInSheet::DrawRows(QPainter& p, const CMatches& matches, const CJoueur
       Text(p, l1, 14, Str(IDS_SHEET_POSTPONED), kBold, Postponed());
     } else {
       Text(p, l1, 14, Q(m.boite.score), kBold, Black());
-      const QString next = (Q(m.prochain.date) + " " + Q(m.prochain.heure)).trimmed();
+      const QString next = (Q(ShownDate(m.prochain.date)) + " " + Q(m.prochain.heure)).trimmed();
       Text(p, l1 + 1, 15, next, kBody, Black());
       Text(p, l1, 15,
            FillText(Str(IDS_SHEET_WARNED), m.boite.bPrevenu ? QStringLiteral("X") : QStringLiteral("  ")),

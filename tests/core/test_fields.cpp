@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "rules/Fields.h"
+#include "text/ShownDate.h"
+#include "text/Strings.h"
 
 using namespace tressil;
 
@@ -109,6 +111,10 @@ TEST(FieldDate, Table) {
       {"10/-1/1990", 1980, false, "10/-1/1990", 1980},
       {"10/13/1990", 1980, false, "10/13/1990", 1980},
       {"10/10/2051", 1980, false, "10/10/2051", 1980},
+      // Typed the German way: kept the day's way.
+      {"16.12.2026", -1, true, "16/12/2026", 2026},
+      {"5.3.85", -1, true, "05/03/1985", 1985},
+      {"32.01.1990", 1980, false, "32.01.1990", 1980},
       // Any other shape.
       {"12/1990", 1980, false, "12/1990", -1},
       {"abc", 1980, false, "abc", -1},
@@ -224,7 +230,7 @@ TEST(FieldKeys, FiltersTable) {
       {FieldKeys::LettersDigits, "azAZ09", " /.-,%"},
       {FieldKeys::Digits, "0189", "aA /.,-"},
       {FieldKeys::Phone, "09 .", "a/,-+"},
-      {FieldKeys::Date, "09/", "a .,-"},
+      {FieldKeys::Date, "09/.", "a ,-"},
       {FieldKeys::Amount, "09,-.", "a /+"},
       {FieldKeys::Score, "09 /", "a.,-"},
   };
@@ -286,3 +292,51 @@ TEST(FieldFederations, ByType) {
 }
 
 }  // namespace
+
+// What the desk shows of a day's date, in each language: the weekday and the date's form
+// translated, anything else as it is. Files and typed fields keep DD/MM/YYYY.
+TEST(ShownDate, Table) {
+  struct Pack {
+    const char* name;
+    const char* weekdays;  // string 181
+    const char* form;      // string 530
+  } packs[] = {
+      {"fr", nullptr, nullptr},
+      {"de", "/Sonntag/Montag/Dienstag/Mittwoch/Donnerstag/Freitag/Samstag/", "%02d.%02d.%d"},
+      {"it", "/Domenica/Lunedì/Martedì/Mercoledì/Giovedì/Venerdì/Sabato/", "%02d/%02d/%d"},
+      {"bad", "/Sonntag/", "%s.%s.%s"},  // a pack's mistakes fall back to the French
+  };
+  struct Case {
+    const char* in;
+    const char* fr;
+    const char* de;
+    const char* it;
+    const char* bad;
+  } cases[] = {
+      {"Samedi 19/06/2010", "Samedi 19/06/2010", "Samstag 19.06.2010", "Sabato 19/06/2010",
+       "Samedi 19/06/2010"},
+      {"16/12/2026", "16/12/2026", "16.12.2026", "16/12/2026", "16/12/2026"},
+      {"Dimanche 1/2/2027", "Dimanche 01/02/2027", "Sonntag 01.02.2027", "Domenica 01/02/2027",
+       "Dimanche 01/02/2027"},
+      {"Ce soir", "Ce soir", "Ce soir", "Ce soir", "Ce soir"},
+      {"Samedi 19/06", "Samedi 19/06", "Samstag 19/06", "Sabato 19/06", "Samedi 19/06"},
+      {"Lundi 19/06/2010/1", "Lundi 19/06/2010/1", "Montag 19/06/2010/1", "Lunedì 19/06/2010/1",
+       "Lundi 19/06/2010/1"},
+      {"", "", "", "", ""},
+  };
+  for (const Pack& pack : packs) {
+    if (pack.weekdays) {
+      tressil::SetStringTranslator([pack](int id, const char* french) {
+        if (id == 181) return std::string(pack.weekdays);
+        if (id == tressil::IDS_SHOWN_DATE) return std::string(pack.form);
+        return std::string(french);
+      });
+    }
+    for (const Case& c : cases) {
+      const std::string name = pack.name;
+      const char* want = name == "fr" ? c.fr : name == "de" ? c.de : name == "it" ? c.it : c.bad;
+      EXPECT_EQ(tressil::ShownDate(c.in), want) << pack.name << ": " << c.in;
+    }
+    tressil::SetStringTranslator(nullptr);
+  }
+}

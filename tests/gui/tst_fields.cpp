@@ -54,7 +54,7 @@ class FieldsTest : public QObject {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("date") << 0 << "12ab/3.-4" << "12/34";
+    QTest::newRow("date") << 0 << "12ab/3.-4" << "12/3.4";
     QTest::newRow("score") << 1 << "6a4 6.3/" << "64 63/";
     QTest::newRow("amount") << 2 << "-12,5.x " << "-12,5.";
     QTest::newRow("phone") << 3 << "01.23 4a/" << "01.23 4";
@@ -87,6 +87,7 @@ class FieldsTest : public QObject {
     QTest::addColumn<int>("year");
     QTest::addColumn<bool>("message");
     QTest::newRow("short date") << "5/3/85" << "05/03/1985" << 1985 << false;
+    QTest::newRow("German date") << "16.12.2026" << "16/12/2026" << 2026 << false;
     QTest::newRow("year") << "85" << "1985" << 1985 << false;
     QTest::newRow("99") << "99" << "1999" << 1999 << false;
     QTest::newRow("empty") << "" << "" << -1 << false;

@@ -128,7 +128,7 @@ class StartupTest : public QObject {
                               << QStringList({"&Programma", "&Incontro", "&Visualizza", "&?"});
     QTest::newRow("Deutsch") << "LangDeutsch.qm" << "Spielplan erfolgreich importiert"
                              << "Die Datei stammt nicht aus Plandor"
-                             << QStringList({"&Spielplan", "Spi&el", "&Ansicht", "&?"});
+                             << QStringList({"&Spielplan", "&Match", "&Ansicht", "&?"});
   }
 
   void languagePackTranslatesTheStringTable() {

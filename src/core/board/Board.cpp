@@ -1,4 +1,5 @@
 #include "board/Board.h"
+#include "board/BoardTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +11,8 @@
 #include "document/TressilDoc.h"
 #include "model/Joueurs.h"
 #include "model/Matches.h"
-#include "text/Strings.h"
 #include "model/Tournoi.h"
+#include "text/ShownDate.h"
 
 namespace tressil {
 namespace {
@@ -321,15 +322,12 @@ std::string Json(const Day& day, std::uint64_t version, const LocalTime& now) {
   out += ',';
   Str(out, "club", day.tournoi.clubNom);
   out += ',';
-  Str(out, "date", day.tournoi.date);
+  Str(out, "date", ShownDate(day.tournoi.date));
   out += ',';
   Str(out, "genere", FormatHHMM(now));
-  out += ",\"textes\":{";
-  for (const BoardPageText& text : BoardPageTexts()) {
-    if (text.stringId != IDS_BOARD_FIRST) out += ',';
-    Str(out, text.key, LoadString(text.stringId));
-  }
-  out += "},\"courts\":[";
+  out += ",\"textes\":";
+  out += BoardTextsJson();
+  out += ",\"courts\":[";
   for (std::size_t c = 0; c < day.courts.size(); ++c) {
     if (c) out += ',';
     out += '{';
@@ -396,23 +394,6 @@ std::string Json(const Day& day, std::uint64_t version, const LocalTime& now) {
 }
 
 }  // namespace
-
-const std::vector<BoardPageText>& BoardPageTexts() {
-  static const std::vector<BoardPageText> texts = [] {
-    const char* const keys[] = {
-        "aDeterminer", "horaireAVenir", "HoraireAVenir", "pasAvant", "PasAvant", "titre",
-        "misAJour", "surLesCourts", "libre", "enCoursDepuis", "ensuite", "aucunCourt",
-        "resultats", "aucunResultat", "ouJeJoue", "enCoursSur", "reporte", "termine", "tapez",
-        "aucunJoueur", "gagne", "perdu", "joue", "contre", "precisez", "votreNom",
-        "connexionPerdue", "langue"};
-    static_assert(std::size(keys) == IDS_BOARD_LAST - IDS_BOARD_FIRST + 1);
-    std::vector<BoardPageText> out;
-    for (std::size_t i = 0; i < std::size(keys); ++i)
-      out.push_back({keys[i], IDS_BOARD_FIRST + static_cast<int>(i)});
-    return out;
-  }();
-  return texts;
-}
 
 void AppendJsonString(std::string& out, const std::string& text) {
   static const char* kHex = "0123456789abcdef";

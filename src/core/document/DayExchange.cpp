@@ -7,6 +7,7 @@
 #include "model/FileUtil.h"
 #include "model/XmlStream.h"
 #include "text/Strings.h"
+#include "text/ShownDate.h"
 
 namespace tressil {
 
@@ -53,7 +54,7 @@ bool CTressilDoc::ConfirmArchiveOverwrite(const std::string& path) {
 bool CTressilDoc::ConfirmArchiveOverwrite(const CTournoi& header) {
   if (!CanRead(tressil::GetArchivePath(paths_.planningFolder, header))) return true;
   const std::string question = LoadString(IDS_ARCHIVE_EXISTS);
-  return questions_.AskYesNo(FormatText(question.c_str(), header.date.c_str()));
+  return questions_.AskYesNo(FormatText(question.c_str(), ShownDate(header.date).c_str()));
 }
 
 bool CTressilDoc::ImportPlanning(const std::string& path, bool replace) {

@@ -16,6 +16,7 @@
 #include "document/DocumentText.h"
 #include "document/Settings.h"
 #include "text/Strings.h"
+#include "text/ShownDate.h"
 #include "model/Cp1252.h"
 #include "model/FileUtil.h"
 #include "model/XmlStream.h"
@@ -458,7 +459,7 @@ bool CTressilDoc::OfferRecovery() {
     const char* when = whenText.c_str();
     const std::string asideName = aside.substr(aside.find_last_of('/') + 1);
     std::string question = FormatText(LoadString(IDS_RECOVERY_OFFER).c_str(),
-                                      header.date.c_str(), when, asideName.c_str());
+                                      ShownDate(header.date).c_str(), when, asideName.c_str());
     if (dayChanged) {
       // Saved since, by the command line or another desk: taking these back must not
       // silently undo that.
@@ -597,7 +598,7 @@ void CTressilDoc::OfferKeepAside(std::string reason) {
   const std::string asideName = aside.substr(aside.find_last_of('/') + 1);
   for (;;) {
     const std::string question =
-        FormatText(LoadString(IDS_SAVE_FAILED_KEEP).c_str(), tournoi.date.c_str(),
+        FormatText(LoadString(IDS_SAVE_FAILED_KEEP).c_str(), ShownDate(tournoi.date).c_str(),
                    reason.c_str(), asideName.c_str());
     std::string target;
     switch (questions_.AskYesNoCancel(question)) {
@@ -692,7 +693,7 @@ CTressilDoc::SaveResult CTressilDoc::SaveToArchive(SaveKind kind) {
     }
     const std::string aside = SetAsideName(RecoveryPathFor(path), NowNs());
     const std::string question =
-        FormatText(LoadString(IDS_OUTSIDE_CHANGE).c_str(), tournoi.date.c_str(),
+        FormatText(LoadString(IDS_OUTSIDE_CHANGE).c_str(), ShownDate(tournoi.date).c_str(),
                    aside.substr(aside.find_last_of('/') + 1).c_str());
     switch (questions_.AskYesNoCancel(question)) {
       case Answer::Cancel:

@@ -7,6 +7,7 @@
 #include "TextScan.h"
 #include "XmlStream.h"
 #include "text/Strings.h"
+#include "text/ShownDate.h"
 
 namespace tressil {
 
@@ -63,7 +64,7 @@ void CTournoi::Clear() { *this = CTournoi(); }
 
 std::string CTournoi::GetTitle() const {
   std::string title = LoadString(IDS_PLANNING) + ' ';
-  if (!date.empty()) title += LoadString(IDS_DU) + ' ' + date;
+  if (!date.empty()) title += LoadString(IDS_DU) + ' ' + ShownDate(date);
   return title;
 }
 

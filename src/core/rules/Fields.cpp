@@ -108,7 +108,7 @@ bool AcceptsKey(FieldKeys keys, char32_t c) {
     case FieldKeys::LettersDigits: return IsDigit(c) || IsAsciiLetter(c);
     case FieldKeys::Digits: return IsDigit(c);
     case FieldKeys::Phone: return IsDigit(c) || c == ' ' || c == '.';
-    case FieldKeys::Date: return IsDigit(c) || c == '/';
+    case FieldKeys::Date: return IsDigit(c) || c == '/' || c == '.';
     case FieldKeys::Amount: return IsDigit(c) || c == ',' || c == '-' || c == '.';
     case FieldKeys::Score: return IsDigit(c) || c == ' ' || c == '/';
   }
@@ -179,8 +179,11 @@ DateCheck CheckDate(std::string_view text, int keptYear) {
     result.valid = true;
     return result;
   }
+  // 16.12.2026 is read as 16/12/2026, the form the day keeps.
+  std::string slashed(text);
+  std::replace(slashed.begin(), slashed.end(), '.', '/');
   std::int64_t v[3] = {0, 0, 0};
-  const int k = ScanInts(text, '/', v, 3);
+  const int k = ScanInts(slashed, '/', v, 3);
   auto expand = [](std::int64_t y) {
     if (y < 20) return y + 2000;
     if (y < 100) return y + 1900;
@@ -219,6 +222,7 @@ DateCheck CheckDate(std::string_view text, int keptYear) {
 }
 
 std::string DateErrorText() { return LoadString(190); }
+
 
 float ReadAmount(std::string_view text) {
   std::string s;

@@ -26,7 +26,7 @@ enum class FieldKeys {
   LettersDigits,  // FFT licence (ASCII letters and digits)
   Digits,         // FIT licence
   Phone,          // digits, space, point
-  Date,           // digits, "/"
+  Date,           // digits, "/", "." (16.12.2026 is read as 16/12/2026)
   Amount,         // digits, ",", "-", "."
   Score,          // digits, space, "/"
 };

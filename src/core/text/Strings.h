@@ -167,9 +167,7 @@ enum StringId : int {
   IDS_REPORT_NONE = 456,
   IDS_REPORT_PRINTED = 457,
   IDS_REPORT_PRINT_FAILED = 458,
-  // The court board's page: 460 to 487, the last one its language code.
-  IDS_BOARD_FIRST = 460,
-  IDS_BOARD_LAST = 487,
+  IDS_SHOWN_DATE = 530,             // a date shown: day, month, year
   IDS_APP_NAME = 57344,
   IDS_READY = 57345,  // the status bar's idle text
   IDS_OPEN_FAILED = 61697,
@@ -183,6 +181,10 @@ std::vector<int> StringIds();
 // The text as the user sees it: the language pack's when one is installed, unless the
 // pack's text would take other printf arguments than the French one.
 std::string LoadString(int id);
+// What LoadString does for a text outside the table: `id` tells the translator where the
+// text belongs (kBoardTextId: the court board's page).
+std::string TranslateText(int id, const char* french);
+inline constexpr int kBoardTextId = -1;
 // Whether `text` takes the same printf arguments, in the same order, as `french`.
 bool SameConversions(const char* french, const std::string& text);
 

@@ -29,6 +29,7 @@
 #include "model/Matches.h"
 #include "model/Tournoi.h"
 #include "rules/Fields.h"
+#include "text/ShownDate.h"
 
 namespace tressil {
 
@@ -356,7 +357,8 @@ void CMatchDlg::Load() {
   endTime_->setText(Q(v.heureFin));
   noWinner_->setVisible(!p1_.winner->isChecked() && !p2_.winner->isChecked());
 
-  const std::string day = m.prochain.date == m.boite.date ? LoadString(IDS_TONIGHT) : m.prochain.date;
+  const std::string day =
+      m.prochain.date == m.boite.date ? LoadString(IDS_TONIGHT) : ShownDate(m.prochain.date);
   next_->setText(Q(day + " " + m.prochain.heure));
   told_->setChecked(v.bPrevenu);
   told_->setEnabled(!m.prochain.date.empty() && m.boite.vainqueur != -1);
