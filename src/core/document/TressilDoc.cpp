@@ -275,6 +275,7 @@ void CTressilDoc::SetModifiedFlag(bool modified) {
   if (!modified) return;
   CheckRecovery();  // the outcome of the previous write, done by now
   WriteRecovery();
+  UpdateForecast(Clock().Now());
   for (const auto& listener : changeListeners_) listener(*this);
 }
 
@@ -287,6 +288,8 @@ void CTressilDoc::AddReplaceListener(ChangeListener listener) {
 }
 
 void CTressilDoc::NotifyReplaced() {
+  forecast_.Clear();
+  UpdateForecast(Clock().Now());
   for (const auto& listener : replaceListeners_) listener(*this);
 }
 
