@@ -157,6 +157,9 @@ DE = {
 327: "Betrag abgelehnt: höchstens %s, die Datei speichert einen größeren Betrag nicht genau",
 328: "%s %s?",
 # The court board's page; 487 is its language code.
+400: "gegen %s",
+401: "%s Min. Verspätung",
+402: "Voraussichtlich: %s",
 460: "noch offen",
 461: "Zeit folgt",
 462: "Zeit folgt",

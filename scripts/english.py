@@ -115,6 +115,9 @@ EN = {
 242: "OK",
 243: "Apply",
 # The court board's page; 487 is its language code.
+400: "about %s",
+401: "%s min late",
+402: "Expected time: %s",
 460: "to be decided",
 461: "time to come",
 462: "Time to come",

@@ -156,6 +156,9 @@ IT = {
 327: "Importo rifiutato: al massimo %s, il file non conserva esattamente un importo maggiore",
 328: "%s %s?",
 # The court board's page; 487 is its language code.
+400: "verso le %s",
+401: "%s min di ritardo",
+402: "Orario previsto: %s",
 460: "da definire",
 461: "orario da definire",
 462: "Orario da definire",

@@ -28,7 +28,8 @@
     termine: "Termin\u00e9", tapez: "Tapez une partie de votre nom.", aucunJoueur: "Aucun joueur trouv\u00e9.",
     gagne: "Gagn\u00e9", perdu: "Perdu", joue: "Jou\u00e9", contre: "%s contre %s",
     precisez: "\u2026 pr\u00e9cisez le nom.", votreNom: "Votre nom",
-    connexionPerdue: "Connexion perdue, nouvel essai dans 10 s.", langue: "fr"
+    connexionPerdue: "Connexion perdue, nouvel essai dans 10 s.", langue: "fr",
+    vers: "vers %s", retardMin: "%s min de retard"
   };
   // The text of a key, each %s replaced by the next argument.
   function t(key) {
@@ -63,12 +64,21 @@
     return ul;
   }
 
+  // When a coming match plays: its planned time, then the estimate when it differs, or a
+  // stalled court's delay.
+  function when(m, key, none) {
+    var text = m.pasAvant ? t(key, m.pasAvant) : t(none);
+    if (m.estime && m.estime !== m.pasAvant) text += " \u00b7 " + t("vers", m.estime);
+    else if (!m.estime && m.retard > 0) text += " \u00b7 " + t("retardMin", m.retard);
+    return text;
+  }
+
   // One match; `form` is "now", "next" or "result".
   function match(m, form, changed) {
     var li = el("li", "match");
     li.dataset.id = String(m.id);
     if (form === "now") li.appendChild(el("p", "when", t("enCoursDepuis", m.depuis)));
-    if (form === "next") li.appendChild(el("p", "when", m.pasAvant ? t("pasAvant", m.pasAvant) : t("horaireAVenir")));
+    if (form === "next") li.appendChild(el("p", "when", when(m, "pasAvant", "horaireAVenir")));
     if (form === "result" && m.court) li.appendChild(el("p", "when", m.court));
     li.appendChild(el("p", "cat", category(m)));
     li.appendChild(sides(m, form === "result" ? m.vainqueur : 0));
@@ -83,7 +93,7 @@
     var n = p.prochain;
     if (n.etat === "en_cours") return t("enCoursSur", n.court, n.depuis);
     if (n.etat === "a_venir")
-      return (n.pasAvant ? t("PasAvant", n.pasAvant) : t("HoraireAVenir")) + (n.court ? ", " + n.court : "");
+      return when(n, "PasAvant", "HoraireAVenir") + (n.court ? ", " + n.court : "");
     if (n.etat === "reporte") return t("reporte");
     return t("termine");
   }

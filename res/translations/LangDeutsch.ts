@@ -648,6 +648,18 @@ Nein: er wird hier schreibgeschützt geöffnet.</translation>
         <translation>Wiederhergestellt: %s</translation>
     </message>
     <message>
+        <source>vers %s</source>
+        <translation>gegen %s</translation>
+    </message>
+    <message>
+        <source>%s min de retard</source>
+        <translation>%s Min. Verspätung</translation>
+    </message>
+    <message>
+        <source>Horaire estimé : %s</source>
+        <translation>Voraussichtlich: %s</translation>
+    </message>
+    <message>
         <source>à déterminer</source>
         <translation>noch offen</translation>
     </message>

@@ -648,6 +648,18 @@ No: it is opened here read-only.</translation>
         <translation>Redone: %s</translation>
     </message>
     <message>
+        <source>vers %s</source>
+        <translation>about %s</translation>
+    </message>
+    <message>
+        <source>%s min de retard</source>
+        <translation>%s min late</translation>
+    </message>
+    <message>
+        <source>Horaire estimé : %s</source>
+        <translation>Expected time: %s</translation>
+    </message>
+    <message>
         <source>à déterminer</source>
         <translation>to be decided</translation>
     </message>

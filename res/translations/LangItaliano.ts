@@ -648,6 +648,18 @@ No: viene aperto qui in sola lettura.</translation>
         <translation>Ripristinato: %s</translation>
     </message>
     <message>
+        <source>vers %s</source>
+        <translation>verso le %s</translation>
+    </message>
+    <message>
+        <source>%s min de retard</source>
+        <translation>%s min di ritardo</translation>
+    </message>
+    <message>
+        <source>Horaire estimé : %s</source>
+        <translation>Orario previsto: %s</translation>
+    </message>
+    <message>
         <source>à déterminer</source>
         <translation>da definire</translation>
     </message>

@@ -65,15 +65,28 @@ void Sides(std::string& out, const Json& b, const Json& m, int winner) {
   out += "</ul>";
 }
 
+// When a coming match plays: its planned time, then the estimate when it differs, or a
+// stalled court's delay.
+std::string When(const Json& b, const Json& m, const char* key, const char* none) {
+  const std::string at = Text(m, "pasAvant");
+  const std::string about = Text(m, "estime");
+  std::string text = at.empty() ? Say(b, none) : Say(b, key, {at});
+  const auto retard = m.find("retard");
+  const int late = retard != m.end() && retard->is_number_integer() ? retard->get<int>() : 0;
+  if (!about.empty() && about != at)
+    text += " \u00b7 " + Say(b, "vers", {about});
+  else if (about.empty() && late > 0)
+    text += " \u00b7 " + Say(b, "retardMin", {std::to_string(late)});
+  return text;
+}
+
 enum class Form { Now, Next, Result };
 
 void Match(std::string& out, const Json& b, const Json& m, Form form) {
   out += "<li class=\"match\" data-id=\"" + EscapeHtml(m.value("id", std::string())) + "\">";
   if (form == Form::Now) Tag(out, "<p class=\"when\">", Say(b, "enCoursDepuis", {Text(m, "depuis")}), "</p>");
   if (form == Form::Next) {
-    const std::string at = Text(m, "pasAvant");
-    Tag(out, "<p class=\"when\">", at.empty() ? Say(b, "horaireAVenir") : Say(b, "pasAvant", {at}),
-        "</p>");
+    Tag(out, "<p class=\"when\">", When(b, m, "pasAvant", "horaireAVenir"), "</p>");
   }
   if (form == Form::Result && !Text(m, "court").empty())
     Tag(out, "<p class=\"when\">", Text(m, "court"), "</p>");
@@ -88,9 +101,8 @@ std::string NextLine(const Json& b, const Json& next) {
   if (state == "en_cours")
     return Say(b, "enCoursSur", {Text(next, "court"), Text(next, "depuis")});
   if (state == "a_venir") {
-    const std::string at = Text(next, "pasAvant");
     const std::string court = Text(next, "court");
-    return (at.empty() ? Say(b, "HoraireAVenir") : Say(b, "PasAvant", {at})) +
+    return When(b, next, "PasAvant", "HoraireAVenir") +
            (court.empty() ? std::string() : ", " + court);
   }
   if (state == "reporte") return Say(b, "reporte");

@@ -228,6 +228,12 @@ TEST_F(BoardDayTest, ExpectedStartsOfComingMatches) {
   EXPECT_EQ(PlayerNamed(b, "JOUEUR3 Jean")["prochain"]["retard"], 170);
   EXPECT_FALSE(PlayerNamed(b, "JOUEUR1 Jean")["prochain"].contains("estime"))
       << "a match in progress has no estimate";
+  // The page says both, the estimate only when it differs from the plan.
+  const std::string html = tressil::RenderBoardHtml(BuildBoardSnapshot(*doc, 1, Now())->json);
+  for (const char* text : {"pas avant 11:00 \xC2\xB7 vers 11:50",
+                           "Pas avant 14:00 \xC2\xB7 vers 16:50, Court 1"})
+    EXPECT_NE(html.find(text), std::string::npos) << text;
+  EXPECT_EQ(html.find("pas avant 16:00 \xC2\xB7"), std::string::npos);
 
   // The players arrive: the court takes its first match now, the others move up.
   doc->matches[kNext10].heureArrivee1 = doc->matches[kNext10].heureArrivee2 = "10:01";
@@ -246,4 +252,20 @@ TEST_F(BoardDayTest, ExpectedStartsOfComingMatches) {
   const json other = Parse(*BuildBoardSnapshot(*doc, 3, Now()));
   EXPECT_EQ(other["courts"][0]["suivants"][0]["estime"], "");
   EXPECT_EQ(other["courts"][0]["retard"], 0);
+
+  // Back on the day at 11:00, court 1 still idle since its 10:00 match was due: stalled.
+  clock.Set([&] {
+    tressil::LocalTime t = Now();
+    t.day -= 1;
+    t.hour = 11;
+    t.minute = 0;
+    return t;
+  }());
+  doc->SetModifiedFlag(true);
+  const json stalled = Parse(*BuildBoardSnapshot(*doc, 4, Now()));
+  EXPECT_EQ(stalled["courts"][0]["suivants"][0]["estime"], "");
+  EXPECT_EQ(stalled["courts"][0]["suivants"][0]["retard"], 60);
+  EXPECT_EQ(stalled["courts"][0]["retard"], 60);
+  EXPECT_NE(tressil::RenderBoardHtml(stalled.dump()).find("pas avant 10:00 \xC2\xB7 60 min de retard"),
+            std::string::npos);
 }

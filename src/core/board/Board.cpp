@@ -426,6 +426,8 @@ const std::vector<BoardPageText>& BoardPageTexts() {
     std::vector<BoardPageText> out;
     for (std::size_t i = 0; i < std::size(keys); ++i)
       out.push_back({keys[i], IDS_BOARD_FIRST + static_cast<int>(i)});
+    out.push_back({"vers", IDS_FORECAST_ABOUT});
+    out.push_back({"retardMin", IDS_FORECAST_LATE});
     return out;
   }();
   return texts;

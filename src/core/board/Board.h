@@ -41,9 +41,9 @@ std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTressilDoc& doc,
                                                         std::uint64_t version,
                                                         const LocalTime& now);
 
-// The page's texts in the desk's language (string ids IDS_BOARD_FIRST to IDS_BOARD_LAST, which a
-// language pack translates), by their key in the JSON's "textes", as res/board/board.js reads
-// them; "langue" is the language's code.
+// The page's texts in the desk's language (string ids IDS_BOARD_FIRST to IDS_BOARD_LAST, then
+// the estimate's two, which a language pack translates), by their key in the JSON's "textes",
+// as res/board/board.js reads them; "langue" is the language's code.
 struct BoardPageText {
   const char* key;
   int stringId;

@@ -166,6 +166,9 @@ const std::unordered_map<int, const char*>& Table() {
     {326, "Montant refusé : deux décimales au plus"},
     {327, "Montant refusé : au plus %s, le fichier ne garde pas exactement un montant plus grand"},
     {328, "%s %s ?"},
+    {400, "vers %s"},
+    {401, "%s min de retard"},
+    {402, "Horaire estimé : %s"},
     // The court board's page (its script takes them from the board's JSON); 487 is the
     // page's language code.
     {460, "à déterminer"},
