@@ -229,6 +229,11 @@ DE = {
 
 # The interface texts (tr() in src/gui), by French source text.
 DE_GUI = {
+    'Horaires estimés': 'Voraussichtliche Zeiten',
+    ' min': ' Min.',
+    "Repos d'un joueur entre deux matchs": 'Pause eines Spielers zwischen zwei Spielen',
+    "Durée d'un match par format, tant que la journée n'en a pas assez joué": 'Dauer eines Spiels je Format, bis der Tag genug davon gespielt hat',
+    'Durée du format %1 en minutes': 'Dauer des Formats %1 in Minuten',
     'Note': 'Notiz',
     "Son de la notification d'erreur": 'Ton der Fehlermeldung',
     'Mois précédent': 'Vorheriger Monat',

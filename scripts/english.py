@@ -225,6 +225,11 @@ EN = {
 
 # English texts of the interface (tr() in src/gui), by French source text.
 EN_GUI = {
+    'Horaires estimés': 'Expected times',
+    ' min': ' min',
+    "Repos d'un joueur entre deux matchs": "A player's rest between two matches",
+    "Durée d'un match par format, tant que la journée n'en a pas assez joué": 'Length of a match by format, until the day has played enough of them',
+    'Durée du format %1 en minutes': 'Length of format %1 in minutes',
     'Note': 'Note',
     "Son de la notification d'erreur": 'Error notification sound',
     'Mois précédent': 'Previous month',

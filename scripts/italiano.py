@@ -228,6 +228,11 @@ IT = {
 
 # The interface texts (tr() in src/gui), by French source text.
 IT_GUI = {
+    'Horaires estimés': 'Orari previsti',
+    ' min': ' min',
+    "Repos d'un joueur entre deux matchs": 'Riposo di un giocatore tra due incontri',
+    "Durée d'un match par format, tant que la journée n'en a pas assez joué": 'Durata di un incontro per formato, finché la giornata non ne ha giocati abbastanza',
+    'Durée du format %1 en minutes': 'Durata del formato %1 in minuti',
     'Note': 'Nota',
     "Son de la notification d'erreur": 'Suono della notifica di errore',
     'Mois précédent': 'Mese precedente',

@@ -1248,6 +1248,29 @@ Statusleiste</translation>
     </message>
 </context>
 <context>
+    <name>tressil::CForecastOptionsBox</name>
+    <message>
+        <source>Horaires estimés</source>
+        <translation>Voraussichtliche Zeiten</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>Repos d'un joueur entre deux matchs</source>
+        <translation>Pause eines Spielers zwischen zwei Spielen</translation>
+    </message>
+    <message>
+        <source>Durée d'un match par format, tant que la journée n'en a pas assez joué</source>
+        <translation>Dauer eines Spiels je Format, bis der Tag genug davon gespielt hat</translation>
+    </message>
+    <message>
+        <source>Durée du format %1 en minutes</source>
+        <translation>Dauer des Formats %1 in Minuten</translation>
+    </message>
+</context>
+<context>
     <name>tressil::CHelpWindow</name>
     <message>
         <source>Aide de </source>

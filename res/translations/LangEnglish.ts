@@ -1248,6 +1248,29 @@ Status bar</translation>
     </message>
 </context>
 <context>
+    <name>tressil::CForecastOptionsBox</name>
+    <message>
+        <source>Horaires estimés</source>
+        <translation>Expected times</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Repos d'un joueur entre deux matchs</source>
+        <translation>A player's rest between two matches</translation>
+    </message>
+    <message>
+        <source>Durée d'un match par format, tant que la journée n'en a pas assez joué</source>
+        <translation>Length of a match by format, until the day has played enough of them</translation>
+    </message>
+    <message>
+        <source>Durée du format %1 en minutes</source>
+        <translation>Length of format %1 in minutes</translation>
+    </message>
+</context>
+<context>
     <name>tressil::CHelpWindow</name>
     <message>
         <source>Aide de </source>

@@ -1248,6 +1248,29 @@ Barra di stato</translation>
     </message>
 </context>
 <context>
+    <name>tressil::CForecastOptionsBox</name>
+    <message>
+        <source>Horaires estimés</source>
+        <translation>Orari previsti</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Repos d'un joueur entre deux matchs</source>
+        <translation>Riposo di un giocatore tra due incontri</translation>
+    </message>
+    <message>
+        <source>Durée d'un match par format, tant que la journée n'en a pas assez joué</source>
+        <translation>Durata di un incontro per formato, finché la giornata non ne ha giocati abbastanza</translation>
+    </message>
+    <message>
+        <source>Durée du format %1 en minutes</source>
+        <translation>Durata del formato %1 in minuti</translation>
+    </message>
+</context>
+<context>
     <name>tressil::CHelpWindow</name>
     <message>
         <source>Aide de </source>

@@ -292,6 +292,30 @@ TEST(Forecast, KeeperHoldsWhatIsShownAcrossMinutes) {
   EXPECT_EQ(keeper.Of(next).start, kNoTime);
 }
 
+TEST(Forecast, WordsOnTheBoxAndTheSheet) {
+  Day day;
+  CMatch& m = day.Add("14:30", "C1", 1, 2);
+  struct Row {
+    tressil::ShownEstimate estimate;
+    const char* box;
+    const char* sheet;
+  } rows[] = {
+      {{ParseMinutes("15:10"), 40, false}, "vers 15:10", "Horaire estimé : vers 15:10"},
+      {{ParseMinutes("14:45"), 15, false}, "vers 14:45", "Horaire estimé : vers 14:45"},
+      {{ParseMinutes("14:40"), 10, false}, "", "Horaire estimé : vers 14:40"},  // close to plan
+      {{ParseMinutes("14:30"), 0, false}, "", "Horaire estimé : vers 14:30"},
+      {{kNoTime, 45, true}, "45 min de retard", "Horaire estimé : 45 min de retard"},
+      {{kNoTime, 10, true}, "", "Horaire estimé : 10 min de retard"},
+      {{kNoTime, 0, false}, "", ""},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(tressil::BoxEstimateText(r.estimate, m), r.box) << r.box;
+    EXPECT_EQ(tressil::SheetEstimateText(r.estimate), r.sheet) << r.sheet;
+  }
+  m.heureLancement = "15:00";
+  EXPECT_EQ(tressil::BoxEstimateText(rows[0].estimate, m), "") << "started: nothing to forecast";
+}
+
 TEST(Forecast, SettingsReadWithSoundDefaults) {
   tressil::CSettingsStore store;
   store.SetSetting("prevision", "repos", "-4");

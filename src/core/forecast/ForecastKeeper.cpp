@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "text/Strings.h"
+
 namespace tressil {
 
 namespace {
@@ -17,6 +19,37 @@ int StableEstimate(int shown, int raw, int notBefore) {
   int next = shown;
   if (shown == kNoTime || std::abs(raw - shown) >= kStep) next = Round(raw);
   return notBefore != kNoTime ? std::max(next, notBefore) : next;
+}
+
+namespace {
+
+// Far enough from the plan to be worth a word on the crowded box.
+constexpr int kBoxThreshold = 15;
+
+std::string EstimateWords(const ShownEstimate& e) {
+  if (e.start != kNoTime)
+    return FormatText(LoadString(IDS_FORECAST_ABOUT).c_str(), FormatMinutes(e.start).c_str());
+  if (e.stalled && e.delay > 0)
+    return FormatText(LoadString(IDS_FORECAST_LATE).c_str(), std::to_string(e.delay).c_str());
+  return {};
+}
+
+}  // namespace
+
+std::string BoxEstimateText(const ShownEstimate& e, const CMatch& match) {
+  if (match.IsStarted() || match.boite.heure.empty()) return {};
+  if (e.start != kNoTime) {
+    const int planned = match.GetStartTime();
+    if (std::abs(e.start - planned) < kBoxThreshold) return {};
+  } else if (e.delay < kBoxThreshold) {
+    return {};
+  }
+  return EstimateWords(e);
+}
+
+std::string SheetEstimateText(const ShownEstimate& e) {
+  const std::string words = EstimateWords(e);
+  return words.empty() ? words : FormatText(LoadString(IDS_FORECAST_SHEET).c_str(), words.c_str());
 }
 
 std::size_t CForecastKeeper::KeyHash::operator()(const MatchKey& k) const {

@@ -49,4 +49,11 @@ class CForecastKeeper {
   std::unordered_map<std::string, CourtForecast> courts_;
 };
 
+// What the planning's box says of a match's estimate: "vers 15:10" when it is 15 minutes or
+// more from the plan, a stalled court's delay ("45 min de retard") from 15 minutes on; ""
+// otherwise.
+std::string BoxEstimateText(const ShownEstimate& estimate, const CMatch& match);
+// The match sheet's line: "Horaire estimé : vers 15:10" (or the delay); "" with no estimate.
+std::string SheetEstimateText(const ShownEstimate& estimate);
+
 }  // namespace tressil
