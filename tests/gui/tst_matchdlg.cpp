@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -140,7 +141,7 @@ class MatchDlgTest : public QObject {
     };
     QCOMPARE(sheetLine(behind), QString::fromUtf8("Horaire estimé : vers 10:30"));
     QCOMPARE(sheetLine(*day.next), QString::fromUtf8("Horaire estimé : vers 18:00"));
-    QCOMPARE(sheetLine(*day.match), QString()) << "on court: nothing to forecast";
+    QCOMPARE(sheetLine(*day.match), QString());  // on court: nothing to forecast
 
     CTressilView view;
     view.SetDocument(day.doc);
