@@ -213,6 +213,9 @@ DE = {
 456: ("aucun", "keine"),
 457: ("Bilan de la journée envoyé sur %s", "Tagesbilanz an %s gesendet"),
 458: ("Impression impossible\tLe bilan de la journée n'a pas pu être envoyé sur %s", "Drucken nicht möglich\tDie Tagesbilanz konnte nicht an %s gesendet werden"),
+400: ("vers %s", "gegen %s"),
+401: ("%s min de retard", "%s Min. Verspätung"),
+402: ("Horaire estimé : %s", "Voraussichtlich: %s"),
 }
 
 # The court board page's texts by their key in src/core/board/BoardTexts.cpp, as above.
@@ -226,6 +229,8 @@ DE_BOARD = {
 'ensuite': ("Ensuite", "Danach"),
 'horaireAVenir': ("horaire à venir", "Zeit folgt"),
 'pasAvant': ("pas avant %s", "nicht vor %s"),
+'vers': ("vers %s", "gegen %s"),
+'retardMin': ("%s min de retard", "%s Min. Verspätung"),
 'aucunCourt': ("Aucun court.", "Kein Platz."),
 'aDeterminer': ("à déterminer", "noch offen"),
 'resultats': ("Résultats", "Resultate"),
@@ -489,4 +494,9 @@ DE_GUI = {
     "PDF": "PDF",
     "Enregistrer le bilan en PDF": "Bilanz als PDF speichern",
     "Fichiers PDF (*.pdf)": "PDF-Dateien (*.pdf)",
+    "Horaires estimés": "Voraussichtliche Zeiten",
+    " min": " Min.",
+    "Repos d'un joueur entre deux matchs": "Pause eines Spielers zwischen zwei Spielen",
+    "Durée d'un match par format, tant que la journée n'en a pas assez joué": "Dauer eines Spiels je Format, bis der Tag genug davon gespielt hat",
+    "Durée du format %1 en minutes": "Dauer des Formats %1 in Minuten",
 }

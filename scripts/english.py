@@ -209,6 +209,9 @@ EN = {
 456: ("aucun", "none"),
 457: ("Bilan de la journée envoyé sur %s", "Report of the day sent to %s"),
 458: ("Impression impossible\tLe bilan de la journée n'a pas pu être envoyé sur %s", "Cannot print\tThe report of the day could not be sent to %s"),
+400: ("vers %s", "about %s"),
+401: ("%s min de retard", "%s min late"),
+402: ("Horaire estimé : %s", "Expected time: %s"),
 }
 
 # The court board page's texts by their key in src/core/board/BoardTexts.cpp, as above.
@@ -222,6 +225,8 @@ EN_BOARD = {
 'ensuite': ("Ensuite", "Next"),
 'horaireAVenir': ("horaire à venir", "time to come"),
 'pasAvant': ("pas avant %s", "not before %s"),
+'vers': ("vers %s", "about %s"),
+'retardMin': ("%s min de retard", "%s min late"),
 'aucunCourt': ("Aucun court.", "No court."),
 'aDeterminer': ("à déterminer", "to be decided"),
 'resultats': ("Résultats", "Results"),
@@ -481,4 +486,9 @@ EN_GUI = {
     "PDF": "PDF",
     "Enregistrer le bilan en PDF": "Save the report as PDF",
     "Fichiers PDF (*.pdf)": "PDF files (*.pdf)",
+    "Horaires estimés": "Expected times",
+    " min": " min",
+    "Repos d'un joueur entre deux matchs": "A player's rest between two matches",
+    "Durée d'un match par format, tant que la journée n'en a pas assez joué": "Length of a match by format, until the day has played enough of them",
+    "Durée du format %1 en minutes": "Length of format %1 in minutes",
 }

@@ -212,6 +212,9 @@ IT = {
 456: ("aucun", "nessuno"),
 457: ("Bilan de la journée envoyé sur %s", "Bilancio della giornata inviato a %s"),
 458: ("Impression impossible\tLe bilan de la journée n'a pas pu être envoyé sur %s", "Stampa impossibile\tIl bilancio della giornata non è stato inviato a %s"),
+400: ("vers %s", "verso le %s"),
+401: ("%s min de retard", "%s min di ritardo"),
+402: ("Horaire estimé : %s", "Orario previsto: %s"),
 }
 
 # The court board page's texts by their key in src/core/board/BoardTexts.cpp, as above.
@@ -225,6 +228,8 @@ IT_BOARD = {
 'ensuite': ("Ensuite", "A seguire"),
 'horaireAVenir': ("horaire à venir", "orario da definire"),
 'pasAvant': ("pas avant %s", "non prima delle %s"),
+'vers': ("vers %s", "verso le %s"),
+'retardMin': ("%s min de retard", "%s min di ritardo"),
 'aucunCourt': ("Aucun court.", "Nessun campo."),
 'aDeterminer': ("à déterminer", "da definire"),
 'resultats': ("Résultats", "Risultati"),
@@ -488,4 +493,9 @@ IT_GUI = {
     "PDF": "PDF",
     "Enregistrer le bilan en PDF": "Salva il bilancio in PDF",
     "Fichiers PDF (*.pdf)": "File PDF (*.pdf)",
+    "Horaires estimés": "Orari previsti",
+    " min": " min",
+    "Repos d'un joueur entre deux matchs": "Riposo di un giocatore tra due incontri",
+    "Durée d'un match par format, tant que la journée n'en a pas assez joué": "Durata di un incontro per formato, finché la giornata non ne ha giocati abbastanza",
+    "Durée du format %1 en minutes": "Durata del formato %1 in minuti",
 }

@@ -54,13 +54,22 @@
     return ul;
   }
 
+  // When a coming match plays: its planned time, then the estimate when it differs, or a
+  // stalled court's delay.
+  function when(m, key, none) {
+    var text = m.pasAvant ? t(key, m.pasAvant) : t(none);
+    if (m.estime && m.estime !== m.pasAvant) text += " \u00b7 " + t("vers", m.estime);
+    else if (!m.estime && m.retard > 0) text += " \u00b7 " + t("retardMin", m.retard);
+    return text;
+  }
+
   // A match's lines as shown, in order: the one place their texts are composed (as
   // MatchLines in src/board/BoardHtml.cpp, which draws the page without a script). Each is
   // [class, text]; null stands for the two sides.
   function matchLines(m, form) {
     var lines = [];
     if (form === "now") lines.push(["when", t("enCoursDepuis", m.depuis)]);
-    if (form === "next") lines.push(["when", m.pasAvant ? t("pasAvant", m.pasAvant) : t("horaireAVenir")]);
+    if (form === "next") lines.push(["when", when(m, "pasAvant", "horaireAVenir")]);
     if (form === "result" && m.court) lines.push(["when", m.court]);
     lines.push(["cat", category(m)]);
     lines.push(null);
@@ -85,7 +94,7 @@
     var n = p.prochain;
     if (n.etat === "en_cours") return t("enCoursSur", n.court, n.depuis);
     if (n.etat === "a_venir")
-      return (n.pasAvant ? t("PasAvant", n.pasAvant) : t("HoraireAVenir")) + (n.court ? ", " + n.court : "");
+      return when(n, "PasAvant", "HoraireAVenir") + (n.court ? ", " + n.court : "");
     if (n.etat === "reporte") return t("reporte");
     return t("termine");
   }

@@ -648,6 +648,18 @@ Nein: er wird hier schreibgeschützt geöffnet.</translation>
         <translation>Wiederhergestellt: %s</translation>
     </message>
     <message>
+        <source>vers %s</source>
+        <translation>gegen %s</translation>
+    </message>
+    <message>
+        <source>%s min de retard</source>
+        <translation>%s Min. Verspätung</translation>
+    </message>
+    <message>
+        <source>Horaire estimé : %s</source>
+        <translation>Voraussichtlich: %s</translation>
+    </message>
+    <message>
         <source>Bilan de la journée</source>
         <translation>Tagesbilanz</translation>
     </message>
@@ -977,6 +989,14 @@ Statusleiste</translation>
     <message>
         <source>pas avant %s</source>
         <translation>nicht vor %s</translation>
+    </message>
+    <message>
+        <source>vers %s</source>
+        <translation>gegen %s</translation>
+    </message>
+    <message>
+        <source>%s min de retard</source>
+        <translation>%s Min. Verspätung</translation>
     </message>
     <message>
         <source>Aucun court.</source>
@@ -1346,6 +1366,29 @@ Statusleiste</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CForecastOptionsBox</name>
+    <message>
+        <source>Horaires estimés</source>
+        <translation>Voraussichtliche Zeiten</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>Repos d'un joueur entre deux matchs</source>
+        <translation>Pause eines Spielers zwischen zwei Spielen</translation>
+    </message>
+    <message>
+        <source>Durée d'un match par format, tant que la journée n'en a pas assez joué</source>
+        <translation>Dauer eines Spiels je Format, bis der Tag genug davon gespielt hat</translation>
+    </message>
+    <message>
+        <source>Durée du format %1 en minutes</source>
+        <translation>Dauer des Formats %1 in Minuten</translation>
     </message>
 </context>
 <context>

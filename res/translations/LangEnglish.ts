@@ -648,6 +648,18 @@ No: it is opened here read-only.</translation>
         <translation>Redone: %s</translation>
     </message>
     <message>
+        <source>vers %s</source>
+        <translation>about %s</translation>
+    </message>
+    <message>
+        <source>%s min de retard</source>
+        <translation>%s min late</translation>
+    </message>
+    <message>
+        <source>Horaire estimé : %s</source>
+        <translation>Expected time: %s</translation>
+    </message>
+    <message>
         <source>Bilan de la journée</source>
         <translation>Report of the day</translation>
     </message>
@@ -977,6 +989,14 @@ Status bar</translation>
     <message>
         <source>pas avant %s</source>
         <translation>not before %s</translation>
+    </message>
+    <message>
+        <source>vers %s</source>
+        <translation>about %s</translation>
+    </message>
+    <message>
+        <source>%s min de retard</source>
+        <translation>%s min late</translation>
     </message>
     <message>
         <source>Aucun court.</source>
@@ -1346,6 +1366,29 @@ Status bar</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CForecastOptionsBox</name>
+    <message>
+        <source>Horaires estimés</source>
+        <translation>Expected times</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Repos d'un joueur entre deux matchs</source>
+        <translation>A player's rest between two matches</translation>
+    </message>
+    <message>
+        <source>Durée d'un match par format, tant que la journée n'en a pas assez joué</source>
+        <translation>Length of a match by format, until the day has played enough of them</translation>
+    </message>
+    <message>
+        <source>Durée du format %1 en minutes</source>
+        <translation>Length of format %1 in minutes</translation>
     </message>
 </context>
 <context>

@@ -648,6 +648,18 @@ No: viene aperto qui in sola lettura.</translation>
         <translation>Ripristinato: %s</translation>
     </message>
     <message>
+        <source>vers %s</source>
+        <translation>verso le %s</translation>
+    </message>
+    <message>
+        <source>%s min de retard</source>
+        <translation>%s min di ritardo</translation>
+    </message>
+    <message>
+        <source>Horaire estimé : %s</source>
+        <translation>Orario previsto: %s</translation>
+    </message>
+    <message>
         <source>Bilan de la journée</source>
         <translation>Bilancio della giornata</translation>
     </message>
@@ -977,6 +989,14 @@ Barra di stato</translation>
     <message>
         <source>pas avant %s</source>
         <translation>non prima delle %s</translation>
+    </message>
+    <message>
+        <source>vers %s</source>
+        <translation>verso le %s</translation>
+    </message>
+    <message>
+        <source>%s min de retard</source>
+        <translation>%s min di ritardo</translation>
     </message>
     <message>
         <source>Aucun court.</source>
@@ -1346,6 +1366,29 @@ Barra di stato</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CForecastOptionsBox</name>
+    <message>
+        <source>Horaires estimés</source>
+        <translation>Orari previsti</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Repos d'un joueur entre deux matchs</source>
+        <translation>Riposo di un giocatore tra due incontri</translation>
+    </message>
+    <message>
+        <source>Durée d'un match par format, tant que la journée n'en a pas assez joué</source>
+        <translation>Durata di un incontro per formato, finché la giornata non ne ha giocati abbastanza</translation>
+    </message>
+    <message>
+        <source>Durée du format %1 en minutes</source>
+        <translation>Durata del formato %1 in minuti</translation>
     </message>
 </context>
 <context>

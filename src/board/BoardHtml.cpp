@@ -72,14 +72,28 @@ struct Line {
   std::string text;
 };
 
+// When a coming match plays: its planned time, then the estimate when it differs, or a
+// stalled court's delay.
+std::string When(const Json& b, const Json& m, const char* key, const char* none) {
+  const std::string at = Text(m, "pasAvant");
+  const std::string about = Text(m, "estime");
+  std::string text = at.empty() ? Say(b, none) : Say(b, key, {at});
+  const auto retard = m.find("retard");
+  const int late = retard != m.end() && retard->is_number_integer() ? retard->get<int>() : 0;
+  if (!about.empty() && about != at)
+    text += " \u00b7 " + Say(b, "vers", {about});
+  else if (about.empty() && late > 0)
+    text += " \u00b7 " + Say(b, "retardMin", {std::to_string(late)});
+  return text;
+}
+
 // A match's lines as shown, in order: the one place their texts are composed (as
 // board.js's matchLines).
 std::vector<Line> MatchLines(const Json& b, const Json& m, Form form) {
   std::vector<Line> lines;
   if (form == Form::Now) lines.push_back({"when", Say(b, "enCoursDepuis", {Text(m, "depuis")})});
   if (form == Form::Next) {
-    const std::string at = Text(m, "pasAvant");
-    lines.push_back({"when", at.empty() ? Say(b, "horaireAVenir") : Say(b, "pasAvant", {at})});
+    lines.push_back({"when", When(b, m, "pasAvant", "horaireAVenir")});
   }
   if (form == Form::Result && !Text(m, "court").empty())
     lines.push_back({"when", Text(m, "court")});
@@ -126,9 +140,8 @@ std::string NextLine(const Json& b, const Json& next) {
   if (state == "en_cours")
     return Say(b, "enCoursSur", {Text(next, "court"), Text(next, "depuis")});
   if (state == "a_venir") {
-    const std::string at = Text(next, "pasAvant");
     const std::string court = Text(next, "court");
-    return (at.empty() ? Say(b, "HoraireAVenir") : Say(b, "PasAvant", {at})) +
+    return When(b, next, "PasAvant", "HoraireAVenir") +
            (court.empty() ? std::string() : ", " + court);
   }
   if (state == "reporte") return Say(b, "reporte");

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -18,14 +19,15 @@
 #include "board/BoardServer.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
+#include "forecast/Forecast.h"
 #include "publish/ServerPublisher.h"
 
 namespace tressil::cli {
 namespace {
 
 const char* kBoardUsage =
-    "usage : tressil-cli board JOUR.tsl [--json] [--serve PORT] [--bind ADRESSE] "
-    "[--publish URL [--key-file FICHIER]]";
+    "usage : tressil-cli board JOUR.tsl [--at \"JJ/MM/AAAA HH:MM\"] [--json] [--serve PORT] "
+    "[--bind ADRESSE] [--publish URL [--key-file FICHIER]]";
 
 std::atomic<bool> gStop{false};
 void OnSignal(int) { gStop = true; }
@@ -72,6 +74,7 @@ int RunBoard(const Args& args) {
   std::string bind = "0.0.0.0";
   std::string publishUrl;
   std::string keyFile;
+  std::optional<LocalTime> at;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--json") {
@@ -87,6 +90,9 @@ int RunBoard(const Args& args) {
       publishUrl = args[++i];
       if (const std::string why = CServerPublisher::CheckUrl(publishUrl); !why.empty())
         return Fail("adresse de publication invalide : " + publishUrl + " (" + why + ")");
+    } else if (a == "--at" && i + 1 < args.size()) {
+      at = ReadMoment(args[++i]);
+      if (!at) return Fail("--at \"JJ/MM/AAAA HH:MM\" attendu : " + args[i]);
     } else if (a == "--key-file" && i + 1 < args.size()) {
       keyFile = args[++i];
     } else if (a == "--bind" && i + 1 < args.size()) {
@@ -112,6 +118,20 @@ int RunBoard(const Args& args) {
       error = "cl\xC3\xA9 de publication manquante (--key-file FICHIER ou TRESSIL_BOARD_KEY)";
     }
     if (!error.empty()) return Fail(error);
+  }
+
+  // The estimates are made for that moment, and the board says it was built then.
+  CFixedClock fixed;
+  struct ClockBack {
+    bool set = false;
+    ~ClockBack() {
+      if (set) SetClock(nullptr);
+    }
+  } clockBack;
+  if (at) {
+    fixed.Set(*at);
+    SetClock(&fixed);
+    clockBack.set = true;
   }
 
   CBoardPublisher publisher;
@@ -158,16 +178,22 @@ int RunBoard(const Args& args) {
   }
 
   // Read-only: the file is read again only when it changed. Looked at every second, so a
-  // change made at the desk is on the screens within about a second of being saved.
+  // change made at the desk is on the screens within about a second of being saved. On the
+  // present's clock, a new minute makes the estimates again.
   auto nextCheck = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  int minute = MinutesOf(Clock().Now());
   while (!gStop) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (std::chrono::steady_clock::now() < nextCheck) continue;
     nextCheck += std::chrono::seconds(1);
     const FileStamp now = StampOf(file);
-    if (now == stamp) continue;
+    const int newMinute = MinutesOf(Clock().Now());
+    const bool fileChanged = !(now == stamp);
+    if (!fileChanged && newMinute == minute) continue;
+    minute = newMinute;
     stamp = now;
     if (!now.exists) {
+      if (!fileChanged) continue;
       // Said once; the file put back is read again.
       Fail(file + " : fichier introuvable (supprimé ou déplacé), le tableau reste tel qu'il était");
       continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -94,6 +95,25 @@ bool LoadDay(const std::string& path, CTressilDoc& doc, ConsolePort& port) {
     return true;
   }
   return doc.OnOpenDocument(path);
+}
+
+std::optional<LocalTime> ReadMoment(const std::string& text) {
+  int d, mo, y, h, mi;
+  char tail;
+  if (text.size() != 16 ||
+      std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d%c", &d, &mo, &y, &h, &mi, &tail) != 5)
+    return std::nullopt;
+  static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > kDays[mo - 1] || h > 23 || mi > 59 || h < 0 ||
+      mi < 0)
+    return std::nullopt;
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  if (mo == 2 && d == 29 && !leap) return std::nullopt;
+  // Sakamoto's weekday, 0 = Sunday.
+  static const int kT[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+  const int yy = mo < 3 ? y - 1 : y;
+  const int wd = (yy + yy / 4 - yy / 100 + yy / 400 + kT[mo - 1] + d) % 7;
+  return LocalTime{y, mo, d, h, mi, 0, wd};
 }
 
 }  // namespace tressil::cli

@@ -1,9 +1,11 @@
 #pragma once
 // What the commands of tressil-cli share: console reporting and loading a day.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "document/Ports.h"
+#include "model/Clock.h"
 
 namespace tressil {
 class CSettingsStore;
@@ -34,6 +36,9 @@ class ConsolePort : public IMessagePort, public IQuestionPort {
  private:
   bool force_;
 };
+
+// "DD/MM/YYYY HH:MM", a real date and time (the --at of desk, check and board).
+std::optional<LocalTime> ReadMoment(const std::string& text);
 
 // Tabs and line ends separate columns and lines on the desk; a terminal gets one line.
 std::string OneLine(std::string text);

@@ -69,9 +69,11 @@ const Command kCommands[] = {
     {"check", "check JOUR.tsl --at \"JJ/MM/AAAA HH:MM\" [--verif N]\n"
               "                               les alertes de la vérification à cette heure",
      tressil::cli::RunCheck},
-    {"board", "board JOUR.tsl [--json] [--serve PORT] [--bind ADRESSE]\n"
-              "                [--publish URL [--key-file FICHIER]]\n"
+    {"board", "board JOUR.tsl [--at \"JJ/MM/AAAA HH:MM\"] [--json] [--serve PORT]\n"
+              "                [--bind ADRESSE] [--publish URL [--key-file FICHIER]]\n"
               "                               le tableau des courts du jour : --json l'écrit en JSON ;\n"
+              "                               --at : l'heure pour laquelle les horaires estimés\n"
+              "                               sont calculés (défaut : maintenant, chaque minute) ;\n"
               "                               --serve le sert (page, /board.json, /events) sur PORT\n"
               "                               (0 : un port libre), en lecture seule, relu quand le\n"
               "                               fichier change (vu chaque seconde) ; --bind ADRESSE\n"
@@ -79,7 +81,7 @@ const Command kCommands[] = {
               "                               --publish URL le publie sur un serveur web (nginx +\n"
               "                               nchan, docs/deploy.md), de nouveau à chaque changement,\n"
               "                               avec la clé lue dans FICHIER (sinon TRESSIL_BOARD_KEY)",
-     tressil::cli::RunBoard, "--json --serve= --bind= --publish= --key-file="},
+     tressil::cli::RunBoard, "--at= --json --serve= --bind= --publish= --key-file="},
 };
 
 // Exit statuses: 0 done (and --help, --version), 1 the command failed, 2 the command line

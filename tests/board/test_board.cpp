@@ -240,4 +240,75 @@ TEST(BoardTexts, EveryKeyTheScriptUsesIsInTheTable) {
   EXPECT_GT(used, 20);
   EXPECT_EQ(tressil::BoardFrench("pasAvant"), std::string("pas avant %s"));
   EXPECT_STREQ(tressil::BoardFrench("inconnu"), "");
+TEST_F(BoardDayTest, ExpectedStartsOfComingMatches) {
+  // At 10:01, court 1's first players not there yet. Format A: 120 minutes by default, drawn
+  // toward the three finished matches (90, 110, 80; the walk-over teaches nothing): 100.
+  BuildDay();
+  const json b = Parse(*BuildBoardSnapshot(*doc, 1, Now()));
+  struct Case {
+    const char* what;
+    const char* pointer;
+    json expected;
+  };
+  const Case cases[] = {
+      {"late players: soon after now, rounded", "/courts/0/suivants/0/estime", "10:10"},
+      {"minutes after the plan", "/courts/0/suivants/0/retard", 10},
+      {"queued behind it", "/courts/0/suivants/1/estime", "11:50"},
+      {"and late by", "/courts/0/suivants/1/retard", 50},
+      {"a court is as late as its next match", "/courts/0/retard", 10},
+      {"a team's match on time: its plan", "/courts/1/suivants/0/estime", "16:00"},
+      {"on time", "/courts/1/suivants/0/retard", 0},
+      {"a court with nothing to come", "/courts/2/retard", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const json::json_pointer p(c.pointer);
+    ASSERT_TRUE(b.contains(p)) << c.pointer;
+    EXPECT_EQ(b[p], c.expected) << c.pointer;
+  }
+  EXPECT_EQ(PlayerNamed(b, "JOUEUR9 Jean")["prochain"]["estime"], "11:50");
+  EXPECT_EQ(PlayerNamed(b, "JOUEUR3 Jean")["prochain"]["estime"], "16:50");
+  EXPECT_EQ(PlayerNamed(b, "JOUEUR3 Jean")["prochain"]["retard"], 170);
+  EXPECT_FALSE(PlayerNamed(b, "JOUEUR1 Jean")["prochain"].contains("estime"))
+      << "a match in progress has no estimate";
+  // The page says both, the estimate only when it differs from the plan.
+  const std::string html = tressil::RenderBoardHtml(BuildBoardSnapshot(*doc, 1, Now())->json);
+  for (const char* text : {"pas avant 11:00 \xC2\xB7 vers 11:50",
+                           "Pas avant 14:00 \xC2\xB7 vers 16:50, Court 1"})
+    EXPECT_NE(html.find(text), std::string::npos) << text;
+  EXPECT_EQ(html.find("pas avant 16:00 \xC2\xB7"), std::string::npos);
+
+  // The players arrive: the court takes its first match now, the others move up.
+  doc->matches[kNext10].heureArrivee1 = doc->matches[kNext10].heureArrivee2 = "10:01";
+  doc->SetModifiedFlag(true);
+  const json after = Parse(*BuildBoardSnapshot(*doc, 2, Now()));
+  EXPECT_EQ(after["courts"][0]["suivants"][0]["estime"], "10:00");
+  EXPECT_EQ(after["courts"][0]["suivants"][1]["estime"], "11:40");
+  EXPECT_EQ(after["courts"][0]["retard"], 0);
+
+  // Another day than the clock's: no estimates, nothing late.
+  SetTime("10:02");
+  tressil::LocalTime tomorrow = Now();
+  tomorrow.day += 1;
+  clock.Set(tomorrow);
+  doc->SetModifiedFlag(true);
+  const json other = Parse(*BuildBoardSnapshot(*doc, 3, Now()));
+  EXPECT_EQ(other["courts"][0]["suivants"][0]["estime"], "");
+  EXPECT_EQ(other["courts"][0]["retard"], 0);
+
+  // Back on the day at 11:00, court 1 still idle since its 10:00 match was due: stalled.
+  clock.Set([&] {
+    tressil::LocalTime t = Now();
+    t.day -= 1;
+    t.hour = 11;
+    t.minute = 0;
+    return t;
+  }());
+  doc->SetModifiedFlag(true);
+  const json stalled = Parse(*BuildBoardSnapshot(*doc, 4, Now()));
+  EXPECT_EQ(stalled["courts"][0]["suivants"][0]["estime"], "");
+  EXPECT_EQ(stalled["courts"][0]["suivants"][0]["retard"], 60);
+  EXPECT_EQ(stalled["courts"][0]["retard"], 60);
+  EXPECT_NE(tressil::RenderBoardHtml(stalled.dump()).find("pas avant 10:00 \xC2\xB7 60 min de retard"),
+            std::string::npos);
 }

@@ -392,6 +392,12 @@ TEST_F(BoardServerTest, StreamThatNeverReadsHoldsOneEventAtMostAndIsDropped) {
   // One wakes up before the limit: it gets the latest board, those in between skipped.
   HttpConnection& late = asleep[0];
   ASSERT_TRUE(late.ReadUntil("id: " + std::to_string(last) + "\n", 2s));
+  // The whole of that event: a part of it left on the server's side would count as a stall.
+  const std::size_t lastId = late.Buffer().find("id: " + std::to_string(last) + "\n");
+  const auto reading = std::chrono::steady_clock::now();
+  while (late.Buffer().find("}\n\n", lastId) == std::string::npos &&
+         std::chrono::steady_clock::now() - reading < 2s)
+    late.ReadFor(10ms);
   std::size_t events = 0;
   for (auto at = late.Buffer().find("event: board\n"); at != std::string::npos;
        at = late.Buffer().find("event: board\n", at + 1))

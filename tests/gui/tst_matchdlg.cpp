@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,7 +18,9 @@
 #include "document/TressilDoc.h"
 #include "model/Clock.h"
 #include "model/Joueurs.h"
+#include "view/Drawing.h"
 #include "view/MatchDlg.h"
+#include "view/TressilView.h"
 
 using namespace tressil;
 using namespace tressil::test;
@@ -119,6 +122,50 @@ class MatchDlgTest : public QObject {
     SetClock(&clock_);
   }
   void cleanupTestCase() { SetClock(nullptr); }
+
+  // The forecast as the desk sees it: a line on the sheet of every match not started, "vers"
+  // on the box only when 15 minutes or more from the plan, both moving with the clock.
+  void showsTheExpectedStartOnTheSheetAndTheBox() {
+    Day day;
+    day.match->heureLancement = "09:00";
+    day.match->courtLancement = "Court 1";
+    auto queued = NewMatch(day.doc.matches, "09:30", "Court 1", 13, 14);
+    queued->boite.id = 9;
+    queued->boite.formatMatch = 'B';  // 90 minutes by default
+    CMatch& behind = day.doc.matches[day.doc.matches.InsertByTime(std::move(queued))];
+    day.doc.SetModifiedFlag(true);  // at 10:05
+
+    const auto sheetLine = [&](CMatch& m) {
+      CMatchDlg dlg(nullptr, day.doc, m);
+      return dlg.Estimate()->isHidden() ? QString() : dlg.Estimate()->text();
+    };
+    QCOMPARE(sheetLine(behind), QString::fromUtf8("Horaire estimé : vers 10:30"));
+    QCOMPARE(sheetLine(*day.next), QString::fromUtf8("Horaire estimé : vers 18:00"));
+    QCOMPARE(sheetLine(*day.match), QString());  // on court: nothing to forecast
+
+    CTressilView view;
+    view.SetDocument(day.doc);
+    CTextRecorder texts;
+    view.SetTextRecorder(&texts);
+    const auto paint = [&] {
+      texts.Clear();
+      QImage img(900, 1200, QImage::Format_RGB32);
+      QPainter p(&img);
+      view.OnDraw(p);
+    };
+    paint();
+    QVERIFY(texts.Contains(QStringLiteral("vers 10:30")));
+    QVERIFY2(!texts.Contains(QStringLiteral("vers 18:00")), "on time: the box says nothing");
+
+    // The match on court runs past its 90 minutes: expected to end soon, the next later.
+    clock_.Set(LocalTime{2010, 7, 12, 10, 40, 0, 1});
+    QVERIFY(day.doc.RefreshForecast(clock_.Now()));
+    paint();
+    QVERIFY(texts.Contains(QStringLiteral("vers 10:50")));
+    QCOMPARE(sheetLine(behind), QString::fromUtf8("Horaire estimé : vers 10:50"));
+    QVERIFY2(!day.doc.RefreshForecast(clock_.Now()), "nothing moved: nothing to tell");
+    clock_.Set(LocalTime{2010, 7, 12, 10, 5, 0, 1});
+  }
 
   void opensOnTheMatchAndItsPlayers() {
     Day day;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -28,6 +29,7 @@
 #include "dialogs/options/AspectPage.h"
 #include "dialogs/options/CouleurPage.h"
 #include "dialogs/options/MessageriePage.h"
+#include "dialogs/options/ForecastOptions.h"
 #include "dialogs/options/ParametrePage.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
@@ -204,6 +206,32 @@ class OptionsTest : public QObject {
     auto again = Sheet();
     QCOMPARE(again->Parametres()->SoundField()->text(), QString("notify.wav"));
     QCOMPARE(QString::fromStdString(GetSetting("parametres", "sonErreur", "")), QString("notify.wav"));
+  }
+
+  // The forecast's rest and format lengths: shown as stored (a value out of range as its
+  // default), written back on OK, and put back by "Valeurs par défaut".
+  void forecastRestAndLengthsWrittenOnOk() {
+    SetSettingInt("prevision", "repos", 20);
+    SetSettingInt("prevision", "dureeB", 95);
+    SetSettingInt("prevision", "dureeC", 2);
+    auto sheet = Sheet();
+    CForecastOptionsBox* box = sheet->Parametres()->Forecast();
+    QCOMPARE(box->RestBox()->value(), 20);
+    QCOMPARE(box->FormatBox(1)->value(), 95);
+    QCOMPARE(box->FormatBox(2)->value(), 80);
+    box->RestBox()->setValue(45);
+    box->FormatBox(7)->setValue(25);
+    QTest::mouseClick(sheet->OkButton(), Qt::LeftButton);
+    QCOMPARE(GetSettingInt("prevision", "repos", -1), 45);
+    QCOMPARE(GetSettingInt("prevision", "dureeH", -1), 25);
+    QCOMPARE(GetSettingInt("prevision", "dureeB", -1), 95);
+
+    auto again = Sheet();
+    again->Parametres()->RestoreDefaults();
+    QCOMPARE(again->Parametres()->Forecast()->RestBox()->value(), 30);
+    QCOMPARE(again->Parametres()->Forecast()->FormatBox(0)->value(), 120);
+    QTest::mouseClick(again->OkButton(), Qt::LeftButton);
+    QCOMPARE(GetSettingInt("prevision", "repos", -1), 30);
   }
 
   void sixtyOneInTheAutosaveFieldGivesMessage191And60() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/TressilDoc.h"
+#include "forecast/ForecastKeeper.h"
 #include "model/Joueurs.h"
 #include "model/Matches.h"
 #include "model/Tournoi.h"
@@ -65,6 +66,7 @@ struct Side {
 struct Day {
   const CTournoi& tournoi;
   const CMatches& matches;
+  const CForecastKeeper* forecast;
   std::vector<const CJoueur*> byId;  // by id as an unsigned 16-bit number
   std::vector<std::string> courts;
   std::vector<std::vector<std::size_t>> playing;  // per court
@@ -130,8 +132,9 @@ const std::string& ResultTime(const CMatch& m) {
   return m.boite.heure;
 }
 
-Day Collect(const CTournoi& tournoi, const CMatches& matches, const CJoueurs& joueurs) {
-  Day day{tournoi, matches, {}, tournoi.courts, {}, {}, {}, {}, matches.Keys()};
+Day Collect(const CTournoi& tournoi, const CMatches& matches, const CJoueurs& joueurs,
+            const CForecastKeeper* forecast) {
+  Day day{tournoi, matches, forecast, {}, tournoi.courts, {}, {}, {}, {}, matches.Keys()};
   // Ids are small in practice: the tables reach the largest one only.
   std::size_t idSlots = 1;
   auto reach = [&](std::int16_t id) {
@@ -264,6 +267,15 @@ void Num(std::string& out, const char* key, std::uint64_t value) {
   out += std::to_string(value);
 }
 
+// A coming match's expected start ("" when not known) and its delay on the plan.
+void EstimateJson(std::string& out, const Day& day, std::size_t i) {
+  const ShownEstimate e = day.forecast ? day.forecast->Of(day.matches[i]) : ShownEstimate{};
+  out += ',';
+  Str(out, "estime", FormatMinutes(e.start));
+  out += ',';
+  Num(out, "retard", static_cast<std::uint64_t>(e.delay));
+}
+
 enum class MatchForm { Playing, Coming, Result };
 
 void MatchJson(std::string& out, const Day& day, std::size_t i, MatchForm form) {
@@ -297,6 +309,7 @@ void MatchJson(std::string& out, const Day& day, std::size_t i, MatchForm form) 
       Str(out, "court", m.boite.court);
       out += ',';
       Str(out, "pasAvant", m.boite.heure);
+      EstimateJson(out, day, i);
       break;
     case MatchForm::Result:
       out += ',';
@@ -332,6 +345,9 @@ std::string Json(const Day& day, std::uint64_t version, const LocalTime& now) {
     if (c) out += ',';
     out += '{';
     Str(out, "nom", day.courts[c]);
+    out += ',';
+    Num(out, "retard",
+        static_cast<std::uint64_t>(day.forecast ? day.forecast->CourtDelay(day.courts[c]) : 0));
     out += ",\"enCours\":[";
     for (std::size_t k = 0; k < day.playing[c].size(); ++k) {
       if (k) out += ',';
@@ -377,6 +393,7 @@ std::string Json(const Day& day, std::uint64_t version, const LocalTime& now) {
         Str(out, "court", m.boite.court);
         out += ',';
         Str(out, "pasAvant", m.boite.heure);
+        EstimateJson(out, day, next.match);
       }
     }
     out += "},\"resultats\":[";
@@ -469,40 +486,44 @@ std::string EscapeHtml(const std::string& text) {
 }
 
 std::string BuildBoardJson(const CTournoi& tournoi, const CMatches& matches,
-                           const CJoueurs& joueurs, std::uint64_t version, const LocalTime& now) {
-  return Json(Collect(tournoi, matches, joueurs), version, now);
+                           const CJoueurs& joueurs, std::uint64_t version, const LocalTime& now,
+                           const CForecastKeeper* forecast) {
+  return Json(Collect(tournoi, matches, joueurs, forecast), version, now);
 }
 
 std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTournoi& tournoi,
                                                         const CMatches& matches,
                                                         const CJoueurs& joueurs,
                                                         std::uint64_t version,
-                                                        const LocalTime& now) {
+                                                        const LocalTime& now,
+                                                        const CForecastKeeper* forecast) {
   auto snapshot = std::make_shared<BoardSnapshot>();
   snapshot->version = version;
-  snapshot->json = BuildBoardJson(tournoi, matches, joueurs, version, now);
+  snapshot->json = BuildBoardJson(tournoi, matches, joueurs, version, now, forecast);
   return snapshot;
 }
 
 std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTressilDoc& doc,
                                                         std::uint64_t version,
                                                         const LocalTime& now) {
-  return BuildBoardSnapshot(doc.tournoi, doc.matches, doc.joueurs, version, now);
+  return BuildBoardSnapshot(doc.tournoi, doc.matches, doc.joueurs, version, now,
+                            &doc.Forecast());
 }
 
 std::shared_ptr<const BoardSnapshot> CBoardPublisher::Publish(const CTressilDoc& doc) {
-  return Publish(doc.tournoi, doc.matches, doc.joueurs);
+  return Publish(doc.tournoi, doc.matches, doc.joueurs, &doc.Forecast());
 }
 
 std::shared_ptr<const BoardSnapshot> CBoardPublisher::Publish(const CTournoi& tournoi,
                                                               const CMatches& matches,
-                                                              const CJoueurs& joueurs) {
+                                                              const CJoueurs& joueurs,
+                                                              const CForecastKeeper* forecast) {
   std::uint64_t version;
   {
     std::lock_guard lock(mutex_);
     version = ++version_;
   }
-  auto snapshot = BuildBoardSnapshot(tournoi, matches, joueurs, version, Clock().Now());
+  auto snapshot = BuildBoardSnapshot(tournoi, matches, joueurs, version, Clock().Now(), forecast);
   std::lock_guard lock(mutex_);
   if (!latest_ || latest_->version < snapshot->version) latest_ = snapshot;
   return latest_;

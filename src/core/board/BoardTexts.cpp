@@ -16,6 +16,8 @@ const std::vector<BoardText>& BoardTexts() {
       {"ensuite", "Ensuite"},
       {"horaireAVenir", "horaire à venir"},
       {"pasAvant", "pas avant %s"},
+      {"vers", "vers %s"},
+      {"retardMin", "%s min de retard"},
       {"aucunCourt", "Aucun court."},
       {"aDeterminer", "à déterminer"},
       {"resultats", "Résultats"},

@@ -276,6 +276,7 @@ void CTressilDoc::SetModifiedFlag(bool modified) {
   if (!modified) return;
   CheckRecovery();  // the outcome of the previous write, done by now
   WriteRecovery();
+  UpdateForecast(Clock().Now());
   for (const auto& listener : changeListeners_) listener(*this);
 }
 
@@ -288,6 +289,8 @@ void CTressilDoc::AddReplaceListener(ChangeListener listener) {
 }
 
 void CTressilDoc::NotifyReplaced() {
+  forecast_.Clear();
+  UpdateForecast(Clock().Now());
   for (const auto& listener : replaceListeners_) listener(*this);
 }
 

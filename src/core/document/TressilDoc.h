@@ -16,6 +16,7 @@
 #include "document/DayLock.h"
 #include "document/Ports.h"
 #include "document/Recovery.h"
+#include "forecast/ForecastKeeper.h"
 #include "model/Joueurs.h"
 #include "model/Matches.h"
 #include "model/Tournoi.h"
@@ -109,6 +110,14 @@ class CTressilDoc {
   void AddChangeListener(ChangeListener listener);
   // Called after the day is replaced whole and not modified (new, open, import).
   void AddReplaceListener(ChangeListener listener);
+
+  // The expected start times as shown (ForecastKeeper.h), made again at every change of the
+  // day and when it is replaced, at the clock's time; none on a day that is not the clock's.
+  const CForecastKeeper& Forecast() const { return forecast_; }
+  // The desk's minute: forecasts again at `now`. True, and the forecast listeners told, when
+  // something shown moved.
+  bool RefreshForecast(const LocalTime& now);
+  void AddForecastListener(ChangeListener listener);
 
   // The desk's history of this day (History.h): emptied when the day is replaced or
   // emptied, kept across saves.
@@ -292,6 +301,7 @@ class CTressilDoc {
   bool ConfirmArchiveOverwrite(const CTournoi& header);
   void WriteRecovery();
   void NotifyReplaced();
+  bool UpdateForecast(const LocalTime& now);
   // The day's work is saved, or the desk chose to drop it: its recovery file goes.
   void DiscardRecovery();
   bool RestoreRecovery(const std::string& recoveryPath);
@@ -304,6 +314,8 @@ class CTressilDoc {
   bool modified_ = false;
   std::vector<ChangeListener> changeListeners_;
   std::vector<ChangeListener> replaceListeners_;
+  std::vector<ChangeListener> forecastListeners_;
+  CForecastKeeper forecast_;
   std::unique_ptr<CRecoveryWriter> recovery_;
   std::string recoveryPath_;  // written for the open day, not yet discarded
   CDeskHistory history_;

@@ -166,6 +166,9 @@ const std::unordered_map<int, const char*>& Table() {
     {326, "Montant refusé : deux décimales au plus"},
     {327, "Montant refusé : au plus %s, le fichier ne garde pas exactement un montant plus grand"},
     {328, "%s %s ?"},
+    {400, "vers %s"},
+    {401, "%s min de retard"},
+    {402, "Horaire estimé : %s"},
     // The day's report.
     {440, "Bilan de la journée"},
     {441, "Prévu"},

@@ -147,6 +147,10 @@ enum StringId : int {
   IDS_AMOUNT_DECIMALS = 326,
   IDS_AMOUNT_TOO_LARGE = 327,
   IDS_SAVE_CHANGES_QUESTION = 328,  // 136 and the day's title, as a question
+  // Expected start times: "vers 15:10", a stalled court's delay, the match sheet's line.
+  IDS_FORECAST_ABOUT = 400,
+  IDS_FORECAST_LATE = 401,
+  IDS_FORECAST_SHEET = 402,
   // The day's report (the desk's, never on the board).
   IDS_REPORT_TITLE = 440,
   IDS_REPORT_PLANNED = 441,

@@ -35,6 +35,7 @@ CBoardCommand::CBoardCommand(CTressilDoc& doc, IMessagePort& messages, QObject* 
   };
   doc_.AddChangeListener(publish);
   doc_.AddReplaceListener(publish);
+  doc_.AddForecastListener(publish);
 }
 
 CBoardCommand::~CBoardCommand() {

@@ -601,7 +601,7 @@ CBoxGeometry BoxGeometry(const CMatch& match, const CMatches& day, QPoint origin
 }
 
 void DrawBox(QPainter& p, const CMatch& match, const CMatches& day, QPoint origin, int rank,
-             const CDrawContext& ctx) {
+             const CDrawContext& ctx, const QString& estimate) {
   const CDrawingValues& v = ctx.values;
   const int w = v.pxLargeur;
   const int d = day.duree;
@@ -675,6 +675,7 @@ void DrawBox(QPainter& p, const CMatch& match, const CMatches& day, QPoint origi
     const QString format = Q(Cp1252ToUtf8(std::string_view(&match.boite.formatMatch, 1)));
     Text(p, ctx, g.half1, bottom,
          Fill(ctx.planifie, {Q(match.boite.heure), labelEpr, format}));
+    if (!estimate.isEmpty()) Text(p, ctx, g.half2, bottom, estimate);
   }
 
   p.setFont(fonts.nine);

@@ -81,10 +81,11 @@ void DrawHours(QPainter& p, const CMatches& day, QPoint origin, int gridWidth,
                const CDrawContext& ctx);
 
 // One match box. `rank` is the match's position in the waiting list, 0 when it is not in
-// it. The painter's state (pen, brush, font, colours, background mode) is as it was after
-// the call.
+// it; `estimate` what the forecast says on the box ("vers 15:10", BoxEstimateText), drawn at
+// the bottom of player 2's half of a match not started. The painter's state (pen, brush,
+// font, colours, background mode) is as it was after the call.
 void DrawBox(QPainter& p, const CMatch& match, const CMatches& day, QPoint origin, int rank,
-             const CDrawContext& ctx);
+             const CDrawContext& ctx, const QString& estimate = QString());
 
 // The rectangles of a box (inclusive pixel extents, as QRect has them).
 struct CBoxGeometry {

@@ -155,6 +155,9 @@ void CMatchDlg::BuildControls() {
   grid->addWidget(courtUsed_, 2, 3, 1, 2);
   grid->addWidget(postponed_, 3, 0);
   grid->addWidget(postponedLabel_, 3, 1, 1, 4);
+  // The forecast's word on a match not started: "Horaire estimé : vers 15:10".
+  estimate_ = PlainLabel(matchBox, "estimate");
+  grid->addWidget(estimate_, 4, 0, 1, 5);
 
   // The players, side by side.
   auto* players = new QHBoxLayout;
@@ -322,6 +325,8 @@ void CMatchDlg::Load() {
   categorie_->setText(Q(m.labelEpr));
   format_->setText(Q(Cp1252ToUtf8(std::string(1, m.boite.formatMatch))));
   tableau_->setText(Q(m.labelTab));
+  estimate_->setText(Q(SheetEstimateText(doc_.Forecast().Of(m))));
+  estimate_->setVisible(!estimate_->text().isEmpty());
 
   launched_->setChecked(!v.heureLancement.empty());
   launched_->setText(Q(v.heureLancement));

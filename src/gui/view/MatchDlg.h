@@ -63,6 +63,7 @@ class CMatchDlg : public QDialog {
   QLabel* Category() const { return categorie_; }      // 1008
   QLabel* Format() const { return format_; }           // 1009
   QLabel* Draw() const { return tableau_; }            // 1010
+  QLabel* Estimate() const { return estimate_; }       // the forecast's line
   QCheckBox* Launched() const { return launched_; }    // 1017
   QComboBox* CourtUsed() const { return courtUsed_; }  // 1104
   CScoreEdit* Score() const { return score_; }         // 1026
@@ -106,6 +107,7 @@ class CMatchDlg : public QDialog {
   QLabel* categorie_ = nullptr;
   QLabel* format_ = nullptr;
   QLabel* tableau_ = nullptr;
+  QLabel* estimate_ = nullptr;
   QCheckBox* launched_ = nullptr;
   QComboBox* courtUsed_ = nullptr;
   PlayerPart p1_;

@@ -137,7 +137,9 @@ void CTressilView::OnDraw(QPainter& p, const QRect& area) {
     const int top = kOriginY + int(m->GetStartTime()) - int(matches.debut);
     if (area.isNull() || area.intersects(QRect(x, top, w, d))) {
       const int rank = int(matches.attente.GetPosition(m.get()));
-      DrawBox(p, *m, matches, origin, rank, ctx);
+      const QString estimate =
+          doc_ ? Q(BoxEstimateText(doc_->Forecast().Of(*m), *m)) : QString();
+      DrawBox(p, *m, matches, origin, rank, ctx, estimate);
     }
     if (m->IsInProgress()) {
       const QString court = Q(m->courtLancement);

@@ -40,6 +40,8 @@ void CTressilView::OnCheckTimer() {
   if (doc_) {
     RunChecks(*doc_, now, verif_);
     doc_->CheckRecovery();
+    // The estimates move with the clock too; the board hears of it from the document.
+    if (doc_->RefreshForecast(now)) viewport()->update();
   }
   // Post-its fall due whatever the day shown.
   if (postIt_) postIt_->RunPostItStep(now);

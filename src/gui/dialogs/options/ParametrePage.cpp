@@ -15,6 +15,7 @@
 #include "controls/ValidatingEdits.h"
 #include "controls/QtStrings.h"
 #include "dialogs/options/BoardOptions.h"
+#include "dialogs/options/ForecastOptions.h"
 #include "dialogs/OptionsDlg.h"
 #include "document/Settings.h"
 
@@ -43,7 +44,8 @@ CParametrePage::CParametrePage(const QString& programFolder, QWidget* parent)
       play_(new CGraphicButton(this)),
       browse_(new CGraphicButton(tr("&Parcourir ..."), this)),
       defaults_(new CGraphicButton(tr("&Valeurs par défaut"), this)),
-      board_(new CBoardOptionsBox(this)) {
+      board_(new CBoardOptionsBox(this)),
+      forecast_(new CForecastOptionsBox(this)) {
   verif_->setObjectName(QStringLiteral("1054"));
   sauve_->setObjectName(QStringLiteral("1055"));
   autoLoad_->setObjectName(QStringLiteral("1101"));
@@ -90,6 +92,7 @@ CParametrePage::CParametrePage(const QString& programFolder, QWidget* parent)
   layout->addWidget(sonOk_);
   layout->addLayout(soundRow);
   layout->addWidget(board_);
+  layout->addWidget(forecast_);
   layout->addStretch(1);
   layout->addLayout(bottom);
 
@@ -105,6 +108,7 @@ CParametrePage::CParametrePage(const QString& programFolder, QWidget* parent)
   connect(browse_, &QPushButton::clicked, this, &CParametrePage::Browse);
   connect(defaults_, &QPushButton::clicked, this, &CParametrePage::RestoreDefaults);
   connect(board_, &CBoardOptionsBox::changed, this, [this] { SetModified(); });
+  connect(forecast_, &CForecastOptionsBox::changed, this, [this] { SetModified(); });
 }
 
 void CParametrePage::OnSetActive() {
@@ -118,6 +122,7 @@ void CParametrePage::OnSetActive() {
   autoLoad_->setChecked(GetSettingInt(kSection, "autoLoad", 1) != 0);
   sonOk_->setChecked(GetSettingInt(kSection, "sonOk", 1) != 0);
   board_->Load();
+  forecast_->Load();
 }
 
 void CParametrePage::SetSoundPath(const QString& path) {
@@ -144,6 +149,7 @@ void CParametrePage::RestoreDefaults() {
   sauve_->setText(QStringLiteral("5"));
   autoLoad_->setChecked(true);
   sonOk_->setChecked(true);
+  forecast_->RestoreDefaults();
   SetModified();
 }
 
@@ -161,6 +167,7 @@ bool CParametrePage::OnApply() {
   SetSettingInt(kSection, "autoLoad", autoLoad_->isChecked() ? 1 : 0);
   SetSettingInt(kSection, "sonOk", sonOk_->isChecked() ? 1 : 0);
   board_->Save();
+  forecast_->Save();
   Q_EMIT applied();
   return true;
 }

@@ -11,6 +11,7 @@ class QLineEdit;
 namespace tressil {
 
 class CBoardOptionsBox;
+class CForecastOptionsBox;
 class CGraphicButton;
 class CIntervalleEdit;
 
@@ -40,6 +41,7 @@ class CParametrePage : public CSafePropertyPage {
   CGraphicButton* BrowseButton() const { return browse_; }   // 1052
   CGraphicButton* DefaultsButton() const { return defaults_; }  // 1053
   CBoardOptionsBox* Board() const { return board_; }
+  CForecastOptionsBox* Forecast() const { return forecast_; }
 
   // The file dialog of 1052, starting in a folder; "" when cancelled.
   std::function<QString(const QString& startFolder)> chooseSoundFile;
@@ -64,6 +66,7 @@ class CParametrePage : public CSafePropertyPage {
   CGraphicButton* browse_;
   CGraphicButton* defaults_;
   CBoardOptionsBox* board_;
+  CForecastOptionsBox* forecast_;
   bool loaded_ = false;
 };
 
