@@ -28,7 +28,8 @@
     termine: "Termin\u00e9", tapez: "Tapez une partie de votre nom.", aucunJoueur: "Aucun joueur trouv\u00e9.",
     gagne: "Gagn\u00e9", perdu: "Perdu", joue: "Jou\u00e9", contre: "%s contre %s",
     precisez: "\u2026 pr\u00e9cisez le nom.", votreNom: "Votre nom",
-    connexionPerdue: "Connexion perdue, nouvel essai dans 10 s.", langue: "fr"
+    connexionPerdue: "Connexion perdue, nouvel essai dans 10 s.", langue: "fr",
+    appele: "appel\u00e9 %s \u00b7 %s", appeleEncore: "appel\u00e9 %s \u00b7 %s (%de appel)"
   };
   // The text of a key, each %s replaced by the next argument.
   function t(key) {
@@ -63,12 +64,19 @@
     return ul;
   }
 
+  // "appelé 14:32 · Court 3" of a called match, its number from the second call on.
+  function callText(a) {
+    if (!a) return "";
+    return a.n > 1 ? t("appeleEncore", a.heure, a.court).replace("%d", String(a.n)) : t("appele", a.heure, a.court);
+  }
+
   // One match; `form` is "now", "next" or "result".
   function match(m, form, changed) {
     var li = el("li", "match");
     li.dataset.id = String(m.id);
     if (form === "now") li.appendChild(el("p", "when", t("enCoursDepuis", m.depuis)));
     if (form === "next") li.appendChild(el("p", "when", m.pasAvant ? t("pasAvant", m.pasAvant) : t("horaireAVenir")));
+    if (form === "next" && m.appel) li.appendChild(el("p", "call", callText(m.appel)));
     if (form === "result" && m.court) li.appendChild(el("p", "when", m.court));
     li.appendChild(el("p", "cat", category(m)));
     li.appendChild(sides(m, form === "result" ? m.vainqueur : 0));
@@ -83,7 +91,8 @@
     var n = p.prochain;
     if (n.etat === "en_cours") return t("enCoursSur", n.court, n.depuis);
     if (n.etat === "a_venir")
-      return (n.pasAvant ? t("PasAvant", n.pasAvant) : t("HoraireAVenir")) + (n.court ? ", " + n.court : "");
+      return (n.pasAvant ? t("PasAvant", n.pasAvant) : t("HoraireAVenir")) + (n.court ? ", " + n.court : "") +
+        (n.appel ? " \u00b7 " + callText(n.appel) : "");
     if (n.etat === "reporte") return t("reporte");
     return t("termine");
   }

@@ -65,6 +65,17 @@ void Sides(std::string& out, const Json& b, const Json& m, int winner) {
   out += "</ul>";
 }
 
+// "appelé 14:32 · Court 3" of a called match, with its number from the second call on; ""
+// when it was not called.
+std::string CallText(const Json& b, const Json& m) {
+  auto it = m.find("appel");
+  if (it == m.end() || !it->is_object()) return {};
+  const int n = it->value("n", 1);
+  std::string text = Say(b, n > 1 ? "appeleEncore" : "appele", {Text(*it, "heure"), Text(*it, "court")});
+  if (auto at = text.find("%d"); at != std::string::npos) text.replace(at, 2, std::to_string(n));
+  return text;
+}
+
 enum class Form { Now, Next, Result };
 
 void Match(std::string& out, const Json& b, const Json& m, Form form) {
@@ -74,6 +85,8 @@ void Match(std::string& out, const Json& b, const Json& m, Form form) {
     const std::string at = Text(m, "pasAvant");
     Tag(out, "<p class=\"when\">", at.empty() ? Say(b, "horaireAVenir") : Say(b, "pasAvant", {at}),
         "</p>");
+    if (const std::string call = CallText(b, m); !call.empty())
+      Tag(out, "<p class=\"call\">", call, "</p>");
   }
   if (form == Form::Result && !Text(m, "court").empty())
     Tag(out, "<p class=\"when\">", Text(m, "court"), "</p>");
@@ -90,8 +103,10 @@ std::string NextLine(const Json& b, const Json& next) {
   if (state == "a_venir") {
     const std::string at = Text(next, "pasAvant");
     const std::string court = Text(next, "court");
+    const std::string call = CallText(b, next);
     return (at.empty() ? Say(b, "HoraireAVenir") : Say(b, "PasAvant", {at})) +
-           (court.empty() ? std::string() : ", " + court);
+           (court.empty() ? std::string() : ", " + court) +
+           (call.empty() ? std::string() : " \xC2\xB7 " + call);
   }
   if (state == "reporte") return Say(b, "reporte");
   return Say(b, "termine");

@@ -80,6 +80,8 @@ TEST_F(CallTest, EachCallIsRecordedWithItsTimeAndCourtUpToTheThird) {
   SetTime("14:32");
   ASSERT_TRUE(Apply(CallOf(*doc, m)).Done());
   EXPECT_EQ(doc->History().UndoText(), "appel du match de 09:00 sur Court 1");
+  EXPECT_EQ(CallCaption(LatestCallOf(doc->deskData, key)), "appelé 14:32 · Court 1");
+  EXPECT_EQ(SpokenCallText(m, "Court 1"), "Match DUPONT Jean contre MARTIN Jean, Court 1");
   SetTime("14:40");
   ASSERT_TRUE(Apply(CallOf(*doc, m, "Court 3")).Done());
   EXPECT_EQ(doc->History().UndoText(), "appel du match de 09:00 sur Court 3");
@@ -91,6 +93,8 @@ TEST_F(CallTest, EachCallIsRecordedWithItsTimeAndCourtUpToTheThird) {
   const LatestCall latest = LatestCallOf(doc->deskData, key);
   EXPECT_EQ(latest.n, 3);
   EXPECT_EQ(latest.call.heure, "14:47");
+  EXPECT_EQ(CallCaption(latest), "appelé 14:47 · Court 3 (3e appel)");
+  EXPECT_EQ(CallCaption(LatestCallOf(doc->deskData, doc->matches.KeyOf(doc->matches[1]))), "");
   EXPECT_EQ(doc->History().StepCount(), 3u);
   EXPECT_TRUE(doc->IsModified());
 

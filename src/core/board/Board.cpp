@@ -77,6 +77,7 @@ struct Day {
   };
   std::vector<Player> players;
   std::vector<MatchKey> keys;  // each match's, in list order
+  const DeskData* desk = nullptr;  // the calls to court; none when not given
 };
 
 const std::string kEmpty;
@@ -265,6 +266,20 @@ void Num(std::string& out, const char* key, std::uint64_t value) {
 
 enum class MatchForm { Playing, Coming, Result };
 
+// `,"appel":{...}` for a match called to a court and not launched since.
+void CallJson(std::string& out, const Day& day, std::size_t i) {
+  if (!day.desk) return;
+  const LatestCall latest = LatestCallOf(*day.desk, day.keys[i]);
+  if (latest.n == 0) return;
+  out += ",\"appel\":{";
+  Str(out, "heure", latest.call.heure);
+  out += ',';
+  Str(out, "court", latest.call.court);
+  out += ',';
+  Num(out, "n", static_cast<std::uint64_t>(latest.n));
+  out += '}';
+}
+
 void MatchJson(std::string& out, const Day& day, std::size_t i, MatchForm form) {
   const CMatch& m = day.matches[i];
   out += '{';
@@ -296,6 +311,7 @@ void MatchJson(std::string& out, const Day& day, std::size_t i, MatchForm form) 
       Str(out, "court", m.boite.court);
       out += ',';
       Str(out, "pasAvant", m.boite.heure);
+      CallJson(out, day, i);
       break;
     case MatchForm::Result:
       out += ',';
@@ -379,6 +395,7 @@ std::string Json(const Day& day, std::uint64_t version, const LocalTime& now) {
         Str(out, "court", m.boite.court);
         out += ',';
         Str(out, "pasAvant", m.boite.heure);
+        CallJson(out, day, next.match);
       }
     }
     out += "},\"resultats\":[";
@@ -409,6 +426,9 @@ const std::vector<BoardPageText>& BoardPageTexts() {
     std::vector<BoardPageText> out;
     for (std::size_t i = 0; i < std::size(keys); ++i)
       out.push_back({keys[i], IDS_BOARD_FIRST + static_cast<int>(i)});
+    // A call to court: "appelé 14:32 · Court 3", and from the second call on its number.
+    out.push_back({"appele", IDS_CALLED});
+    out.push_back({"appeleEncore", IDS_CALLED_AGAIN});
     return out;
   }();
   return texts;
@@ -488,40 +508,45 @@ std::string EscapeHtml(const std::string& text) {
 }
 
 std::string BuildBoardJson(const CTournoi& tournoi, const CMatches& matches,
-                           const CJoueurs& joueurs, std::uint64_t version, const LocalTime& now) {
-  return Json(Collect(tournoi, matches, joueurs), version, now);
+                           const CJoueurs& joueurs, std::uint64_t version, const LocalTime& now,
+                           const DeskData* desk) {
+  Day day = Collect(tournoi, matches, joueurs);
+  day.desk = desk;
+  return Json(day, version, now);
 }
 
 std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTournoi& tournoi,
                                                         const CMatches& matches,
                                                         const CJoueurs& joueurs,
                                                         std::uint64_t version,
-                                                        const LocalTime& now) {
+                                                        const LocalTime& now,
+                                                        const DeskData* desk) {
   auto snapshot = std::make_shared<BoardSnapshot>();
   snapshot->version = version;
-  snapshot->json = BuildBoardJson(tournoi, matches, joueurs, version, now);
+  snapshot->json = BuildBoardJson(tournoi, matches, joueurs, version, now, desk);
   return snapshot;
 }
 
 std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTressilDoc& doc,
                                                         std::uint64_t version,
                                                         const LocalTime& now) {
-  return BuildBoardSnapshot(doc.tournoi, doc.matches, doc.joueurs, version, now);
+  return BuildBoardSnapshot(doc.tournoi, doc.matches, doc.joueurs, version, now, &doc.deskData);
 }
 
 std::shared_ptr<const BoardSnapshot> CBoardPublisher::Publish(const CTressilDoc& doc) {
-  return Publish(doc.tournoi, doc.matches, doc.joueurs);
+  return Publish(doc.tournoi, doc.matches, doc.joueurs, &doc.deskData);
 }
 
 std::shared_ptr<const BoardSnapshot> CBoardPublisher::Publish(const CTournoi& tournoi,
                                                               const CMatches& matches,
-                                                              const CJoueurs& joueurs) {
+                                                              const CJoueurs& joueurs,
+                                                              const DeskData* desk) {
   std::uint64_t version;
   {
     std::lock_guard lock(mutex_);
     version = ++version_;
   }
-  auto snapshot = BuildBoardSnapshot(tournoi, matches, joueurs, version, Clock().Now());
+  auto snapshot = BuildBoardSnapshot(tournoi, matches, joueurs, version, Clock().Now(), desk);
   std::lock_guard lock(mutex_);
   if (!latest_ || latest_->version < snapshot->version) latest_ = snapshot;
   return latest_;

@@ -16,6 +16,7 @@ class CTournoi;
 class CMatches;
 class CJoueurs;
 class CTressilDoc;
+struct DeskData;
 
 // One published state of the board, never changed once built.
 struct BoardSnapshot {
@@ -24,14 +25,16 @@ struct BoardSnapshot {
 };
 
 // The board of the day as JSON. `version` grows with every change of the day; `now` is the
-// clock time written in the header.
+// clock time written in the header; `desk` (when given) the calls to court shown.
 std::string BuildBoardJson(const CTournoi& tournoi, const CMatches& matches,
-                           const CJoueurs& joueurs, std::uint64_t version, const LocalTime& now);
+                           const CJoueurs& joueurs, std::uint64_t version, const LocalTime& now,
+                           const DeskData* desk = nullptr);
 std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTournoi& tournoi,
                                                         const CMatches& matches,
                                                         const CJoueurs& joueurs,
                                                         std::uint64_t version,
-                                                        const LocalTime& now);
+                                                        const LocalTime& now,
+                                                        const DeskData* desk = nullptr);
 std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTressilDoc& doc,
                                                         std::uint64_t version,
                                                         const LocalTime& now);
@@ -57,7 +60,8 @@ class CBoardPublisher {
   // Builds the next snapshot of the day and makes it the latest.
   std::shared_ptr<const BoardSnapshot> Publish(const CTressilDoc& doc);
   std::shared_ptr<const BoardSnapshot> Publish(const CTournoi& tournoi, const CMatches& matches,
-                                               const CJoueurs& joueurs);
+                                               const CJoueurs& joueurs,
+                                               const DeskData* desk = nullptr);
   std::shared_ptr<const BoardSnapshot> Latest() const;
 
  private:

@@ -73,6 +73,19 @@ LatestCall LatestCallOf(const DeskData& data, const MatchKey& match) {
   return {static_cast<int>(c->calls.size()), c->calls.back()};
 }
 
+std::string CallCaption(const LatestCall& latest) {
+  if (latest.n == 0) return {};
+  const char* heure = latest.call.heure.c_str();
+  const char* court = latest.call.court.c_str();
+  if (latest.n == 1) return FormatText(LoadString(IDS_CALLED).c_str(), heure, court);
+  return FormatText(LoadString(IDS_CALLED_AGAIN).c_str(), heure, court, latest.n);
+}
+
+std::string SpokenCallText(const CMatch& match, const std::string& court) {
+  return FormatText(LoadString(IDS_SPOKEN_CALL).c_str(), match.nomJoueur1.c_str(),
+                    match.nomJoueur2.c_str(), court.c_str());
+}
+
 std::string DeskDataBytes(const DeskData& data) {
   std::string out = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<bureau>\n";
   for (const MatchCalls& m : data.calls) {

@@ -59,6 +59,12 @@ struct LatestCall {
 };
 LatestCall LatestCallOf(const DeskData& data, const MatchKey& match);
 
+// What the box, the match sheet and the board show of a call: "appelé 14:32 · Court 3", and
+// from the second call on its number; "" when the match was not called.
+std::string CallCaption(const LatestCall& latest);
+// The call as read aloud at the desk: "Match Dupont Jean contre Martin Éric, Court 3".
+std::string SpokenCallText(const CMatch& match, const std::string& court);
+
 // The file's bytes (Windows-1252, CR LF), and back. Parse fails, with `error` saying why,
 // on a file that is not desk data or holds a record it cannot trust (a bad key or time, a
 // fourth call); `data` is then left empty.
