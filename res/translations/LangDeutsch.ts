@@ -1093,6 +1093,17 @@ Statusleiste</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Appeler sur le court</source>
+        <translation>Auf den Platz rufen</translation>
+    </message>
+    <message>
+        <source>Court :</source>
+        <translation>Platz:</translation>
+    </message>
+</context>
+<context>
     <name>tressil::CAboutDlg</name>
     <message>
         <source>Tressil - la table du juge-arbitre</source>
@@ -1516,6 +1527,10 @@ Statusleiste</translation>
         <translation>&amp;Anderer Platz ...</translation>
     </message>
     <message>
+        <source>Appeler sur le &amp;court ...	Ctrl+K</source>
+        <translation>Auf den &amp;Platz rufen ...	Ctrl+K</translation>
+    </message>
+    <message>
         <source>Fiche &amp;match ...	Ctrl+M</source>
         <translation>Match&amp;blatt ...	Ctrl+M</translation>
     </message>
@@ -1866,6 +1881,10 @@ Statusleiste</translation>
         <translation>Fehlermeldung</translation>
     </message>
     <message>
+        <source>Lire les appels sur le court à voix haute</source>
+        <translation>Aufrufe auf den Platz vorlesen</translation>
+    </message>
+    <message>
         <source>&amp;Parcourir ...</source>
         <translation>&amp;Durchsuchen ...</translation>
     </message>
@@ -2031,6 +2050,10 @@ Statusleiste</translation>
     <message>
         <source>&amp;Autre court ...</source>
         <translation>&amp;Anderer Platz ...</translation>
+    </message>
+    <message>
+        <source>Appeler sur le &amp;court ...	Ctrl+K</source>
+        <translation>Auf den &amp;Platz rufen ...	Ctrl+K</translation>
     </message>
     <message>
         <source>Fiche &amp;match ...	Ctrl+M</source>

@@ -1093,6 +1093,17 @@ Status bar</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Appeler sur le court</source>
+        <translation>Call to court</translation>
+    </message>
+    <message>
+        <source>Court :</source>
+        <translation>Court:</translation>
+    </message>
+</context>
+<context>
     <name>tressil::CAboutDlg</name>
     <message>
         <source>Tressil - la table du juge-arbitre</source>
@@ -1516,6 +1527,10 @@ Status bar</translation>
         <translation>&amp;Other court ...</translation>
     </message>
     <message>
+        <source>Appeler sur le &amp;court ...	Ctrl+K</source>
+        <translation>&amp;Call to court ...	Ctrl+K</translation>
+    </message>
+    <message>
         <source>Fiche &amp;match ...	Ctrl+M</source>
         <translation>&amp;Match sheet ...	Ctrl+M</translation>
     </message>
@@ -1866,6 +1881,10 @@ Status bar</translation>
         <translation>Error notification</translation>
     </message>
     <message>
+        <source>Lire les appels sur le court à voix haute</source>
+        <translation>Read calls to court aloud</translation>
+    </message>
+    <message>
         <source>&amp;Parcourir ...</source>
         <translation>&amp;Browse ...</translation>
     </message>
@@ -2031,6 +2050,10 @@ Status bar</translation>
     <message>
         <source>&amp;Autre court ...</source>
         <translation>&amp;Other court ...</translation>
+    </message>
+    <message>
+        <source>Appeler sur le &amp;court ...	Ctrl+K</source>
+        <translation>&amp;Call to court ...	Ctrl+K</translation>
     </message>
     <message>
         <source>Fiche &amp;match ...	Ctrl+M</source>

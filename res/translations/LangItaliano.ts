@@ -1093,6 +1093,17 @@ Barra di stato</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Appeler sur le court</source>
+        <translation>Chiama in campo</translation>
+    </message>
+    <message>
+        <source>Court :</source>
+        <translation>Campo:</translation>
+    </message>
+</context>
+<context>
     <name>tressil::CAboutDlg</name>
     <message>
         <source>Tressil - la table du juge-arbitre</source>
@@ -1516,6 +1527,10 @@ Barra di stato</translation>
         <translation>&amp;Altro campo ...</translation>
     </message>
     <message>
+        <source>Appeler sur le &amp;court ...	Ctrl+K</source>
+        <translation>&amp;Chiama in campo ...	Ctrl+K</translation>
+    </message>
+    <message>
         <source>Fiche &amp;match ...	Ctrl+M</source>
         <translation>Scheda &amp;incontro ...	Ctrl+M</translation>
     </message>
@@ -1866,6 +1881,10 @@ Barra di stato</translation>
         <translation>Segnalazione di errore</translation>
     </message>
     <message>
+        <source>Lire les appels sur le court à voix haute</source>
+        <translation>Leggere ad alta voce le chiamate in campo</translation>
+    </message>
+    <message>
         <source>&amp;Parcourir ...</source>
         <translation>&amp;Sfoglia ...</translation>
     </message>
@@ -2031,6 +2050,10 @@ Barra di stato</translation>
     <message>
         <source>&amp;Autre court ...</source>
         <translation>&amp;Altro campo ...</translation>
+    </message>
+    <message>
+        <source>Appeler sur le &amp;court ...	Ctrl+K</source>
+        <translation>&amp;Chiama in campo ...	Ctrl+K</translation>
     </message>
     <message>
         <source>Fiche &amp;match ...	Ctrl+M</source>

@@ -39,6 +39,7 @@ enum CommandId : int {
   ID_HELP_WEB = 32809,
   ID_BOARD_POSTER = 32860,  // the court board's poster
   ID_BOARD_SHOW = 32861,    // the court board's screen form
+  ID_CALL_COURT = 32870,    // "Appeler sur le court ...": the current match called to a court
   // Posted by the autosave timer; in no menu.
   ID_FILE_AUTOSAVE = 32900,
 };

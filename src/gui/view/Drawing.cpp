@@ -675,6 +675,10 @@ void DrawBox(QPainter& p, const CMatch& match, const CMatches& day, QPoint origi
     const QString format = Q(Cp1252ToUtf8(std::string_view(&match.boite.formatMatch, 1)));
     Text(p, ctx, g.half1, bottom,
          Fill(ctx.planifie, {Q(match.boite.heure), labelEpr, format}));
+    if (ctx.calls) {
+      if (auto call = ctx.calls->find(&match); call != ctx.calls->end())
+        Text(p, ctx, g.half2, bottom, call->second);
+    }
   }
 
   p.setFont(fonts.nine);

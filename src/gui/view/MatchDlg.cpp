@@ -154,6 +154,10 @@ void CMatchDlg::BuildControls() {
   grid->addWidget(courtUsed_, 2, 3, 1, 2);
   grid->addWidget(postponed_, 3, 0);
   grid->addWidget(postponedLabel_, 3, 1, 1, 4);
+  // "appelé 14:32 · Court 3" while the match is called and not launched.
+  call_ = PlainLabel(matchBox, "appel");
+  call_->setVisible(false);
+  grid->addWidget(call_, 4, 0, 1, 5);
 
   // The players, side by side.
   auto* players = new QHBoxLayout;
@@ -318,6 +322,9 @@ void CMatchDlg::Load() {
 
   heure_->setText(Q(m.boite.heure));
   court_->setText(Q(m.boite.court));
+  const QString call = Q(CallCaption(LatestCallOf(doc_.deskData, doc_.matches.KeyOf(m))));
+  call_->setText(call);
+  call_->setVisible(!call.isEmpty());
   categorie_->setText(Q(m.labelEpr));
   format_->setText(Q(Cp1252ToUtf8(std::string(1, m.boite.formatMatch))));
   tableau_->setText(Q(m.labelTab));
