@@ -8,7 +8,7 @@ function(tressil_piece_host target)
                       $<TARGET_FILE:tressil_core> "LINKER:--no-whole-archive")
   target_link_libraries(${target} PRIVATE tressil_gui)
   add_dependencies(${target} tressil_print_piece tressil_board_piece tressil_sound_piece
-                  tressil_help_piece)
+                  tressil_speech_piece tressil_help_piece)
   if(ARGN)
     set_target_properties(${target} PROPERTIES BUILD_WITH_INSTALL_RPATH ON
                           INSTALL_RPATH "${ARGN}")

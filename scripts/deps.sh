@@ -14,6 +14,8 @@ packages=(
   libmicrohttpd-dev zlib1g-dev libqrencode-dev chromium chromium-driver python3-selenium
   libcurl4-openssl-dev nginx-light libnginx-mod-nchan
   libxml2-utils libxml2-dev desktop-file-utils appstream qt6-translations-l10n
+  # The spoken call; Debian's TextToSpeech CMake package asks for QmlIntegration, from declarative.
+  qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev
 )
 # Installed without what Debian recommends alongside them: the printing tests need the PDF
 # tools and a CUPS scheduler they start themselves, not a desktop print stack; the publishing

@@ -216,6 +216,12 @@ DE = {
 400: ("vers %s", "gegen %s"),
 401: ("%s min de retard", "%s Min. Verspätung"),
 402: ("Horaire estimé : %s", "Voraussichtlich: %s"),
+420: ("appel du match de %s sur %s", "Aufruf des Matchs um %s auf %s"),
+421: ("appelé %s · %s", "aufgerufen %s · %s"),
+422: ("appelé %s · %s (%de appel)", "aufgerufen %s · %s (%d. Aufruf)"),
+423: ("Données de la table illisibles\tLe fichier %s ne peut pas être lu (%s) : il est gardé sous le nom %s et le planning s'ouvre sans les appels qu'il tenait", "Daten des Tischs unlesbar\tDie Datei %s kann nicht gelesen werden (%s): sie wird unter dem Namen %s aufbewahrt, und der Spielplan wird ohne ihre Aufrufe geöffnet"),
+424: ("Match %s contre %s, %s", "Match %s gegen %s, %s"),
+425: ("Appel à voix haute impossible\tAucune voix n'est disponible sur cet ordinateur : les appels ne sont pas lus", "Ansage nicht möglich\tAuf diesem Computer ist keine Stimme verfügbar: Aufrufe werden nicht vorgelesen"),
 }
 
 # The court board page's texts by their key in src/core/board/BoardTexts.cpp, as above.
@@ -231,6 +237,8 @@ DE_BOARD = {
 'pasAvant': ("pas avant %s", "nicht vor %s"),
 'vers': ("vers %s", "gegen %s"),
 'retardMin': ("%s min de retard", "%s Min. Verspätung"),
+'appele': ("appelé %s · %s", "aufgerufen %s · %s"),
+'appeleEncore': ("appelé %s · %s (%se appel)", "aufgerufen %s · %s (%s. Aufruf)"),
 'aucunCourt': ("Aucun court.", "Kein Platz."),
 'aDeterminer': ("à déterminer", "noch offen"),
 'resultats': ("Résultats", "Resultate"),
@@ -499,4 +507,8 @@ DE_GUI = {
     "Repos d'un joueur entre deux matchs": "Pause eines Spielers zwischen zwei Spielen",
     "Durée d'un match par format, tant que la journée n'en a pas assez joué": "Dauer eines Spiels je Format, bis der Tag genug davon gespielt hat",
     "Durée du format %1 en minutes": "Dauer des Formats %1 in Minuten",
+    "Appeler sur le &court ...\tCtrl+K": "Auf den &Platz rufen ...\tCtrl+K",
+    "Appeler sur le court": "Auf den Platz rufen",
+    "Court :": "Platz:",
+    "Lire les appels sur le court à voix haute": "Aufrufe auf den Platz vorlesen",
 }

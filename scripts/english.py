@@ -212,6 +212,12 @@ EN = {
 400: ("vers %s", "about %s"),
 401: ("%s min de retard", "%s min late"),
 402: ("Horaire estimé : %s", "Expected time: %s"),
+420: ("appel du match de %s sur %s", "call of the %s match to %s"),
+421: ("appelé %s · %s", "called %s · %s"),
+422: ("appelé %s · %s (%de appel)", "called %s · %s (call %d)"),
+423: ("Données de la table illisibles\tLe fichier %s ne peut pas être lu (%s) : il est gardé sous le nom %s et le planning s'ouvre sans les appels qu'il tenait", "Desk data unreadable\tThe file %s cannot be read (%s): it is kept under the name %s and the planning opens without the calls it held"),
+424: ("Match %s contre %s, %s", "Match %s versus %s, %s"),
+425: ("Appel à voix haute impossible\tAucune voix n'est disponible sur cet ordinateur : les appels ne sont pas lus", "Spoken call unavailable\tNo voice is available on this computer: calls are not read aloud"),
 }
 
 # The court board page's texts by their key in src/core/board/BoardTexts.cpp, as above.
@@ -227,6 +233,8 @@ EN_BOARD = {
 'pasAvant': ("pas avant %s", "not before %s"),
 'vers': ("vers %s", "about %s"),
 'retardMin': ("%s min de retard", "%s min late"),
+'appele': ("appelé %s · %s", "called %s · %s"),
+'appeleEncore': ("appelé %s · %s (%se appel)", "called %s · %s (call %s)"),
 'aucunCourt': ("Aucun court.", "No court."),
 'aDeterminer': ("à déterminer", "to be decided"),
 'resultats': ("Résultats", "Results"),
@@ -491,4 +499,8 @@ EN_GUI = {
     "Repos d'un joueur entre deux matchs": "A player's rest between two matches",
     "Durée d'un match par format, tant que la journée n'en a pas assez joué": "Length of a match by format, until the day has played enough of them",
     "Durée du format %1 en minutes": "Length of format %1 in minutes",
+    "Appeler sur le &court ...\tCtrl+K": "&Call to court ...\tCtrl+K",
+    "Appeler sur le court": "Call to court",
+    "Court :": "Court:",
+    "Lire les appels sur le court à voix haute": "Read calls to court aloud",
 }

@@ -215,6 +215,12 @@ IT = {
 400: ("vers %s", "verso le %s"),
 401: ("%s min de retard", "%s min di ritardo"),
 402: ("Horaire estimé : %s", "Orario previsto: %s"),
+420: ("appel du match de %s sur %s", "chiamata dell'incontro delle %s su %s"),
+421: ("appelé %s · %s", "chiamato %s · %s"),
+422: ("appelé %s · %s (%de appel)", "chiamato %s · %s (chiamata %d)"),
+423: ("Données de la table illisibles\tLe fichier %s ne peut pas être lu (%s) : il est gardé sous le nom %s et le planning s'ouvre sans les appels qu'il tenait", "Dati del banco illeggibili\tIl file %s non può essere letto (%s): è conservato con il nome %s e il programma si apre senza le chiamate che conteneva"),
+424: ("Match %s contre %s, %s", "Incontro %s contro %s, %s"),
+425: ("Appel à voix haute impossible\tAucune voix n'est disponible sur cet ordinateur : les appels ne sont pas lus", "Chiamata a voce impossibile\tNessuna voce è disponibile su questo computer: le chiamate non vengono lette"),
 }
 
 # The court board page's texts by their key in src/core/board/BoardTexts.cpp, as above.
@@ -230,6 +236,8 @@ IT_BOARD = {
 'pasAvant': ("pas avant %s", "non prima delle %s"),
 'vers': ("vers %s", "verso le %s"),
 'retardMin': ("%s min de retard", "%s min di ritardo"),
+'appele': ("appelé %s · %s", "chiamato %s · %s"),
+'appeleEncore': ("appelé %s · %s (%se appel)", "chiamato %s · %s (chiamata %s)"),
 'aucunCourt': ("Aucun court.", "Nessun campo."),
 'aDeterminer': ("à déterminer", "da definire"),
 'resultats': ("Résultats", "Risultati"),
@@ -498,4 +506,8 @@ IT_GUI = {
     "Repos d'un joueur entre deux matchs": "Riposo di un giocatore tra due incontri",
     "Durée d'un match par format, tant que la journée n'en a pas assez joué": "Durata di un incontro per formato, finché la giornata non ne ha giocati abbastanza",
     "Durée du format %1 en minutes": "Durata del formato %1 in minuti",
+    "Appeler sur le &court ...\tCtrl+K": "&Chiama in campo ...\tCtrl+K",
+    "Appeler sur le court": "Chiama in campo",
+    "Court :": "Campo:",
+    "Lire les appels sur le court à voix haute": "Leggere ad alta voce le chiamate in campo",
 }

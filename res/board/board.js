@@ -54,6 +54,12 @@
     return ul;
   }
 
+  // "appelé 14:32 · Court 3" of a called match, its number from the second call on.
+  function callText(a) {
+    if (!a) return "";
+    return a.n > 1 ? t("appeleEncore", a.heure, a.court, a.n) : t("appele", a.heure, a.court);
+  }
+
   // When a coming match plays: its planned time, then the estimate when it differs, or a
   // stalled court's delay.
   function when(m, key, none) {
@@ -70,6 +76,7 @@
     var lines = [];
     if (form === "now") lines.push(["when", t("enCoursDepuis", m.depuis)]);
     if (form === "next") lines.push(["when", when(m, "pasAvant", "horaireAVenir")]);
+    if (form === "next" && m.appel) lines.push(["call", callText(m.appel)]);
     if (form === "result" && m.court) lines.push(["when", m.court]);
     lines.push(["cat", category(m)]);
     lines.push(null);
@@ -94,7 +101,8 @@
     var n = p.prochain;
     if (n.etat === "en_cours") return t("enCoursSur", n.court, n.depuis);
     if (n.etat === "a_venir")
-      return when(n, "PasAvant", "HoraireAVenir") + (n.court ? ", " + n.court : "");
+      return when(n, "PasAvant", "HoraireAVenir") + (n.court ? ", " + n.court : "") +
+        (n.appel ? " \u00b7 " + callText(n.appel) : "");
     if (n.etat === "reporte") return t("reporte");
     return t("termine");
   }

@@ -660,6 +660,30 @@ Nein: er wird hier schreibgeschützt geöffnet.</translation>
         <translation>Voraussichtlich: %s</translation>
     </message>
     <message>
+        <source>appel du match de %s sur %s</source>
+        <translation>Aufruf des Matchs um %s auf %s</translation>
+    </message>
+    <message>
+        <source>appelé %s · %s</source>
+        <translation>aufgerufen %s · %s</translation>
+    </message>
+    <message>
+        <source>appelé %s · %s (%de appel)</source>
+        <translation>aufgerufen %s · %s (%d. Aufruf)</translation>
+    </message>
+    <message>
+        <source>Données de la table illisibles	Le fichier %s ne peut pas être lu (%s) : il est gardé sous le nom %s et le planning s'ouvre sans les appels qu'il tenait</source>
+        <translation>Daten des Tischs unlesbar	Die Datei %s kann nicht gelesen werden (%s): sie wird unter dem Namen %s aufbewahrt, und der Spielplan wird ohne ihre Aufrufe geöffnet</translation>
+    </message>
+    <message>
+        <source>Match %s contre %s, %s</source>
+        <translation>Match %s gegen %s, %s</translation>
+    </message>
+    <message>
+        <source>Appel à voix haute impossible	Aucune voix n'est disponible sur cet ordinateur : les appels ne sont pas lus</source>
+        <translation>Ansage nicht möglich	Auf diesem Computer ist keine Stimme verfügbar: Aufrufe werden nicht vorgelesen</translation>
+    </message>
+    <message>
         <source>Bilan de la journée</source>
         <translation>Tagesbilanz</translation>
     </message>
@@ -999,6 +1023,14 @@ Statusleiste</translation>
         <translation>%s Min. Verspätung</translation>
     </message>
     <message>
+        <source>appelé %s · %s</source>
+        <translation>aufgerufen %s · %s</translation>
+    </message>
+    <message>
+        <source>appelé %s · %s (%se appel)</source>
+        <translation>aufgerufen %s · %s (%s. Aufruf)</translation>
+    </message>
+    <message>
         <source>Aucun court.</source>
         <translation>Kein Platz.</translation>
     </message>
@@ -1177,6 +1209,14 @@ Statusleiste</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Appeler sur le court</source>
+        <translation>Auf den Platz rufen</translation>
+    </message>
+    <message>
+        <source>Court :</source>
+        <translation>Platz:</translation>
+    </message>
     <message>
         <source>Enregistrer le bilan en PDF</source>
         <translation>Bilanz als PDF speichern</translation>
@@ -1652,6 +1692,10 @@ Statusleiste</translation>
         <translation>&amp;Anderer Platz ...</translation>
     </message>
     <message>
+        <source>Appeler sur le &amp;court ...	Ctrl+K</source>
+        <translation>Auf den &amp;Platz rufen ...	Ctrl+K</translation>
+    </message>
+    <message>
         <source>Fiche &amp;match ...	Ctrl+M</source>
         <translation>Match&amp;blatt ...	Ctrl+M</translation>
     </message>
@@ -2002,6 +2046,10 @@ Statusleiste</translation>
         <translation>Fehlermeldung</translation>
     </message>
     <message>
+        <source>Lire les appels sur le court à voix haute</source>
+        <translation>Aufrufe auf den Platz vorlesen</translation>
+    </message>
+    <message>
         <source>&amp;Parcourir ...</source>
         <translation>&amp;Durchsuchen ...</translation>
     </message>
@@ -2167,6 +2215,10 @@ Statusleiste</translation>
     <message>
         <source>&amp;Autre court ...</source>
         <translation>&amp;Anderer Platz ...</translation>
+    </message>
+    <message>
+        <source>Appeler sur le &amp;court ...	Ctrl+K</source>
+        <translation>Auf den &amp;Platz rufen ...	Ctrl+K</translation>
     </message>
     <message>
         <source>Fiche &amp;match ...	Ctrl+M</source>

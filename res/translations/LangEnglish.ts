@@ -660,6 +660,30 @@ No: it is opened here read-only.</translation>
         <translation>Expected time: %s</translation>
     </message>
     <message>
+        <source>appel du match de %s sur %s</source>
+        <translation>call of the %s match to %s</translation>
+    </message>
+    <message>
+        <source>appelé %s · %s</source>
+        <translation>called %s · %s</translation>
+    </message>
+    <message>
+        <source>appelé %s · %s (%de appel)</source>
+        <translation>called %s · %s (call %d)</translation>
+    </message>
+    <message>
+        <source>Données de la table illisibles	Le fichier %s ne peut pas être lu (%s) : il est gardé sous le nom %s et le planning s'ouvre sans les appels qu'il tenait</source>
+        <translation>Desk data unreadable	The file %s cannot be read (%s): it is kept under the name %s and the planning opens without the calls it held</translation>
+    </message>
+    <message>
+        <source>Match %s contre %s, %s</source>
+        <translation>Match %s versus %s, %s</translation>
+    </message>
+    <message>
+        <source>Appel à voix haute impossible	Aucune voix n'est disponible sur cet ordinateur : les appels ne sont pas lus</source>
+        <translation>Spoken call unavailable	No voice is available on this computer: calls are not read aloud</translation>
+    </message>
+    <message>
         <source>Bilan de la journée</source>
         <translation>Report of the day</translation>
     </message>
@@ -999,6 +1023,14 @@ Status bar</translation>
         <translation>%s min late</translation>
     </message>
     <message>
+        <source>appelé %s · %s</source>
+        <translation>called %s · %s</translation>
+    </message>
+    <message>
+        <source>appelé %s · %s (%se appel)</source>
+        <translation>called %s · %s (call %s)</translation>
+    </message>
+    <message>
         <source>Aucun court.</source>
         <translation>No court.</translation>
     </message>
@@ -1177,6 +1209,14 @@ Status bar</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Appeler sur le court</source>
+        <translation>Call to court</translation>
+    </message>
+    <message>
+        <source>Court :</source>
+        <translation>Court:</translation>
+    </message>
     <message>
         <source>Enregistrer le bilan en PDF</source>
         <translation>Save the report as PDF</translation>
@@ -1652,6 +1692,10 @@ Status bar</translation>
         <translation>&amp;Other court ...</translation>
     </message>
     <message>
+        <source>Appeler sur le &amp;court ...	Ctrl+K</source>
+        <translation>&amp;Call to court ...	Ctrl+K</translation>
+    </message>
+    <message>
         <source>Fiche &amp;match ...	Ctrl+M</source>
         <translation>&amp;Match sheet ...	Ctrl+M</translation>
     </message>
@@ -2002,6 +2046,10 @@ Status bar</translation>
         <translation>Error notification</translation>
     </message>
     <message>
+        <source>Lire les appels sur le court à voix haute</source>
+        <translation>Read calls to court aloud</translation>
+    </message>
+    <message>
         <source>&amp;Parcourir ...</source>
         <translation>&amp;Browse ...</translation>
     </message>
@@ -2167,6 +2215,10 @@ Status bar</translation>
     <message>
         <source>&amp;Autre court ...</source>
         <translation>&amp;Other court ...</translation>
+    </message>
+    <message>
+        <source>Appeler sur le &amp;court ...	Ctrl+K</source>
+        <translation>&amp;Call to court ...	Ctrl+K</translation>
     </message>
     <message>
         <source>Fiche &amp;match ...	Ctrl+M</source>

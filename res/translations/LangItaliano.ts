@@ -660,6 +660,30 @@ No: viene aperto qui in sola lettura.</translation>
         <translation>Orario previsto: %s</translation>
     </message>
     <message>
+        <source>appel du match de %s sur %s</source>
+        <translation>chiamata dell'incontro delle %s su %s</translation>
+    </message>
+    <message>
+        <source>appelé %s · %s</source>
+        <translation>chiamato %s · %s</translation>
+    </message>
+    <message>
+        <source>appelé %s · %s (%de appel)</source>
+        <translation>chiamato %s · %s (chiamata %d)</translation>
+    </message>
+    <message>
+        <source>Données de la table illisibles	Le fichier %s ne peut pas être lu (%s) : il est gardé sous le nom %s et le planning s'ouvre sans les appels qu'il tenait</source>
+        <translation>Dati del banco illeggibili	Il file %s non può essere letto (%s): è conservato con il nome %s e il programma si apre senza le chiamate che conteneva</translation>
+    </message>
+    <message>
+        <source>Match %s contre %s, %s</source>
+        <translation>Incontro %s contro %s, %s</translation>
+    </message>
+    <message>
+        <source>Appel à voix haute impossible	Aucune voix n'est disponible sur cet ordinateur : les appels ne sont pas lus</source>
+        <translation>Chiamata a voce impossibile	Nessuna voce è disponibile su questo computer: le chiamate non vengono lette</translation>
+    </message>
+    <message>
         <source>Bilan de la journée</source>
         <translation>Bilancio della giornata</translation>
     </message>
@@ -999,6 +1023,14 @@ Barra di stato</translation>
         <translation>%s min di ritardo</translation>
     </message>
     <message>
+        <source>appelé %s · %s</source>
+        <translation>chiamato %s · %s</translation>
+    </message>
+    <message>
+        <source>appelé %s · %s (%se appel)</source>
+        <translation>chiamato %s · %s (chiamata %s)</translation>
+    </message>
+    <message>
         <source>Aucun court.</source>
         <translation>Nessun campo.</translation>
     </message>
@@ -1177,6 +1209,14 @@ Barra di stato</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Appeler sur le court</source>
+        <translation>Chiama in campo</translation>
+    </message>
+    <message>
+        <source>Court :</source>
+        <translation>Campo:</translation>
+    </message>
     <message>
         <source>Enregistrer le bilan en PDF</source>
         <translation>Salva il bilancio in PDF</translation>
@@ -1652,6 +1692,10 @@ Barra di stato</translation>
         <translation>&amp;Altro campo ...</translation>
     </message>
     <message>
+        <source>Appeler sur le &amp;court ...	Ctrl+K</source>
+        <translation>&amp;Chiama in campo ...	Ctrl+K</translation>
+    </message>
+    <message>
         <source>Fiche &amp;match ...	Ctrl+M</source>
         <translation>Scheda &amp;incontro ...	Ctrl+M</translation>
     </message>
@@ -2002,6 +2046,10 @@ Barra di stato</translation>
         <translation>Segnalazione di errore</translation>
     </message>
     <message>
+        <source>Lire les appels sur le court à voix haute</source>
+        <translation>Leggere ad alta voce le chiamate in campo</translation>
+    </message>
+    <message>
         <source>&amp;Parcourir ...</source>
         <translation>&amp;Sfoglia ...</translation>
     </message>
@@ -2167,6 +2215,10 @@ Barra di stato</translation>
     <message>
         <source>&amp;Autre court ...</source>
         <translation>&amp;Altro campo ...</translation>
+    </message>
+    <message>
+        <source>Appeler sur le &amp;court ...	Ctrl+K</source>
+        <translation>&amp;Chiama in campo ...	Ctrl+K</translation>
     </message>
     <message>
         <source>Fiche &amp;match ...	Ctrl+M</source>

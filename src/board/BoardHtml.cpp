@@ -87,6 +87,18 @@ std::string When(const Json& b, const Json& m, const char* key, const char* none
   return text;
 }
 
+// "appelé 14:32 · Court 3" of a called match, with its number from the second call on; ""
+// when it was not called.
+std::string CallText(const Json& b, const Json& m) {
+  auto it = m.find("appel");
+  if (it == m.end() || !it->is_object()) return {};
+  const auto n = it->find("n");
+  const int number = n != it->end() && n->is_number_integer() ? n->get<int>() : 1;
+  return number > 1 ? Say(b, "appeleEncore", {Text(*it, "heure"), Text(*it, "court"),
+                                              std::to_string(number)})
+                    : Say(b, "appele", {Text(*it, "heure"), Text(*it, "court")});
+}
+
 // A match's lines as shown, in order: the one place their texts are composed (as
 // board.js's matchLines).
 std::vector<Line> MatchLines(const Json& b, const Json& m, Form form) {
@@ -94,6 +106,7 @@ std::vector<Line> MatchLines(const Json& b, const Json& m, Form form) {
   if (form == Form::Now) lines.push_back({"when", Say(b, "enCoursDepuis", {Text(m, "depuis")})});
   if (form == Form::Next) {
     lines.push_back({"when", When(b, m, "pasAvant", "horaireAVenir")});
+    if (const std::string call = CallText(b, m); !call.empty()) lines.push_back({"call", call});
   }
   if (form == Form::Result && !Text(m, "court").empty())
     lines.push_back({"when", Text(m, "court")});
@@ -141,8 +154,10 @@ std::string NextLine(const Json& b, const Json& next) {
     return Say(b, "enCoursSur", {Text(next, "court"), Text(next, "depuis")});
   if (state == "a_venir") {
     const std::string court = Text(next, "court");
+    const std::string call = CallText(b, next);
     return When(b, next, "PasAvant", "HoraireAVenir") +
-           (court.empty() ? std::string() : ", " + court);
+           (court.empty() ? std::string() : ", " + court) +
+           (call.empty() ? std::string() : " \xC2\xB7 " + call);
   }
   if (state == "reporte") return Say(b, "reporte");
   return Say(b, "termine");

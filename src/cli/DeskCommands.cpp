@@ -27,7 +27,7 @@ namespace {
 
 const char* kDeskUsage =
     "usage : tressil-cli desk JOUR.tsl [--at \"JJ/MM/AAAA HH:MM\"] [--force] ACTION\n"
-    "  arrive M 1|2 | launch M [--court NOM] | cancel-launch M\n"
+    "  arrive M 1|2 | launch M [--court NOM] | cancel-launch M | call M [--court NOM]\n"
     "  result M --winner 1|2|0 [--score TEXTE] [--wo] [--ab] [--vd] [--told]\n"
     "  postpone M [--off] | note M TEXTE\n"
     "  pay ID [--cash X] [--cheque Y] [--certificate yes|no]\n"
@@ -47,9 +47,21 @@ std::optional<long> ReadInt(const std::string& text, long lo, long hi) {
   return v;
 }
 
-// What a dump shows of the day, for the list of changes.
+// The calls to court by match key: "appels.KEY : [{"heure":..,"court":..}, ...]".
+nlohmann::ordered_json CallsToJson(const DeskData& data) {
+  nlohmann::ordered_json calls = nlohmann::ordered_json::object();
+  for (const MatchCalls& m : data.calls) {
+    auto& list = calls[FormatMatchKey(m.match)] = nlohmann::ordered_json::array();
+    for (const CourtCall& c : m.calls) list.push_back({{"heure", c.heure}, {"court", c.court}});
+  }
+  return calls;
+}
+
+// What a dump shows of the day, and the desk's calls, for the list of changes.
 nlohmann::ordered_json Snapshot(const CTressilDoc& doc) {
-  return DayToJson(doc.tournoi, doc.matches, doc.joueurs);
+  auto day = DayToJson(doc.tournoi, doc.matches, doc.joueurs);
+  day["appels"] = CallsToJson(doc.deskData);
+  return day;
 }
 
 // One line per member that differs: "matches.list[3].heureArrivee1 : "" -> "10:01"".
@@ -64,6 +76,10 @@ void PrintChanges(const nlohmann::ordered_json& before, const nlohmann::ordered_
       else
         out.push_back(sub + " : (absent) -> " + it.value().dump());
     }
+    for (auto it = before.begin(); it != before.end(); ++it)
+      if (!after.contains(it.key()))
+        out.push_back((path.empty() ? it.key() : path + "." + it.key()) + " : " +
+                      it.value().dump() + " -> (absent)");
     return;
   }
   if (before.is_array() && after.is_array() && before.size() == after.size()) {
@@ -168,6 +184,15 @@ std::string ReadAction(CTressilDoc& doc, const Args& a, DeskAction& action) {
   if (verb == "launch") {
     if (!onlyOptions({}, {"--court"})) return kDeskUsage;
     action.kind = DeskActionKind::Launch;
+    if (auto v = value("--court")) {
+      action.court = CourtNamed(doc.tournoi, *v);
+      if (action.court.empty()) return "court inconnu : " + *v;
+    }
+    return "";
+  }
+  if (verb == "call") {
+    if (!onlyOptions({}, {"--court"})) return kDeskUsage;
+    action.kind = DeskActionKind::Call;
     if (auto v = value("--court")) {
       action.court = CourtNamed(doc.tournoi, *v);
       if (action.court.empty()) return "court inconnu : " + *v;
@@ -311,7 +336,9 @@ int RunDesk(const Args& argsIn) {
     return Fail("le planning n'a pas pu être enregistré");
   storedM.RefreshPlayerNames(storedJ);
   std::vector<std::string> changes;
-  PrintChanges(before, DayToJson(storedT, storedM, storedJ), "", changes);
+  auto after = DayToJson(storedT, storedM, storedJ);
+  after["appels"] = CallsToJson(doc.deskData);
+  PrintChanges(before, after, "", changes);
   if (changes.empty()) {
     std::cout << "aucun changement\n";
     return 0;

@@ -49,6 +49,8 @@ const Command kCommands[] = {
              "      arrive M 1|2               pointe (ou dépointe) le joueur 1 ou 2 du match M\n"
              "      launch M [--court NOM]     lance sur le court prévu, ou sur le court NOM\n"
              "      cancel-launch M            annule le lancement\n"
+             "      call M [--court NOM]       appelle le match sur le court prévu, ou sur le court\n"
+             "                                 NOM (2e et 3e appels ensuite ; le lancement y met fin)\n"
              "      result M --winner 1|2|0 [--score TEXTE] [--wo] [--ab] [--vd] [--told]\n"
              "                                 valide la fiche match avec ce résultat\n"
              "      postpone M [--off]         reporte le match (--off : ne le reporte plus)\n"

@@ -12,6 +12,7 @@
 #include "board/BoardResources.h"
 #include "board/BoardServer.h"
 #include "board/BoardTexts.h"
+#include "document/DeskAction.h"
 #include "text/Strings.h"
 
 using nlohmann::json;
@@ -311,4 +312,43 @@ TEST_F(BoardDayTest, ExpectedStartsOfComingMatches) {
   EXPECT_EQ(stalled["courts"][0]["retard"], 60);
   EXPECT_NE(tressil::RenderBoardHtml(stalled.dump()).find("pas avant 10:00 \xC2\xB7 60 min de retard"),
             std::string::npos);
+// A called match carries its latest call where it waits for its court and as its players'
+// next match; the launch ends it.
+TEST_F(BoardDayTest, ACalledMatchCarriesItsCall) {
+  BuildDay();
+  auto call = [&](std::size_t match, const std::string& court) {
+    tressil::DeskAction a;
+    a.kind = tressil::DeskActionKind::Call;
+    a.match = doc->matches.KeyOf(doc->matches[match]);
+    a.court = court;
+    ASSERT_TRUE(tressil::ApplyDeskAction(*doc, a).Done());
+  };
+  SetTime("10:02");
+  call(kNext10, "");
+  SetTime("10:07");
+  call(kNext10, "Court 3");
+  call(kNext14, "");
+  json b = Parse(*BuildBoardSnapshot(*doc, 1, Now()));
+  const json second = {{"heure", "10:07"}, {"court", "Court 3"}, {"n", 2}};
+  const json first = {{"heure", "10:07"}, {"court", "Court 1"}, {"n", 1}};
+  EXPECT_EQ(b["courts"][0]["suivants"][0]["id"], Id(kNext10));
+  EXPECT_EQ(b["courts"][0]["suivants"][0]["appel"], second);
+  EXPECT_FALSE(b["courts"][0]["suivants"][1].contains("appel")) << "not called";
+  EXPECT_EQ(PlayerNamed(b, "JOUEUR5 Jean")["prochain"]["appel"], second);
+  EXPECT_EQ(PlayerNamed(b, "JOUEUR3 Jean")["prochain"]["appel"], first);
+  EXPECT_FALSE(PlayerNamed(b, "JOUEUR7 Jean")["prochain"].contains("appel"));
+  EXPECT_EQ(b["textes"]["appele"], "appel\xC3\xA9 %s \xC2\xB7 %s");
+
+  const std::string html = tressil::RenderBoardHtml(BuildBoardSnapshot(*doc, 1, Now())->json);
+  for (const char* text : {"<p class=\"call\">appel\xC3\xA9 10:07 \xC2\xB7 Court 3 (2e appel)</p>",
+                           "Pas avant 14:00, Court 1 \xC2\xB7 appel\xC3\xA9 10:07 \xC2\xB7 Court 1"})
+    EXPECT_NE(html.find(text), std::string::npos) << text;
+
+  tressil::CMatch& m = doc->matches[kNext10];
+  m.heureArrivee1 = m.heureArrivee2 = "10:00";
+  ASSERT_TRUE(tressil::LaunchMatch(*doc, m));
+  b = Parse(*BuildBoardSnapshot(*doc, 2, Now()));
+  EXPECT_FALSE(PlayerNamed(b, "JOUEUR5 Jean")["prochain"].contains("appel"));
+  for (const auto& c : b["courts"])
+    for (const auto& s : c["suivants"]) EXPECT_NE(s["id"], Id(kNext10));
 }

@@ -68,7 +68,8 @@ class MainFrameTest : public QObject {
     QCOMPARE(MenuTexts(top[1]->menu()),
              QStringList({"Annuler\tCtrl+Z", QString::fromUtf8("Rétablir\tCtrl+Y"), "-",
                           QString::fromUtf8("&Joueur arrivé"), "&Fiche joueur ...\tCtrl+J", "-",
-                          "&Lancer le match", "Fiche &match ...\tCtrl+M"}));
+                          "&Lancer le match", "Appeler sur le &court ...\tCtrl+K",
+                          "Fiche &match ...\tCtrl+M"}));
     QCOMPARE(MenuTexts(top[2]->menu()),
              QStringList({"&Barre d'outils", QString::fromUtf8("Barre d'é&tat"), "-",
                           "&Effacer les messages", "&Post-It ...", "&Options ...",
@@ -86,7 +87,8 @@ class MainFrameTest : public QObject {
     for (QAction* a : tb->actions()) ids << (a->isSeparator() ? 0 : a->data().toInt());
     QCOMPARE(ids, QList<int>({ID_IMPORT_DISK, ID_FILE_SAVE, 0, ID_EXPORT_DISK, ID_SEND_MAIL,
                               ID_SEND_FAX, 0, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, 0,
-                              ID_MATCH_SHEET, ID_PLAYER_SHEET, 0, ID_EDIT_UNDO, ID_EDIT_REDO}));
+                              ID_MATCH_SHEET, ID_PLAYER_SHEET, ID_CALL_COURT, 0, ID_EDIT_UNDO,
+                              ID_EDIT_REDO}));
     QCOMPARE(tb->iconSize(), QSize(32, 32));  // "tbGraphic" defaults to 1
   }
 

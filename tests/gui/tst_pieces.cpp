@@ -33,7 +33,8 @@ bool Mapped(const char* name) {
 // The libraries the first screen must not need, by the piece that brings them.
 const char* const kLaterLibraries[] = {"libQt6PrintSupport", "libcups",     "libQt6Multimedia",
                                        "libQt6Help",         "libQt6Sql",   "libmicrohttpd",
-                                       "libgnutls",          "libqrencode", "libQt6Network"};
+                                       "libgnutls",          "libqrencode", "libQt6Network",
+                                       "libQt6TextToSpeech"};
 
 // The shared help window, shown or not.
 QWidget* HelpWindow() {
@@ -71,7 +72,8 @@ class TestPieces : public QObject {
     o.showWindow = true;
     app_ = StartApp(o);
     QVERIFY(app_);
-    for (const char* piece : {"print", "board", "sound", "help"}) QVERIFY(!PieceLoaded(piece));
+    for (const char* piece : {"print", "board", "sound", "speech", "help"})
+      QVERIFY(!PieceLoaded(piece));
     for (const char* library : kLaterLibraries) QVERIFY2(!Mapped(library), library);
     QVERIFY(QTest::qWaitForWindowExposed(Frame()));
     QTRY_VERIFY(PieceLoaded("print"));

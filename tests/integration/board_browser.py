@@ -98,6 +98,19 @@ class BoardInBrowser(unittest.TestCase):
         key = matches[index]["cle"]  # the board names a match by its key
         d.execute_script("window.notReloaded = true")
         at = day["tournoi"]["date"].split()[-1] + " 10:30"
+
+        # Called to a court: its players' next match says so.
+        run("desk", self.day, "--at", at[:-5] + "10:25", "call", str(index))
+        called = json.loads(run("board", self.day, "--json"))
+        player = next(p for p in called["joueurs"] if p["prochain"].get("match") == key)
+        court = player["prochain"]["appel"]["court"]
+        box = d.find_element(By.ID, "cherche")
+        box.clear()
+        box.send_keys(player["nom"])
+        self.wait_for("return [...document.querySelectorAll('#liste-joueurs .player')]"
+                      ".some(e => e.textContent.includes(%s))"
+                      % json.dumps("appel\u00e9 10:25 \u00b7 " + court), 3, "the call")
+        box.clear()
         run("desk", self.day, "--at", at, "arrive", str(index), "1")
         run("desk", self.day, "--at", at, "arrive", str(index), "2")
         run("desk", self.day, "--at", at, "launch", str(index))

@@ -233,6 +233,44 @@ class Desk(unittest.TestCase):
                                ' -> "café ?"'])
         self.assertEqual(self.dump()["matches"]["list"][0]["boite"]["note"], "café ?")
 
+    def test_calls_to_court_stay_beside_the_day(self):
+        key = self.dump()["matches"]["list"][1]["cle"]
+        bureau = self.day + ".bureau"
+        tsl = read_bytes(self.day)
+        out = os.path.join(self.tmp, "before.pgx")
+        self.assertEqual(run("export", self.day, out).returncode, 0)
+        exported = read_bytes(out)
+
+        self.assertEqual(self.desk("10:00", "call", key),
+                         ['appels.%s : (absent) -> [{"heure":"10:00","court":"Central"}]' % key])
+        self.assertEqual(self.desk("10:05", "call", "1", "--court", "court 2"),
+                         ['appels.%s : [{"heure":"10:00","court":"Central"}] -> '
+                          '[{"heure":"10:00","court":"Central"},{"heure":"10:05","court":"Court 2"}]'
+                          % key])
+        self.refused("desk", self.day, "call", "1", "--court", "Court 9")
+        self.desk("10:09", "call", "1")
+        self.refused("desk", self.day, "call", "1")  # a fourth call
+        self.refused("desk", self.day, "call", "0")  # over already
+        # The day and what goes back to Plandor are as they were; the calls are beside.
+        self.assertEqual(read_bytes(self.day), tsl)
+        after = os.path.join(self.tmp, "after.pgx")
+        self.assertEqual(run("export", self.day, after).returncode, 0)
+        self.assertEqual(read_bytes(after), exported)
+        calls = ET.fromstring(read_bytes(bureau))
+        self.assertEqual([(c.findtext("match"), c.findtext("heure"), c.findtext("court"))
+                          for c in calls.iter("appel")],
+                         [(key, "10:00", "Central"), (key, "10:05", "Court 2"),
+                          (key, "10:09", "Central")])
+
+        # Launching ends the call; the file goes with the last one.
+        self.desk("10:10", "arrive", "1", "1")
+        self.desk("10:10", "arrive", "1", "2")
+        out = self.desk("10:11", "launch", "1")
+        self.assertIn('appels.%s : [{"heure":"10:00","court":"Central"},'
+                      '{"heure":"10:05","court":"Court 2"},'
+                      '{"heure":"10:09","court":"Central"}] -> (absent)' % key, out)
+        self.assertFalse(os.path.exists(bureau))
+
     def test_refusals_leave_the_file_alone(self):
         d = self.day
         for args in (

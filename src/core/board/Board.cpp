@@ -80,6 +80,7 @@ struct Day {
   };
   std::vector<Player> players;
   std::vector<MatchKey> keys;  // each match's, in list order
+  const DeskData* desk = nullptr;  // the calls to court; none when not given
 };
 
 const std::string kEmpty;
@@ -278,6 +279,20 @@ void EstimateJson(std::string& out, const Day& day, std::size_t i) {
 
 enum class MatchForm { Playing, Coming, Result };
 
+// `,"appel":{...}` for a match called to a court and not launched since.
+void CallJson(std::string& out, const Day& day, std::size_t i) {
+  if (!day.desk) return;
+  const LatestCall latest = LatestCallOf(*day.desk, day.keys[i]);
+  if (latest.n == 0) return;
+  out += ",\"appel\":{";
+  Str(out, "heure", latest.call.heure);
+  out += ',';
+  Str(out, "court", latest.call.court);
+  out += ',';
+  Num(out, "n", static_cast<std::uint64_t>(latest.n));
+  out += '}';
+}
+
 void MatchJson(std::string& out, const Day& day, std::size_t i, MatchForm form) {
   const CMatch& m = day.matches[i];
   out += '{';
@@ -310,6 +325,7 @@ void MatchJson(std::string& out, const Day& day, std::size_t i, MatchForm form) 
       out += ',';
       Str(out, "pasAvant", m.boite.heure);
       EstimateJson(out, day, i);
+      CallJson(out, day, i);
       break;
     case MatchForm::Result:
       out += ',';
@@ -394,6 +410,7 @@ std::string Json(const Day& day, std::uint64_t version, const LocalTime& now) {
         out += ',';
         Str(out, "pasAvant", m.boite.heure);
         EstimateJson(out, day, next.match);
+        CallJson(out, day, next.match);
       }
     }
     out += "},\"resultats\":[";
@@ -487,8 +504,10 @@ std::string EscapeHtml(const std::string& text) {
 
 std::string BuildBoardJson(const CTournoi& tournoi, const CMatches& matches,
                            const CJoueurs& joueurs, std::uint64_t version, const LocalTime& now,
-                           const CForecastKeeper* forecast) {
-  return Json(Collect(tournoi, matches, joueurs, forecast), version, now);
+                           const CForecastKeeper* forecast, const DeskData* desk) {
+  Day day = Collect(tournoi, matches, joueurs, forecast);
+  day.desk = desk;
+  return Json(day, version, now);
 }
 
 std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTournoi& tournoi,
@@ -496,10 +515,11 @@ std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTournoi& tournoi,
                                                         const CJoueurs& joueurs,
                                                         std::uint64_t version,
                                                         const LocalTime& now,
-                                                        const CForecastKeeper* forecast) {
+                                                        const CForecastKeeper* forecast,
+                                                        const DeskData* desk) {
   auto snapshot = std::make_shared<BoardSnapshot>();
   snapshot->version = version;
-  snapshot->json = BuildBoardJson(tournoi, matches, joueurs, version, now, forecast);
+  snapshot->json = BuildBoardJson(tournoi, matches, joueurs, version, now, forecast, desk);
   return snapshot;
 }
 
@@ -507,23 +527,25 @@ std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTressilDoc& doc,
                                                         std::uint64_t version,
                                                         const LocalTime& now) {
   return BuildBoardSnapshot(doc.tournoi, doc.matches, doc.joueurs, version, now,
-                            &doc.Forecast());
+                            &doc.Forecast(), &doc.deskData);
 }
 
 std::shared_ptr<const BoardSnapshot> CBoardPublisher::Publish(const CTressilDoc& doc) {
-  return Publish(doc.tournoi, doc.matches, doc.joueurs, &doc.Forecast());
+  return Publish(doc.tournoi, doc.matches, doc.joueurs, &doc.Forecast(), &doc.deskData);
 }
 
 std::shared_ptr<const BoardSnapshot> CBoardPublisher::Publish(const CTournoi& tournoi,
                                                               const CMatches& matches,
                                                               const CJoueurs& joueurs,
-                                                              const CForecastKeeper* forecast) {
+                                                              const CForecastKeeper* forecast,
+                                                              const DeskData* desk) {
   std::uint64_t version;
   {
     std::lock_guard lock(mutex_);
     version = ++version_;
   }
-  auto snapshot = BuildBoardSnapshot(tournoi, matches, joueurs, version, Clock().Now(), forecast);
+  auto snapshot =
+      BuildBoardSnapshot(tournoi, matches, joueurs, version, Clock().Now(), forecast, desk);
   std::lock_guard lock(mutex_);
   if (!latest_ || latest_->version < snapshot->version) latest_ = snapshot;
   return latest_;

@@ -17,6 +17,7 @@ class CMatches;
 class CJoueurs;
 class CTressilDoc;
 class CForecastKeeper;
+struct DeskData;
 
 // One published state of the board, never changed once built.
 struct BoardSnapshot {
@@ -26,17 +27,19 @@ struct BoardSnapshot {
 
 // The board of the day as JSON. `version` grows with every change of the day; `now` is the
 // clock time written in the header; `forecast` the expected start times shown (none: every
-// "estime" empty).
+// "estime" empty); `desk` (when given) the calls to court shown.
 std::string BuildBoardJson(const CTournoi& tournoi, const CMatches& matches,
                            const CJoueurs& joueurs, std::uint64_t version, const LocalTime& now,
-                           const CForecastKeeper* forecast = nullptr);
+                           const CForecastKeeper* forecast = nullptr,
+                           const DeskData* desk = nullptr);
 std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTournoi& tournoi,
                                                         const CMatches& matches,
                                                         const CJoueurs& joueurs,
                                                         std::uint64_t version,
                                                         const LocalTime& now,
-                                                        const CForecastKeeper* forecast = nullptr);
-// With the document's forecast.
+                                                        const CForecastKeeper* forecast = nullptr,
+                                                        const DeskData* desk = nullptr);
+// With the document's forecast and calls.
 std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTressilDoc& doc,
                                                         std::uint64_t version,
                                                         const LocalTime& now);
@@ -54,7 +57,8 @@ class CBoardPublisher {
   std::shared_ptr<const BoardSnapshot> Publish(const CTressilDoc& doc);
   std::shared_ptr<const BoardSnapshot> Publish(const CTournoi& tournoi, const CMatches& matches,
                                                const CJoueurs& joueurs,
-                                               const CForecastKeeper* forecast = nullptr);
+                                               const CForecastKeeper* forecast = nullptr,
+                                               const DeskData* desk = nullptr);
   std::shared_ptr<const BoardSnapshot> Latest() const;
 
  private:

@@ -18,6 +18,8 @@ const std::vector<BoardText>& BoardTexts() {
       {"pasAvant", "pas avant %s"},
       {"vers", "vers %s"},
       {"retardMin", "%s min de retard"},
+      {"appele", "appelé %s · %s"},
+      {"appeleEncore", "appelé %s · %s (%se appel)"},
       {"aucunCourt", "Aucun court."},
       {"aDeterminer", "à déterminer"},
       {"resultats", "Résultats"},

@@ -1,4 +1,5 @@
 // The day's forecast as the document keeps it (ForecastKeeper.h).
+#include "document/DeskData.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
 
@@ -22,7 +23,15 @@ bool CTressilDoc::UpdateForecast(const LocalTime& now) {
     forecast_.Clear();
     return had;
   }
-  return forecast_.Update(matches, joueurs, ReadForecastSettings(settings_), MinutesOf(now));
+  // A called match starts no earlier than its latest call, on the court it was called to.
+  std::vector<ForecastCall> calls;
+  for (const MatchCalls& m : deskData.calls) {
+    if (m.calls.empty()) continue;
+    const int minute = ParseMinutes(m.calls.back().heure);
+    if (minute != kNoTime) calls.push_back({m.match, minute, m.calls.back().court});
+  }
+  return forecast_.Update(matches, joueurs, ReadForecastSettings(settings_), MinutesOf(now),
+                          calls);
 }
 
 bool CTressilDoc::RefreshForecast(const LocalTime& now) {

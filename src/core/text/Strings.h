@@ -172,6 +172,13 @@ enum StringId : int {
   IDS_REPORT_PRINTED = 457,
   IDS_REPORT_PRINT_FAILED = 458,
   IDS_SHOWN_DATE = 530,             // a date shown: day, month, year
+  // Calls to court: the step, what the box, the sheet and the board show, the spoken call.
+  IDS_STEP_CALL = 420,
+  IDS_CALLED = 421,
+  IDS_CALLED_AGAIN = 422,
+  IDS_DESK_DATA_UNREADABLE = 423,
+  IDS_SPOKEN_CALL = 424,
+  IDS_NO_VOICE = 425,
   IDS_APP_NAME = 57344,
   IDS_READY = 57345,  // the status bar's idle text
   IDS_OPEN_FAILED = 61697,

@@ -40,6 +40,7 @@ enum CommandId : int {
   ID_BOARD_POSTER = 32860,  // the court board's poster
   ID_BOARD_SHOW = 32861,    // the court board's screen form
   ID_DAY_REPORT = 32870,    // the day's report
+  ID_CALL_COURT = 32871,    // "Appeler sur le court ...": the current match called to a court
   // Posted by the autosave timer; in no menu.
   ID_FILE_AUTOSAVE = 32900,
 };

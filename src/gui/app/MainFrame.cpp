@@ -28,6 +28,7 @@
 #include "Version.h"
 #include "app/AboutDlg.h"
 #include "app/Commands.h"
+#include "app/CourtCall.h"
 #include "app/DeskPump.h"
 #include "app/Help.h"
 #include "app/HelpWindow.h"
@@ -192,8 +193,15 @@ void CMainFrame::BuildDocument() {
   // Posted: the autosave runs after the tick, as a save the desk asked for.
   connect(view_, &CTressilView::commandPosted, this, &CMainFrame::Run, Qt::QueuedConnection);
   for (int id : {ID_PLAYER_ARRIVED, ID_PLAYER_SHEET, ID_MATCH_SHEET, ID_LAUNCH_PLANNED,
-                 ID_LAUNCH_OTHER})
+                 ID_LAUNCH_OTHER, ID_CALL_COURT})
     handlers_[id] = [this, id] { view_->RunCommand(id); };
+  view_->chooseCallCourt = [this](const CMatch&, const std::string& proposed) {
+    return ChooseCallCourt(this, doc_->tournoi, proposed);
+  };
+  auto* announcer = new CCallAnnouncer(Messages()->Port(), this);
+  view_->onCalled = [announcer](const std::string& spoken) {
+    announcer->Announce(QString::fromStdString(spoken));
+  };
   notification_ = new CNotificationDlg(view_);
   postItStep_ = std::make_unique<CPostItFileStep>(
       Std(PostItPath()), TRESSIL_PRODUCT_VERSION, &Messages()->Port(),
@@ -490,6 +498,7 @@ void CMainFrame::BuildMenus() {
   QMenu* launch = submenu(match, tr("&Lancer le match"));
   AddCommand(launch, ID_LAUNCH_PLANNED, tr("&Court prévu"));
   AddCommand(launch, ID_LAUNCH_OTHER, tr("&Autre court ..."));
+  AddCommand(match, ID_CALL_COURT, tr("Appeler sur le &court ...\tCtrl+K"));
   AddCommand(match, ID_MATCH_SHEET, tr("Fiche &match ...\tCtrl+M"));
 
   QMenu* view = popup(tr("&Affichage"));
@@ -524,7 +533,7 @@ void CMainFrame::BuildToolBar() {
   toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
   const int layout[] = {ID_IMPORT_DISK, ID_FILE_SAVE,   0, ID_EXPORT_DISK, ID_SEND_MAIL,
                         ID_SEND_FAX,    0,              ID_FILE_PRINT,   ID_FILE_PRINT_PREVIEW,
-                        0,              ID_MATCH_SHEET, ID_PLAYER_SHEET, 0,
+                        0,              ID_MATCH_SHEET, ID_PLAYER_SHEET, ID_CALL_COURT, 0,
                         ID_EDIT_UNDO,   ID_EDIT_REDO};
   for (int id : layout) {
     if (id == 0) {
@@ -660,6 +669,7 @@ void CMainFrame::UpdateCommandUI() {
       case ID_PLAYER_SHEET:
       case ID_MATCH_SHEET:
       case ID_LAUNCH_OTHER:
+      case ID_CALL_COURT:
         enabled = view_ && view_->IsCommandEnabled(id);
         break;
       case ID_EDIT_UNDO:

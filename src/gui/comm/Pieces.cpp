@@ -57,6 +57,9 @@ const BoardPiece* LoadBoardPiece(QString* error) {
 const SoundPiece* LoadSoundPiece(QString* error) {
   return static_cast<const SoundPiece*>(Load("sound", error));
 }
+const SpeechPiece* LoadSpeechPiece(QString* error) {
+  return static_cast<const SpeechPiece*>(Load("speech", error));
+}
 const HelpPiece* LoadHelpPiece(QString* error) {
   return static_cast<const HelpPiece*>(Load("help", error));
 }

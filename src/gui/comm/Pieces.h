@@ -1,10 +1,11 @@
 #pragma once
 // What the first screen does not need lives in small libraries beside the program, opened
 // the first time it is used: printing (Qt PrintSupport, CUPS), sounds (Qt Multimedia), the
-// help window (Qt Help) and the court board (libmicrohttpd, GnuTLS, libqrencode). The
+// help window (Qt Help), the spoken call (Qt TextToSpeech) and the court board (libmicrohttpd, GnuTLS, libqrencode). The
 // program starts with the libraries of its main window only. Each piece hands out one table
 // of entry points; its code reaches the program's own through the program's exported symbols.
 #include <QImage>
+#include <QLocale>
 #include <QString>
 #include <functional>
 #include <string>
@@ -66,6 +67,11 @@ struct BoardPiece {
 struct SoundPiece {
   void (*playWave)(const QUrl& source);
 };
+struct SpeechPiece {
+  // Starts reading the text aloud in that language (or the engine's own when it has none
+  // for it) and returns at once; false when this machine has no speech engine or voice.
+  bool (*say)(const QString& text, const QLocale& locale);
+};
 struct HelpPiece {
   // False when the help has no window to show (no usable collection).
   bool (*showTopic)(int context);
@@ -79,6 +85,7 @@ const PrintPiece* LoadPrintPiece(QString* error = nullptr);
 const BoardPiece* LoadBoardPiece(QString* error = nullptr);
 const SoundPiece* LoadSoundPiece(QString* error = nullptr);
 const HelpPiece* LoadHelpPiece(QString* error = nullptr);
+const SpeechPiece* LoadSpeechPiece(QString* error = nullptr);
 // True once that piece's library is open.
 bool PieceLoaded(const char* name);
 

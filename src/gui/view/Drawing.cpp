@@ -675,7 +675,15 @@ void DrawBox(QPainter& p, const CMatch& match, const CMatches& day, QPoint origi
     const QString format = Q(Cp1252ToUtf8(std::string_view(&match.boite.formatMatch, 1)));
     Text(p, ctx, g.half1, bottom,
          Fill(ctx.planifie, {Q(match.boite.heure), labelEpr, format}));
-    if (!estimate.isEmpty()) Text(p, ctx, g.half2, bottom, estimate);
+    // The call, while there is one, says more than the estimate.
+    const QString* call = nullptr;
+    if (ctx.calls) {
+      if (auto it = ctx.calls->find(&match); it != ctx.calls->end()) call = &it->second;
+    }
+    if (call)
+      Text(p, ctx, g.half2, bottom, *call);
+    else if (!estimate.isEmpty())
+      Text(p, ctx, g.half2, bottom, estimate);
   }
 
   p.setFont(fonts.nine);

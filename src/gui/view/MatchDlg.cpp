@@ -158,6 +158,10 @@ void CMatchDlg::BuildControls() {
   // The forecast's word on a match not started: "Horaire estimé : vers 15:10".
   estimate_ = PlainLabel(matchBox, "estimate");
   grid->addWidget(estimate_, 4, 0, 1, 5);
+  // "appelé 14:32 · Court 3" while the match is called and not launched.
+  call_ = PlainLabel(matchBox, "appel");
+  call_->setVisible(false);
+  grid->addWidget(call_, 5, 0, 1, 5);
 
   // The players, side by side.
   auto* players = new QHBoxLayout;
@@ -322,6 +326,9 @@ void CMatchDlg::Load() {
 
   heure_->setText(Q(m.boite.heure));
   court_->setText(Q(m.boite.court));
+  const QString call = Q(CallCaption(LatestCallOf(doc_.deskData, doc_.matches.KeyOf(m))));
+  call_->setText(call);
+  call_->setVisible(!call.isEmpty());
   categorie_->setText(Q(m.labelEpr));
   format_->setText(Q(Cp1252ToUtf8(std::string(1, m.boite.formatMatch))));
   tableau_->setText(Q(m.labelTab));

@@ -78,6 +78,7 @@ class CMatchDlg : public QDialog {
   QPlainTextEdit* Note() const { return note_; }       // 1028
   QCheckBox* Postponed() const { return postponed_; }  // 1109
   QLabel* PostponedLabel() const { return postponedLabel_; }  // 1110
+  QLabel* CallLabel() const { return call_; }  // the latest call to court, hidden when none
   CGraphicButton* OkButton() const { return ok_; }
   CGraphicButton* CancelButton() const { return cancel_; }
 
@@ -104,6 +105,7 @@ class CMatchDlg : public QDialog {
   CHeaderBanner* banner_ = nullptr;
   QLabel* heure_ = nullptr;
   QLabel* court_ = nullptr;
+  QLabel* call_ = nullptr;
   QLabel* categorie_ = nullptr;
   QLabel* format_ = nullptr;
   QLabel* tableau_ = nullptr;

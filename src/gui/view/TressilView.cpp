@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <unordered_map>
 
 #include "document/Ports.h"
 #include "text/Strings.h"
@@ -115,6 +116,15 @@ void CTressilView::OnDraw(QPainter& p, const QRect& area) {
   const CMatches& matches = *matches_;
   CDrawContext ctx = CDrawContext::Current(palette());
   ctx.recorder = recorder_;
+  // The calls by match, found once per drawing: few matches are called at a time.
+  std::unordered_map<const CMatch*, QString> calls;
+  if (doc_ && doc_->matches.size() == matches.size()) {
+    for (const MatchCalls& c : doc_->deskData.calls) {
+      if (const CMatch* m = matches.FindByKey(c.match))
+        calls.emplace(m, Q(CallCaption(LatestCallOf(doc_->deskData, c.match))));
+    }
+    ctx.calls = &calls;
+  }
   const int w = ctx.values.pxLargeur;
 
   // Every court is free until a match in progress is found on it.

@@ -126,6 +126,11 @@ class CTressilView : public QAbstractScrollArea {
   // The player sheet and the match sheet; true on OK. Tests replace them.
   std::function<bool(std::int16_t playerId)> openPlayerSheet;
   std::function<bool(CMatch& match)> openMatchSheet;
+  // "Appeler sur le court ...": the court chosen for the match, offered first `proposed`;
+  // "" when cancelled. Tests replace it.
+  std::function<std::string(const CMatch& match, const std::string& proposed)> chooseCallCourt;
+  // A call made, with its text as read aloud ("Match Dupont contre Martin, Court 3").
+  std::function<void(const std::string& spoken)> onCalled;
 
   // --- The keyboard (ViewKeyboard.cpp) ---
   //
@@ -216,6 +221,10 @@ class CTressilView : public QAbstractScrollArea {
   void OnLaunchPlanned();
   void OnLaunchOther();
   void OnLaunchOnCourt(int index);
+  void OnCallCourt();
+  // The court a call of the current match is checked and first offered with: its latest
+  // call's, else its planned court, else the first of the day.
+  std::string CallCourt() const;
   // The selection scrolled into sight, with a margin.
   void EnsureVisible(const QRect& logical);
   // The context menu of the current match, under its box.

@@ -10,6 +10,7 @@
 #include "controls/QtStrings.h"
 #include "document/Desk.h"
 #include "document/DeskAction.h"
+#include "document/DeskData.h"
 #include "document/Ports.h"
 #include "document/TressilDoc.h"
 #include "model/Cp1252.h"
@@ -138,6 +139,8 @@ bool CTressilView::IsCommandEnabled(int id) const {
                                                           : DeskActionKind::Launch));
     case ID_LAUNCH_OTHER:
       return current_ && Allowed(*doc_, On(*doc_, *current_, DeskActionKind::LaunchForSheet));
+    case ID_CALL_COURT:
+      return current_ && Allowed(*doc_, On(*doc_, *current_, DeskActionKind::Call, 0, CallCourt()));
     default:
       break;
   }
@@ -191,6 +194,9 @@ bool CTressilView::RunCommand(int id) {
       break;
     case ID_LAUNCH_OTHER:
       OnLaunchOther();
+      break;
+    case ID_CALL_COURT:
+      OnCallCourt();
       break;
     default:
       OnLaunchOnCourt(id - kFirstCourtCommand);
@@ -249,6 +255,24 @@ void CTressilView::OnLaunchOnCourt(int index) {
   Changed();
 }
 
+std::string CTressilView::CallCourt() const {
+  if (!current_) return {};
+  const LatestCall latest = LatestCallOf(doc_->deskData, doc_->matches.KeyOf(*current_));
+  if (latest.n > 0) return latest.call.court;
+  if (!current_->boite.court.empty()) return current_->boite.court;
+  return tournoi_->courts.empty() ? std::string() : tournoi_->courts.front();
+}
+
+void CTressilView::OnCallCourt() {
+  CMatch& m = *current_;
+  const std::string court = chooseCallCourt ? chooseCallCourt(m, CallCourt()) : CallCourt();
+  if (court.empty() || current_ != &m) return;  // cancelled, or the day went meanwhile
+  const DeskOutcome outcome = ApplyDeskAction(*doc_, On(*doc_, m, DeskActionKind::Call, 0, court));
+  if (!outcome.Done() && port_) port_->AddMessage(ICON_WARNING, outcome.reason);
+  Changed();
+  if (outcome.Done() && onCalled) onCalled(SpokenCallText(m, court));
+}
+
 QMenu* CTressilView::BuildContextMenu() {
   if (!current_) return nullptr;
   auto* menu = new QMenu(this);
@@ -276,6 +300,7 @@ QMenu* CTressilView::BuildContextMenu() {
   }
   launch->addSeparator();
   add(launch, ID_LAUNCH_OTHER, tr("&Autre court ..."));
+  add(menu, ID_CALL_COURT, tr("Appeler sur le &court ...\tCtrl+K"));
   add(menu, ID_MATCH_SHEET, tr("Fiche &match ...\tCtrl+M"));
   connect(menu, &QMenu::triggered, this, [this](QAction* a) {
     if (a->data().isValid()) RunCommand(a->data().toInt());

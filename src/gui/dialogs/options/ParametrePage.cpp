@@ -40,6 +40,7 @@ CParametrePage::CParametrePage(const QString& programFolder, QWidget* parent)
       sauve_(new CIntervalleEdit(this)),
       autoLoad_(new QCheckBox(tr("Recharger le dernier planning au démarrage"), this)),
       sonOk_(new QCheckBox(tr("Notification d'erreur"), this)),
+      appelVocal_(new QCheckBox(tr("Lire les appels sur le court à voix haute"), this)),
       sound_(new QLineEdit(this)),
       play_(new CGraphicButton(this)),
       browse_(new CGraphicButton(tr("&Parcourir ..."), this)),
@@ -50,6 +51,7 @@ CParametrePage::CParametrePage(const QString& programFolder, QWidget* parent)
   sauve_->setObjectName(QStringLiteral("1055"));
   autoLoad_->setObjectName(QStringLiteral("1101"));
   sonOk_->setObjectName(QStringLiteral("1111"));
+  appelVocal_->setObjectName(QStringLiteral("appelVocal"));
   sound_->setObjectName(QStringLiteral("1050"));
   play_->setObjectName(QStringLiteral("1051"));
   browse_->setObjectName(QStringLiteral("1052"));
@@ -91,6 +93,7 @@ CParametrePage::CParametrePage(const QString& programFolder, QWidget* parent)
   layout->addWidget(autoLoad_);
   layout->addWidget(sonOk_);
   layout->addLayout(soundRow);
+  layout->addWidget(appelVocal_);
   layout->addWidget(board_);
   layout->addWidget(forecast_);
   layout->addStretch(1);
@@ -102,7 +105,7 @@ CParametrePage::CParametrePage(const QString& programFolder, QWidget* parent)
   };
   for (CIntervalleEdit* edit : {verif_, sauve_})
     connect(edit, &QLineEdit::textEdited, this, [this] { SetModified(); });
-  for (QCheckBox* box : {autoLoad_, sonOk_})
+  for (QCheckBox* box : {autoLoad_, sonOk_, appelVocal_})
     connect(box, &QCheckBox::clicked, this, [this] { SetModified(); });
   connect(play_, &QPushButton::clicked, this, &CParametrePage::PlaySound);
   connect(browse_, &QPushButton::clicked, this, &CParametrePage::Browse);
@@ -121,6 +124,7 @@ void CParametrePage::OnSetActive() {
   sauve_->setText(QString::number(GetSettingInt(kSection, "sauve", 5)));
   autoLoad_->setChecked(GetSettingInt(kSection, "autoLoad", 1) != 0);
   sonOk_->setChecked(GetSettingInt(kSection, "sonOk", 1) != 0);
+  appelVocal_->setChecked(GetSettingInt(kSection, "appelVocal", 0) != 0);
   board_->Load();
   forecast_->Load();
 }
@@ -166,6 +170,7 @@ bool CParametrePage::OnApply() {
   SetSettingInt(kSection, "sauve", sauve_->Value());
   SetSettingInt(kSection, "autoLoad", autoLoad_->isChecked() ? 1 : 0);
   SetSettingInt(kSection, "sonOk", sonOk_->isChecked() ? 1 : 0);
+  SetSettingInt(kSection, "appelVocal", appelVocal_->isChecked() ? 1 : 0);
   board_->Save();
   forecast_->Save();
   Q_EMIT applied();

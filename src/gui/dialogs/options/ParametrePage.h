@@ -1,6 +1,6 @@
 #pragma once
 // Page "Paramètres" of the options: the check threshold and the autosave interval (0 to 60
-// minutes), the start-up reload and the error sound (section "parametres").
+// minutes), the start-up reload, the error sound and the spoken call (section "parametres").
 #include <functional>
 
 #include "controls/PropertySheet.h"
@@ -36,6 +36,7 @@ class CParametrePage : public CSafePropertyPage {
   CIntervalleEdit* AutosaveEdit() const { return sauve_; }   // 1055 sauve
   QCheckBox* AutoLoadBox() const { return autoLoad_; }       // 1101 autoLoad
   QCheckBox* SoundBox() const { return sonOk_; }             // 1111 sonOk
+  QCheckBox* SpokenCallBox() const { return appelVocal_; }   // appelVocal, off by default
   QLineEdit* SoundField() const { return sound_; }           // 1050 sonErreur
   CGraphicButton* PlayButton() const { return play_; }       // 1051
   CGraphicButton* BrowseButton() const { return browse_; }   // 1052
@@ -61,6 +62,7 @@ class CParametrePage : public CSafePropertyPage {
   CIntervalleEdit* sauve_;
   QCheckBox* autoLoad_;
   QCheckBox* sonOk_;
+  QCheckBox* appelVocal_;
   QLineEdit* sound_;
   CGraphicButton* play_;
   CGraphicButton* browse_;
