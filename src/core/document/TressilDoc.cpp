@@ -249,70 +249,141 @@ CTressilDoc::CTressilDoc(DocumentPaths paths, IMessagePort& messages, IQuestionP
       questions_(questions),
       title_(EmptyDocumentTitle()) {}
 
+// ---- the day's state and its listeners ----------------------------------------------
+
+bool DayChange::Touches(const MatchKey& key) const {
+  // A player's name shows in every match he plays.
+  return replaced || wholeDay || !players.empty() ||
+         std::find(matches.begin(), matches.end(), key) != matches.end();
+}
+
+bool CTressilDoc::RefusedReadOnly() {
+  if (!readOnly_) return false;
+  // Another desk holds the day: the change is not kept; the day on disk comes back.
+  messages_.AddMessage(ICON_WARNING, FormatText(LoadString(IDS_READ_ONLY_REFUSED).c_str(),
+                                                readOnly_->host.c_str(), readOnly_->pid));
+  modified_ = false;
+  if (onReadOnlyEdit) {
+    onReadOnlyEdit();
+  } else {
+    ReloadReadOnly();
+  }
+  return true;
+}
+
+void CTressilDoc::CommitDeskStep(const std::string& label, DayChange what) {
+  if (RefusedReadOnly()) return;
+  matches.RefreshPlayerNames(joueurs);
+  if (keepHistory_) history_.Commit(*this, label);
+  what.origin = actionOrigin_;
+  MarkChanged(what);
+}
+
+void CTressilDoc::ChangedOutsideHistory(DayChange what) {
+  if (RefusedReadOnly()) return;
+  matches.RefreshPlayerNames(joueurs);
+  RebaseHistory();
+  MarkChanged(what);
+}
+
+void CTressilDoc::MarkUnmodified() {
+  matches.RefreshPlayerNames(joueurs);
+  RebaseHistory();
+  modified_ = false;
+}
+
 void CTressilDoc::SetModifiedFlag(bool modified) {
-  if (modified && readOnly_) {
-    // Another desk holds the day: the change is not kept; the day on disk comes back.
-    messages_.AddMessage(ICON_WARNING, FormatText(LoadString(IDS_READ_ONLY_REFUSED).c_str(),
-                                                  readOnly_->host.c_str(), readOnly_->pid));
-    modified_ = false;
-    stepLabel_.reset();
-    if (onReadOnlyEdit) {
-      onReadOnlyEdit();
-    } else {
-      ReloadReadOnly();
-    }
+  if (!modified) {
+    MarkUnmodified();
     return;
   }
-  matches.RefreshPlayerNames(joueurs);
-  if (keepHistory_) {
-    if (stepLabel_)
-      history_.Commit(*this, *stepLabel_);
-    else if (!restoring_)
-      history_.Rebase(*this);
-  }
-  stepLabel_.reset();
-  modified_ = modified;
-  if (!modified) return;
+  DayChange what;
+  what.wholeDay = true;
+  ChangedOutsideHistory(std::move(what));
+}
+
+void CTressilDoc::MarkChanged(const DayChange& what) {
+  modified_ = true;
   CheckRecovery();  // the outcome of the previous write, done by now
   WriteRecovery();
-  for (const auto& listener : changeListeners_) listener(*this);
+  Tell(what);
+}
+
+void CTressilDoc::Tell(const DayChange& what) {
+  // A change inside a workflow that replaces the day is told as part of the replacement.
+  if (replaceDepth_ > 0 && replacePending_ && !what.replaced) return;
+  // Copied: a listener may add or remove listeners.
+  std::vector<Listener> listeners = listeners_;
+  for (const Listener& l : listeners) {
+    const bool present = std::any_of(listeners_.begin(), listeners_.end(),
+                                     [&](const Listener& o) { return o.id == l.id; });
+    if (present && l.calls->changed) l.calls->changed(*this, what);
+  }
+}
+
+DayListenerId CTressilDoc::AddDayListener(DayListener listener) {
+  const DayListenerId id = nextListener_++;
+  listeners_.push_back({id, std::make_shared<const DayListener>(std::move(listener))});
+  return id;
+}
+
+void CTressilDoc::RemoveDayListener(DayListenerId id) {
+  std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
 }
 
 void CTressilDoc::AddChangeListener(ChangeListener listener) {
-  changeListeners_.push_back(std::move(listener));
+  AddDayListener({{}, [listener = std::move(listener)](const CTressilDoc& doc, const DayChange& c) {
+                    if (!c.replaced) listener(doc);
+                  }});
 }
 
 void CTressilDoc::AddReplaceListener(ChangeListener listener) {
-  replaceListeners_.push_back(std::move(listener));
+  AddDayListener({{}, [listener = std::move(listener)](const CTressilDoc& doc, const DayChange& c) {
+                    if (c.replaced) listener(doc);
+                  }});
 }
 
-void CTressilDoc::NotifyReplaced() {
-  for (const auto& listener : replaceListeners_) listener(*this);
+CTressilDoc::ReplaceScope::~ReplaceScope() {
+  if (--doc_.replaceDepth_ > 0 || !doc_.replacePending_) return;
+  doc_.replacePending_ = false;
+  DayChange what;
+  what.origin = ChangeOrigin::File;
+  what.replaced = true;
+  what.wholeDay = true;
+  doc_.Tell(what);
 }
+
+CTressilDoc::ActionsFrom::ActionsFrom(CTressilDoc& doc, ChangeOrigin origin)
+    : doc_(doc), before_(doc.actionOrigin_) {
+  doc_.actionOrigin_ = origin;
+}
+
+CTressilDoc::ActionsFrom::~ActionsFrom() { doc_.actionOrigin_ = before_; }
 
 // ---- the desk's history ---------------------------------------------------------------
 
-void CTressilDoc::CommitDeskStep(const std::string& label) {
-  stepLabel_ = label;
-  SetModifiedFlag(true);
-}
-
 bool CTressilDoc::Undo() {
   const std::string text = history_.UndoText();
-  if (!history_.Undo(*this)) return false;
-  restoring_ = true;
-  SetModifiedFlag(true);
-  restoring_ = false;
+  DayChange what;
+  what.origin = ChangeOrigin::History;
+  if (!history_.Undo(*this, &what)) return false;
+  if (!RefusedReadOnly()) {
+    matches.RefreshPlayerNames(joueurs);
+    MarkChanged(what);
+  }
   messages_.AddMessage(ICON_INFO, FormatText(LoadString(IDS_UNDONE).c_str(), text.c_str()));
   return true;
 }
 
 bool CTressilDoc::Redo() {
   const std::string text = history_.RedoText();
-  if (!history_.Redo(*this)) return false;
-  restoring_ = true;
-  SetModifiedFlag(true);
-  restoring_ = false;
+  DayChange what;
+  what.origin = ChangeOrigin::History;
+  if (!history_.Redo(*this, &what)) return false;
+  if (!RefusedReadOnly()) {
+    matches.RefreshPlayerNames(joueurs);
+    MarkChanged(what);
+  }
   messages_.AddMessage(ICON_INFO, FormatText(LoadString(IDS_REDONE).c_str(), text.c_str()));
   return true;
 }
@@ -392,7 +463,10 @@ bool CTressilDoc::RestoreRecovery(const std::string& recoveryPath) {
   messages_.ClearMessages();
   HoldDay();
   // Modified: saving it is the desk's choice, and the recovery file stays until then.
-  SetModifiedFlag(true);
+  DayChange restored;
+  restored.origin = ChangeOrigin::File;
+  restored.wholeDay = true;
+  ChangedOutsideHistory(std::move(restored));
   if (recoveryPath_.empty()) {
     recoveryPath_ = recoveryPath;  // recovery off: the file found stays the day's
   } else if (recoveryPath_ != recoveryPath) {
@@ -402,6 +476,7 @@ bool CTressilDoc::RestoreRecovery(const std::string& recoveryPath) {
 }
 
 bool CTressilDoc::OfferRecovery() {
+  ReplaceScope scope(*this);
   struct Found {
     std::string path;
     long long modified;
@@ -476,9 +551,9 @@ bool CTressilDoc::OfferRecovery() {
 }
 
 bool CTressilDoc::OnNewDocument() {
-  DeleteContents();
-  SetModifiedFlag(false);
-  NotifyReplaced();
+  ReplaceScope scope(*this);
+  ClearDay();
+  MarkUnmodified();
   pathName_.clear();
   title_ = EmptyDocumentTitle();
   HoldDay();
@@ -486,6 +561,26 @@ bool CTressilDoc::OnNewDocument() {
 }
 
 void CTressilDoc::DeleteContents() {
+  ReplaceScope scope(*this);
+  ClearDay();
+}
+
+void CTressilDoc::AboutToReplace() {
+  replacePending_ = true;
+  TellAboutToReplace();
+}
+
+void CTressilDoc::TellAboutToReplace() {
+  std::vector<Listener> listeners = listeners_;
+  for (const Listener& l : listeners) {
+    const bool present = std::any_of(listeners_.begin(), listeners_.end(),
+                                     [&](const Listener& o) { return o.id == l.id; });
+    if (present && l.calls->aboutToReplace) l.calls->aboutToReplace(*this);
+  }
+}
+
+void CTressilDoc::ClearDay() {
+  AboutToReplace();
   matches.DeleteAll();  // the waiting list first, then the matches
   joueurs.DeleteAll();
   tournoi.Clear();
@@ -502,7 +597,7 @@ void CTressilDoc::DeleteContents() {
 void CTressilDoc::Serialize(CArchive& ar) { SerializeDay(ar, tournoi, matches, joueurs); }
 
 bool CTressilDoc::ReplaceWithDay(CTournoi& t, CMatches& m, CJoueurs& j) {
-  DeleteContents();
+  ClearDay();
   tournoi = std::move(t);
   matches = std::move(m);  // the waiting list moves along and still points at these matches
   joueurs = std::move(j);
@@ -510,6 +605,7 @@ bool CTressilDoc::ReplaceWithDay(CTournoi& t, CMatches& m, CJoueurs& j) {
 }
 
 bool CTressilDoc::OnOpenDocument(const std::string& path) {
+  ReplaceScope scope(*this);
   const std::string failure = LoadString(IDS_OPEN_FAILED);
   // Taken before reading: a change made meanwhile then shows at the next save.
   const DiskIdentity identity = IdentityOf(path);
@@ -529,8 +625,7 @@ bool CTressilDoc::OnOpenDocument(const std::string& path) {
     return false;
   }
   ReplaceWithDay(t, m, j);
-  SetModifiedFlag(false);
-  NotifyReplaced();
+  MarkUnmodified();
   title_ = tournoi.GetTitle();
   pathName_ = path;
   RememberDisk(path, identity);
@@ -557,7 +652,7 @@ bool CTressilDoc::OnSaveDocument(const std::string& path) {
     return false;
   }
   RememberDisk(path, IdentityOf(path));
-  SetModifiedFlag(false);
+  MarkUnmodified();
   DiscardRecovery();
   HoldDay();
   return true;
@@ -589,6 +684,11 @@ bool CTressilDoc::SaveModified() {
       return true;
   }
   return true;
+}
+
+bool CTressilDoc::LeaveDay() {
+  TellAboutToReplace();
+  return SaveModified();
 }
 
 void CTressilDoc::OfferKeepAside(std::string reason) {
@@ -706,7 +806,7 @@ CTressilDoc::SaveResult CTressilDoc::SaveToArchive(SaveKind kind) {
         break;
     }
   }
-  SetModifiedFlag(false);
+  MarkUnmodified();
   DiscardRecovery();
   HoldDay();
   if (bEchecSauvegarde) {
@@ -720,6 +820,7 @@ CTressilDoc::SaveResult CTressilDoc::SaveToArchive(SaveKind kind) {
 }
 
 void CTressilDoc::KeepAsideAndReload(const std::string& path, const std::string& aside) {
+  ReplaceScope scope(*this);
   std::string reason;
   if (!WriteDay(aside, reason)) {
     questions_.ReportError(WithReason(LoadString(IDS_SAVE_FAILED), aside, reason));
@@ -801,11 +902,13 @@ bool CTressilDoc::HoldDayAt(const std::string& path) {
 }
 
 void CTressilDoc::ReloadReadOnly() {
+  ReplaceScope scope(*this);
   if (!readOnly_ || pathName_.empty()) return;
   if (OnOpenDocument(pathName_) && onDayReloaded) onDayReloaded();
 }
 
 bool CTressilDoc::OpenPlanning(const std::string& path) {
+  ReplaceScope scope(*this);
   // Opened again, a day held by another desk is asked about again.
   const auto readOnly = readOnly_;
   const std::string readOnlyPath = readOnlyPath_;

@@ -276,11 +276,16 @@ void CTressilView::NotifyAccessibleChanges() {
   }
 }
 
-void CTressilView::ResetAccessibleBoxes() {
-  accessibleTexts_.clear();
+void CTressilView::ForgetAccessibleBoxes() {
   if (!AccessibleEventsWanted()) return;
   if (auto* iface = QAccessible::queryAccessibleInterface(this))
     static_cast<CPlanningAccessible*>(iface)->Forget();
+}
+
+void CTressilView::ResetAccessibleBoxes() {
+  accessibleTexts_.clear();
+  if (!AccessibleEventsWanted()) return;
+  ForgetAccessibleBoxes();
   QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
   tellAccessibility(&reorder);
   NotifyAccessibleChanges();
