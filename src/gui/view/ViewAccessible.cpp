@@ -107,7 +107,8 @@ class CPlanningAccessible : public QAccessibleWidget {
   }
   ~CPlanningAccessible() override { Forget(); }
 
-  CTressilView* View() const { return static_cast<CTressilView*>(widget()); }
+  // Null once the view is being destroyed (its interface goes after it).
+  CTressilView* View() const { return qobject_cast<CTressilView*>(widget()); }
 
   int childCount() const override {
     return View()->Matches() ? int(View()->Matches()->size()) : 0;
