@@ -100,7 +100,7 @@ int FindTournamentFolder(const std::vector<std::string>& folders, const std::str
 }
 
 bool OpenArchivedDay(CTressilDoc& doc, const std::string& path) {
-  if (!doc.SaveModified()) return false;
+  if (!doc.LeaveDay()) return false;
   return doc.OpenPlanning(path);
 }
 

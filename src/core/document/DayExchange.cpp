@@ -22,18 +22,21 @@ std::string CTressilDoc::GetOutgoingExchangePath() const {
 bool CTressilDoc::CanImportLocal() const { return CanRead(GetIncomingExchangePath()); }
 
 bool CTressilDoc::OnImportFile(const FileChooser& chooseFile) {
-  if (!SaveModified()) return false;
+  ReplaceScope scope(*this);
+  if (!LeaveDay()) return false;
   const std::optional<std::string> path = chooseFile ? chooseFile() : std::nullopt;
   if (!path || path->empty()) return false;
   return ImportChosenFile(*path);
 }
 
 bool CTressilDoc::OnImportLocal() {
-  if (!SaveModified()) return false;
+  ReplaceScope scope(*this);
+  if (!LeaveDay()) return false;
   return ImportChosenFile(GetIncomingExchangePath());
 }
 
 bool CTressilDoc::ImportChosenFile(const std::string& path) {
+  ReplaceScope scope(*this);
   auto bytes = ReadWholeFile(path);
   CXmlReader reader = CXmlReader::FromBytes(bytes ? std::move(*bytes) : std::string());
   if (CheckExchangeReader(reader) != ExchangeCheck::Ok) {
@@ -67,6 +70,7 @@ bool CTressilDoc::ImportPlanning(const std::string& path, bool replace) {
 
 bool CTressilDoc::ImportPlanning(const std::string& path, CXmlReader& reader, bool replace) {
   if (path.empty()) return false;
+  ReplaceScope scope(*this);
   CTournoi header;
   const ExchangeCheck check = CheckExchangeReader(reader, &header);
   if (check == ExchangeCheck::Unreadable) {
@@ -102,12 +106,12 @@ bool CTressilDoc::ImportPlanning(const std::string& path, CXmlReader& reader, bo
     deskData = ReadDeskDataBeside(GetArchivePath(), deskDataWarning_ = {});
     DropEndedCalls(deskData, matches);
   } else {
+    AboutToReplace();
     ReadExchangeDay(reader, tournoi, matches, joueurs);
   }
   reader.Close();  // the file's bytes are not needed for the archive written next
   title_ = tournoi.GetTitle();
-  SetModifiedFlag(false);
-  NotifyReplaced();
+  MarkUnmodified();
 
   // The import replaces the archived day by choice (question 135): nothing to compare.
   RememberDisk(GetArchivePath(), IdentityOf(GetArchivePath()));
@@ -120,14 +124,15 @@ bool CTressilDoc::ImportPlanning(const std::string& path, CXmlReader& reader, bo
 }
 
 bool CTressilDoc::ReadPlanning(const std::string& path) {
+  ReplaceScope scope(*this);
   CXmlReader reader(path);
+  AboutToReplace();
   const bool ok = ReadExchangeDay(reader, tournoi, matches, joueurs);
   if (ok) {
     reader.Close();
     title_ = tournoi.GetTitle();
   }
-  SetModifiedFlag(false);
-  NotifyReplaced();
+  MarkUnmodified();
   return ok;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <regex>
+#include <utility>
 #include <vector>
 
 #include "document/Desk.h"
@@ -254,7 +255,11 @@ void PlayDemoMorning(CTressilDoc& doc, const LocalTime& now) {
     if (k % 3 == 0) m->heureArrivee2 = at(nowMinutes - 6 + k % 3);
     doc.matches.attente.Update(m);
   }
-  doc.SetModifiedFlag(true);
+  // Part of bringing the demo day in: no desk work to undo.
+  DayChange morning;
+  morning.origin = ChangeOrigin::File;
+  morning.wholeDay = true;
+  doc.ChangedOutsideHistory(std::move(morning));
   doc.ClearHistory();
 }
 

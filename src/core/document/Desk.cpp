@@ -24,7 +24,11 @@ void Changed(CTressilDoc& doc, const std::string& label, CMatch& match, CMatch* 
   // A match launched, ended or postponed is no longer called: in the same step, so that
   // undo brings the call back.
   DropEndedCalls(doc.deskData, doc.matches);
-  doc.CommitDeskStep(label);
+  DayChange what;
+  what.matches.push_back(doc.matches.KeyOf(match));
+  if (next) what.matches.push_back(doc.matches.KeyOf(*next));
+  what.waitingList = true;
+  doc.CommitDeskStep(label, std::move(what));
 }
 
 std::string StepName(int id, const std::string& a) {
@@ -377,8 +381,15 @@ void WritePlayerSheet(CJoueur& p, const PlayerSheetValues& v) {
 
 void PlayerSheetValidated(CTressilDoc& doc, std::int16_t playerId) {
   const std::string name = doc.joueurs.GetPlayerName(playerId, true);
+  DayChange what;
+  // Unnamed, the sheet may have been anyone's.
+  if (playerId == -1)
+    what.wholeDay = true;
+  else
+    what.players.push_back(playerId);
   doc.CommitDeskStep(playerId == -1 || name.empty() ? LoadString(IDS_STEP_ANY_PLAYER_SHEET)
-                                                    : StepName(IDS_STEP_PLAYER_SHEET, name));
+                                                    : StepName(IDS_STEP_PLAYER_SHEET, name),
+                     std::move(what));
 }
 
 // --- The 10-second checks -----------------------------------------------------------------

@@ -216,6 +216,8 @@ DeskOutcome CheckDeskAction(const CTressilDoc& doc, const DeskAction& action) {
 DeskOutcome ApplyDeskAction(CTressilDoc& doc, const DeskAction& action) {
   // Checked in full before the first change: a refused action changes nothing.
   if (auto refused = Run(doc, nullptr, action); !refused.Done()) return refused;
+  // What the board's clients decided on a version of the board came over the network.
+  CTressilDoc::ActionsFrom from(doc, action.boardVersion ? ChangeOrigin::Network : ChangeOrigin::Desk);
   return Run(doc, &doc, action);
 }
 

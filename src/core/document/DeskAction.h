@@ -69,7 +69,8 @@ struct DeskAction {
   ResultValues result;       // Result
   PaymentValues pay;         // Pay
   std::vector<PlayerSheetPage> pages;  // PlayerSheet: the sheet's player first
-  // The board version its author saw, when it comes from outside the desk.
+  // The board version its author saw, when it comes from outside the desk (its change is
+  // then told as the network's).
   std::optional<std::uint64_t> boardVersion;
 };
 

@@ -216,14 +216,31 @@ std::string CDeskHistory::RedoText() const {
   return CanRedo() ? steps_[index_].label : std::string();
 }
 
-void CDeskHistory::Apply(CTressilDoc& doc, const Step& step, bool after) {
-  for (const Record& record : step.records) Load(doc, record, after);
+void CDeskHistory::Apply(CTressilDoc& doc, const Step& step, bool after, DayChange* what) {
+  for (const Record& record : step.records) {
+    Load(doc, record, after);
+    if (!what) continue;
+    switch (record.kind) {
+      case Kind::Header:
+        what->wholeDay = true;
+        break;
+      case Kind::Match:
+        what->matches.push_back(record.key);
+        break;
+      case Kind::Player:
+        what->players.push_back(doc.joueurs[record.index].id);
+        break;
+      case Kind::Waiting:
+        what->waitingList = true;
+        break;
+    }
+  }
   // The state the next step starts from; it also takes in what changed outside the steps
   // meanwhile (the checks' certificates).
   Rebase(doc);
 }
 
-bool CDeskHistory::Undo(CTressilDoc& doc) {
+bool CDeskHistory::Undo(CTressilDoc& doc, DayChange* what) {
   if (!CanUndo()) return false;
   if (doc.matches.size() != matches_ || doc.joueurs.size() != players_) {
     Clear();
@@ -231,18 +248,18 @@ bool CDeskHistory::Undo(CTressilDoc& doc) {
     return false;
   }
   --index_;
-  Apply(doc, steps_[index_], false);
+  Apply(doc, steps_[index_], false, what);
   return true;
 }
 
-bool CDeskHistory::Redo(CTressilDoc& doc) {
+bool CDeskHistory::Redo(CTressilDoc& doc, DayChange* what) {
   if (!CanRedo()) return false;
   if (doc.matches.size() != matches_ || doc.joueurs.size() != players_) {
     Clear();
     Rebase(doc);
     return false;
   }
-  Apply(doc, steps_[index_], true);
+  Apply(doc, steps_[index_], true, what);
   ++index_;
   return true;
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "document/DayChange.h"
 #include "model/Matches.h"
 
 namespace tressil {
@@ -43,9 +44,9 @@ class CDeskHistory {
   std::string UndoText() const;
   std::string RedoText() const;
   // The day put back as before (after) the step. False when there is none. The caller
-  // marks the day modified.
-  bool Undo(CTressilDoc& doc);
-  bool Redo(CTressilDoc& doc);
+  // marks the day modified; `what` (when given) receives what the step touched.
+  bool Undo(CTressilDoc& doc, DayChange* what = nullptr);
+  bool Redo(CTressilDoc& doc, DayChange* what = nullptr);
 
   std::size_t StepCount() const { return steps_.size(); }
   std::size_t Index() const { return index_; }
@@ -78,7 +79,7 @@ class CDeskHistory {
 
   static Image Store(CTressilDoc& doc);
   static bool Load(CTressilDoc& doc, const Record& record, bool after);
-  void Apply(CTressilDoc& doc, const Step& step, bool after);
+  void Apply(CTressilDoc& doc, const Step& step, bool after, DayChange* what);
   void DropOldest();
 
   bool hasBaseline_ = false;

@@ -24,52 +24,6 @@
 namespace tressil {
 namespace {
 
-// Windows-1252 case mapping: ASCII, the Latin-1 letters, and Š Œ Ž Ÿ.
-unsigned char Lower1252(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
-  switch (c) {
-    case 0x8A: return 0x9A;
-    case 0x8C: return 0x9C;
-    case 0x8E: return 0x9E;
-    case 0x9F: return 0xFF;
-    default: return c;
-  }
-}
-
-unsigned char Upper1252(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
-  switch (c) {
-    case 0x9A: return 0x8A;
-    case 0x9C: return 0x8C;
-    case 0x9E: return 0x8E;
-    case 0xFF: return 0x9F;
-    default: return c;
-  }
-}
-
-char Unaccent(unsigned char c) {
-  switch (c) {
-    case 0xE0: case 0xE2: case 0xE4: return 'a';
-    case 0xE7: return 'c';
-    case 0xE8: case 0xE9: case 0xEA: case 0xEB: return 'e';
-    case 0xEE: case 0xEF: return 'i';
-    case 0xF1: return 'n';
-    case 0xF4: case 0xF6: return 'o';
-    case 0xF9: case 0xFB: case 0xFC: return 'u';
-    case 0xFF: return 'y';
-    default: break;
-  }
-  if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return static_cast<char>(c);
-  return ' ';
-}
-
-std::string UpperAscii(std::string s) {
-  for (char& c : s) c = static_cast<char>(Upper1252(static_cast<unsigned char>(c)));
-  return s;
-}
-
 std::string EmptyDocumentTitle() {
   // Second field of the document template string.
   const std::string tmpl = LoadString(IDS_DOC_TEMPLATE);
@@ -111,139 +65,6 @@ bool RenameWithDeskData(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-// A file name made of a text of the file: control characters (a NUL would cut the path
-// short) become '_'.
-std::string SafeFileName(std::string name) {
-  for (char& c : name) {
-    if (static_cast<unsigned char>(c) < 0x20) c = '_';
-  }
-  return name;
-}
-
-// A line of the messages list followed by the system's reason, when there is one.
-std::string LineWithReason(const std::string& message, const std::string& reason) {
-  return reason.empty() ? message : message + " : " + reason;
-}
-
-// ---- names and paths ------------------------------------------------------------------
-
-std::string NormalizeName(const std::string& text) {
-  const std::string bytes = Utf8ToCp1252(text);
-  std::string out;
-  out.reserve(bytes.size());
-  for (unsigned char c : bytes) out += Unaccent(Lower1252(c));
-  const auto first = out.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const auto last = out.find_last_not_of(' ');
-  return out.substr(first, last - first + 1);
-}
-
-std::string CapitalizeWords(const std::string& text) {
-  std::string bytes = Utf8ToCp1252(text);
-  bool start = true;
-  for (char& c : bytes) {
-    auto u = static_cast<unsigned char>(c);
-    u = start ? Upper1252(Lower1252(u)) : Lower1252(u);
-    c = static_cast<char>(u);
-    start = c == ' ';
-  }
-  return Cp1252ToUtf8(bytes);
-}
-
-std::string GetArchiveFolderName(const std::string& clubNom, const std::string& nom) {
-  // A name that normalises to nothing gets the unknown name too: a folder named " - x"
-  // would be hard to tell from its neighbours.
-  std::string club = NormalizeName(clubNom);
-  if (club.empty()) club = NormalizeName(LoadString(IDS_UNKNOWN_CLUB));
-  std::string tournament = NormalizeName(nom);
-  if (tournament.empty()) tournament = NormalizeName(LoadString(IDS_UNKNOWN_TOURNAMENT));
-  return UpperAscii(club) + " - " + CapitalizeWords(tournament);
-}
-
-std::string GetArchivePath(const std::string& planningFolder, const CTournoi& tournoi) {
-  return planningFolder + "/" + GetArchiveFolderName(tournoi.clubNom, tournoi.nom) + "/" +
-         SafeFileName(tournoi.GetFileDate()) + ".tsl";
-}
-
-// ---- the day as a whole ---------------------------------------------------------------
-
-void SerializeDay(CArchive& ar, CTournoi& tournoi, CMatches& matches, CJoueurs& joueurs) {
-  tournoi.Serialize(ar);
-  matches.Serialize(ar);
-  matches.attente.Serialize(ar);
-  joueurs.Serialize(ar);
-}
-
-bool LoadDayArchive(const std::string& bytes, CTournoi& tournoi, CMatches& matches,
-                    CJoueurs& joueurs, std::string* error) {
-  try {
-    CArchive ar(bytes);
-    SerializeDay(ar, tournoi, matches, joueurs);
-    if (!ar.IsOk()) {
-      if (error) *error = ar.Error();
-      return false;
-    }
-    return true;
-  } catch (const std::exception& e) {  // out of memory
-    if (error) *error = e.what();
-    return false;
-  }
-}
-
-std::string StoreDayArchive(CTournoi& tournoi, CMatches& matches, CJoueurs& joueurs) {
-  CArchive ar;
-  SerializeDay(ar, tournoi, matches, joueurs);
-  return ar.IsOk() ? ar.TakeBytes() : std::string();
-}
-
-bool ReadExchangeDay(CXmlReader& reader, CTournoi& tournoi, CMatches& matches,
-                     CJoueurs& joueurs) {
-  const bool ok = reader.IsOpen();
-  if (ok) {
-    tournoi.ReadXml(reader);
-    matches.ReadXml(reader);
-    joueurs.ReadXml(reader);
-  }
-  matches.RefreshPlayerNames(joueurs);
-  matches.AssignColumns(tournoi);
-  return ok;
-}
-
-ExchangeCheck CheckExchangeFile(const std::string& bytes) {
-  CXmlReader reader = CXmlReader::FromBytes(bytes);
-  return CheckExchangeReader(reader);
-}
-
-ExchangeCheck CheckExchangeReader(CXmlReader& reader, CTournoi* header) {
-  if (!reader.IsOpen()) return ExchangeCheck::Unreadable;
-  reader.Rewind();
-  const bool hasPlanning = reader.FindElement("planning");
-  reader.Rewind();
-  if (!hasPlanning) return ExchangeCheck::Unreadable;
-  CTournoi read;
-  read.ReadXml(reader);
-  reader.Rewind();
-  const bool plandor = read.src == "Plandor";
-  if (header) *header = std::move(read);
-  return plandor ? ExchangeCheck::Ok : ExchangeCheck::NotFromPlandor;
-}
-
-bool ArchiveHoldsImport(const std::string& exchangeBytes, const std::string& planningFolder) {
-  if (CheckExchangeFile(exchangeBytes) != ExchangeCheck::Ok) return false;
-  try {
-    CXmlReader reader = CXmlReader::FromBytes(exchangeBytes);
-    CTournoi t;
-    CMatches m;
-    CJoueurs j;
-    ReadExchangeDay(reader, t, m, j);
-    if (m.empty()) return false;
-    const auto archived = ReadWholeFile(GetArchivePath(planningFolder, t));
-    return archived && *archived == StoreDayArchive(t, m, j);
-  } catch (const std::exception&) {  // out of memory
-    return false;
-  }
-}
-
 // ---- the document ---------------------------------------------------------------------
 
 CTressilDoc::CTressilDoc(DocumentPaths paths, IMessagePort& messages, IQuestionPort& questions)
@@ -257,73 +78,144 @@ CTressilDoc::CTressilDoc(DocumentPaths paths, IMessagePort& messages, IQuestionP
       questions_(questions),
       title_(EmptyDocumentTitle()) {}
 
+// ---- the day's state and its listeners ----------------------------------------------
+
+bool DayChange::Touches(const MatchKey& key) const {
+  // A player's name shows in every match he plays.
+  return replaced || wholeDay || !players.empty() ||
+         std::find(matches.begin(), matches.end(), key) != matches.end();
+}
+
+bool CTressilDoc::RefusedReadOnly() {
+  if (!readOnly_) return false;
+  // Another desk holds the day: the change is not kept; the day on disk comes back.
+  messages_.AddMessage(ICON_WARNING, FormatText(LoadString(IDS_READ_ONLY_REFUSED).c_str(),
+                                                readOnly_->host.c_str(), readOnly_->pid));
+  modified_ = false;
+  if (onReadOnlyEdit) {
+    onReadOnlyEdit();
+  } else {
+    ReloadReadOnly();
+  }
+  return true;
+}
+
+void CTressilDoc::CommitDeskStep(const std::string& label, DayChange what) {
+  if (RefusedReadOnly()) return;
+  matches.RefreshPlayerNames(joueurs);
+  if (keepHistory_) history_.Commit(*this, label);
+  what.origin = actionOrigin_;
+  MarkChanged(what);
+}
+
+void CTressilDoc::ChangedOutsideHistory(DayChange what) {
+  if (RefusedReadOnly()) return;
+  matches.RefreshPlayerNames(joueurs);
+  RebaseHistory();
+  MarkChanged(what);
+}
+
+void CTressilDoc::MarkUnmodified() {
+  matches.RefreshPlayerNames(joueurs);
+  RebaseHistory();
+  modified_ = false;
+}
+
 void CTressilDoc::SetModifiedFlag(bool modified) {
-  if (modified && readOnly_) {
-    // Another desk holds the day: the change is not kept; the day on disk comes back.
-    messages_.AddMessage(ICON_WARNING, FormatText(LoadString(IDS_READ_ONLY_REFUSED).c_str(),
-                                                  readOnly_->host.c_str(), readOnly_->pid));
-    modified_ = false;
-    stepLabel_.reset();
-    if (onReadOnlyEdit) {
-      onReadOnlyEdit();
-    } else {
-      ReloadReadOnly();
-    }
+  if (!modified) {
+    MarkUnmodified();
     return;
   }
-  matches.RefreshPlayerNames(joueurs);
-  if (keepHistory_) {
-    if (stepLabel_)
-      history_.Commit(*this, *stepLabel_);
-    else if (!restoring_)
-      history_.Rebase(*this);
-  }
-  stepLabel_.reset();
-  modified_ = modified;
-  if (!modified) return;
+  DayChange what;
+  what.wholeDay = true;
+  ChangedOutsideHistory(std::move(what));
+}
+
+void CTressilDoc::MarkChanged(const DayChange& what) {
+  modified_ = true;
   CheckRecovery();  // the outcome of the previous write, done by now
   WriteRecovery();
+  Tell(what);
+}
+
+void CTressilDoc::Tell(const DayChange& what) {
+  // A change inside a workflow that replaces the day is told as part of the replacement.
+  if (replaceDepth_ > 0 && replacePending_ && !what.replaced) return;
+  // The expected start times follow the day before anyone looks at it.
+  if (what.replaced) forecast_.Clear();
   UpdateForecast(Clock().Now());
-  for (const auto& listener : changeListeners_) listener(*this);
+  // Copied: a listener may add or remove listeners.
+  std::vector<Listener> listeners = listeners_;
+  for (const Listener& l : listeners) {
+    const bool present = std::any_of(listeners_.begin(), listeners_.end(),
+                                     [&](const Listener& o) { return o.id == l.id; });
+    if (present && l.calls->changed) l.calls->changed(*this, what);
+  }
+}
+
+DayListenerId CTressilDoc::AddDayListener(DayListener listener) {
+  const DayListenerId id = nextListener_++;
+  listeners_.push_back({id, std::make_shared<const DayListener>(std::move(listener))});
+  return id;
+}
+
+void CTressilDoc::RemoveDayListener(DayListenerId id) {
+  std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
 }
 
 void CTressilDoc::AddChangeListener(ChangeListener listener) {
-  changeListeners_.push_back(std::move(listener));
+  AddDayListener({{}, [listener = std::move(listener)](const CTressilDoc& doc, const DayChange& c) {
+                    if (!c.replaced) listener(doc);
+                  }});
 }
 
 void CTressilDoc::AddReplaceListener(ChangeListener listener) {
-  replaceListeners_.push_back(std::move(listener));
+  AddDayListener({{}, [listener = std::move(listener)](const CTressilDoc& doc, const DayChange& c) {
+                    if (c.replaced) listener(doc);
+                  }});
 }
 
-void CTressilDoc::NotifyReplaced() {
-  forecast_.Clear();
-  UpdateForecast(Clock().Now());
-  for (const auto& listener : replaceListeners_) listener(*this);
+CTressilDoc::ReplaceScope::~ReplaceScope() {
+  if (--doc_.replaceDepth_ > 0 || !doc_.replacePending_) return;
+  doc_.replacePending_ = false;
+  DayChange what;
+  what.origin = ChangeOrigin::File;
+  what.replaced = true;
+  what.wholeDay = true;
+  doc_.Tell(what);
 }
+
+CTressilDoc::ActionsFrom::ActionsFrom(CTressilDoc& doc, ChangeOrigin origin)
+    : doc_(doc), before_(doc.actionOrigin_) {
+  doc_.actionOrigin_ = origin;
+}
+
+CTressilDoc::ActionsFrom::~ActionsFrom() { doc_.actionOrigin_ = before_; }
 
 // ---- the desk's history ---------------------------------------------------------------
 
-void CTressilDoc::CommitDeskStep(const std::string& label) {
-  stepLabel_ = label;
-  SetModifiedFlag(true);
-}
-
 bool CTressilDoc::Undo() {
   const std::string text = history_.UndoText();
-  if (!history_.Undo(*this)) return false;
-  restoring_ = true;
-  SetModifiedFlag(true);
-  restoring_ = false;
+  DayChange what;
+  what.origin = ChangeOrigin::History;
+  if (!history_.Undo(*this, &what)) return false;
+  if (!RefusedReadOnly()) {
+    matches.RefreshPlayerNames(joueurs);
+    MarkChanged(what);
+  }
   messages_.AddMessage(ICON_INFO, FormatText(LoadString(IDS_UNDONE).c_str(), text.c_str()));
   return true;
 }
 
 bool CTressilDoc::Redo() {
   const std::string text = history_.RedoText();
-  if (!history_.Redo(*this)) return false;
-  restoring_ = true;
-  SetModifiedFlag(true);
-  restoring_ = false;
+  DayChange what;
+  what.origin = ChangeOrigin::History;
+  if (!history_.Redo(*this, &what)) return false;
+  if (!RefusedReadOnly()) {
+    matches.RefreshPlayerNames(joueurs);
+    MarkChanged(what);
+  }
   messages_.AddMessage(ICON_INFO, FormatText(LoadString(IDS_REDONE).c_str(), text.c_str()));
   return true;
 }
@@ -411,7 +303,10 @@ bool CTressilDoc::RestoreRecovery(const std::string& recoveryPath) {
   SayDeskDataWarning();
   HoldDay();
   // Modified: saving it is the desk's choice, and the recovery file stays until then.
-  SetModifiedFlag(true);
+  DayChange restored;
+  restored.origin = ChangeOrigin::File;
+  restored.wholeDay = true;
+  ChangedOutsideHistory(std::move(restored));
   if (recoveryPath_.empty()) {
     recoveryPath_ = recoveryPath;  // recovery off: the file found stays the day's
   } else if (recoveryPath_ != recoveryPath) {
@@ -422,6 +317,7 @@ bool CTressilDoc::RestoreRecovery(const std::string& recoveryPath) {
 }
 
 bool CTressilDoc::OfferRecovery() {
+  ReplaceScope scope(*this);
   struct Found {
     std::string path;
     long long modified;
@@ -498,9 +394,9 @@ bool CTressilDoc::OfferRecovery() {
 }
 
 bool CTressilDoc::OnNewDocument() {
-  DeleteContents();
-  SetModifiedFlag(false);
-  NotifyReplaced();
+  ReplaceScope scope(*this);
+  ClearDay();
+  MarkUnmodified();
   pathName_.clear();
   title_ = EmptyDocumentTitle();
   HoldDay();
@@ -508,6 +404,26 @@ bool CTressilDoc::OnNewDocument() {
 }
 
 void CTressilDoc::DeleteContents() {
+  ReplaceScope scope(*this);
+  ClearDay();
+}
+
+void CTressilDoc::AboutToReplace() {
+  replacePending_ = true;
+  TellAboutToReplace();
+}
+
+void CTressilDoc::TellAboutToReplace() {
+  std::vector<Listener> listeners = listeners_;
+  for (const Listener& l : listeners) {
+    const bool present = std::any_of(listeners_.begin(), listeners_.end(),
+                                     [&](const Listener& o) { return o.id == l.id; });
+    if (present && l.calls->aboutToReplace) l.calls->aboutToReplace(*this);
+  }
+}
+
+void CTressilDoc::ClearDay() {
+  AboutToReplace();
   matches.DeleteAll();  // the waiting list first, then the matches
   joueurs.DeleteAll();
   tournoi.Clear();
@@ -525,7 +441,7 @@ void CTressilDoc::DeleteContents() {
 void CTressilDoc::Serialize(CArchive& ar) { SerializeDay(ar, tournoi, matches, joueurs); }
 
 bool CTressilDoc::ReplaceWithDay(CTournoi& t, CMatches& m, CJoueurs& j) {
-  DeleteContents();
+  ClearDay();
   tournoi = std::move(t);
   matches = std::move(m);  // the waiting list moves along and still points at these matches
   joueurs = std::move(j);
@@ -533,6 +449,7 @@ bool CTressilDoc::ReplaceWithDay(CTournoi& t, CMatches& m, CJoueurs& j) {
 }
 
 bool CTressilDoc::OnOpenDocument(const std::string& path) {
+  ReplaceScope scope(*this);
   const std::string failure = LoadString(IDS_OPEN_FAILED);
   // Taken before reading: a change made meanwhile then shows at the next save.
   const DiskIdentity identity = IdentityOf(path);
@@ -555,8 +472,7 @@ bool CTressilDoc::OnOpenDocument(const std::string& path) {
   ReplaceWithDay(t, m, j);
   deskData = std::move(desk);
   SayDeskDataWarning();
-  SetModifiedFlag(false);
-  NotifyReplaced();
+  MarkUnmodified();
   title_ = tournoi.GetTitle();
   pathName_ = path;
   RememberDisk(path, identity);
@@ -585,7 +501,7 @@ bool CTressilDoc::OnSaveDocument(const std::string& path) {
     return false;
   }
   RememberDisk(path, IdentityOf(path));
-  SetModifiedFlag(false);
+  MarkUnmodified();
   DiscardRecovery();
   HoldDay();
   return true;
@@ -617,6 +533,11 @@ bool CTressilDoc::SaveModified() {
       return true;
   }
   return true;
+}
+
+bool CTressilDoc::LeaveDay() {
+  TellAboutToReplace();
+  return SaveModified();
 }
 
 void CTressilDoc::OfferKeepAside(std::string reason) {
@@ -734,7 +655,7 @@ CTressilDoc::SaveResult CTressilDoc::SaveToArchive(SaveKind kind) {
         break;
     }
   }
-  SetModifiedFlag(false);
+  MarkUnmodified();
   DiscardRecovery();
   HoldDay();
   if (bEchecSauvegarde) {
@@ -748,6 +669,7 @@ CTressilDoc::SaveResult CTressilDoc::SaveToArchive(SaveKind kind) {
 }
 
 void CTressilDoc::KeepAsideAndReload(const std::string& path, const std::string& aside) {
+  ReplaceScope scope(*this);
   std::string reason;
   if (!WriteDay(aside, reason)) {
     questions_.ReportError(WithReason(LoadString(IDS_SAVE_FAILED), aside, reason));
@@ -829,11 +751,13 @@ bool CTressilDoc::HoldDayAt(const std::string& path) {
 }
 
 void CTressilDoc::ReloadReadOnly() {
+  ReplaceScope scope(*this);
   if (!readOnly_ || pathName_.empty()) return;
   if (OnOpenDocument(pathName_) && onDayReloaded) onDayReloaded();
 }
 
 bool CTressilDoc::OpenPlanning(const std::string& path) {
+  ReplaceScope scope(*this);
   // Opened again, a day held by another desk is asked about again.
   const auto readOnly = readOnly_;
   const std::string readOnlyPath = readOnlyPath_;

@@ -6,12 +6,14 @@
 // Questions and reports go through the ports, the time through Clock(), the current-day
 // setting through the settings store given: the workflows run the same with a screen and
 // without one. Nothing here throws; operations report success as booleans.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "document/DayChange.h"
 #include "document/History.h"
 #include "document/DayLock.h"
 #include "document/DeskData.h"
@@ -103,15 +105,30 @@ class CTressilDoc {
   const std::string& GetPathName() const { return pathName_; }
   void SetPathName(const std::string& path) { pathName_ = path; }
   bool IsModified() const { return modified_; }
-  // Refreshes nomJoueur1/nomJoueur2 of every match from the players, then sets the flag.
-  // Every change to the day comes through here, once the whole change is made: with
-  // recovery on, a change (true) also writes the day to its recovery file, then the change
-  // listeners are told.
+
+  // Every change to the day ends with one of these, once the whole change is made. Each
+  // refreshes nomJoueur1/nomJoueur2 of every match from the players; a change then marks the
+  // day modified, writes it to its recovery file (with recovery on) and tells the listeners.
+  // On a read-only day a change is refused instead (ReadOnlyHolder).
+  //
+  // A desk action is whole: it becomes one step of the history named `label` (when it
+  // changed anything). Its origin is the desk's, or that of the ActionsFrom under way.
+  void CommitDeskStep(const std::string& label, DayChange what = {});
+  // The day changed outside the desk's steps (the demo's morning, the layout of overlapping
+  // matches): the next step starts from it, nothing of it is undone.
+  void ChangedOutsideHistory(DayChange what);
+  // The day as it stands is saved or freshly read: not modified, where the history starts.
+  void MarkUnmodified();
+  // The older form of the last two: true is a change of the whole day outside the history.
   void SetModifiedFlag(bool modified = true);
-  // Called after every change to the day (SetModifiedFlag(true)), in the order added.
+
+  // Listeners, told in the order added. Remove one before it goes.
+  DayListenerId AddDayListener(DayListener listener);
+  void RemoveDayListener(DayListenerId id);
+  // Simpler forms: told after every change that is not a replacement, and after the day is
+  // replaced whole (new, open, import) respectively.
   using ChangeListener = std::function<void(const CTressilDoc&)>;
   void AddChangeListener(ChangeListener listener);
-  // Called after the day is replaced whole and not modified (new, open, import).
   void AddReplaceListener(ChangeListener listener);
 
   // The expected start times as shown (ForecastKeeper.h), made again at every change of the
@@ -121,20 +138,28 @@ class CTressilDoc {
   // something shown moved.
   bool RefreshForecast(const LocalTime& now);
   void AddForecastListener(ChangeListener listener);
+  // Desk actions applied while one lives are told as coming from `origin`.
+  class ActionsFrom {
+   public:
+    ActionsFrom(CTressilDoc& doc, ChangeOrigin origin);
+    ~ActionsFrom();
+    ActionsFrom(const ActionsFrom&) = delete;
+    ActionsFrom& operator=(const ActionsFrom&) = delete;
+
+   private:
+    CTressilDoc& doc_;
+    ChangeOrigin before_;
+  };
 
   // The desk's history of this day (History.h): emptied when the day is replaced or
   // emptied, kept across saves.
   const CDeskHistory& History() const { return history_; }
-  // A desk action is whole: it becomes one step named `label` (when it changed anything),
-  // then the day is marked modified. Any other SetModifiedFlag takes the day as it is as
-  // the start of the next step.
-  void CommitDeskStep(const std::string& label);
   // The last step undone (the next one redone): the day as before (after) it, marked
   // modified, and "Annulé : ..." ("Rétabli : ...") posted. False when there is none.
   bool Undo();
   bool Redo();
-  // The day changed outside the desk's steps (overlapping matches moved by the view):
-  // the next step starts from it.
+  // The day changed outside the desk's steps without being a change of its own to tell
+  // (overlapping matches moved as the day is laid out): the next step starts from it.
   void RebaseHistory() {
     if (keepHistory_) history_.Rebase(*this);
   }
@@ -167,7 +192,7 @@ class CTressilDoc {
   // it aside under a dated name (SetAsideName). One older than its day is offered with a
   // word that the day changed since, and its first save asks before replacing the day; only
   // one that holds exactly the day (a save killed before it removed its recovery file) is
-  // removed. True when a day was restored; the caller then re-initialises the view.
+  // removed. True when a day was restored (its listeners were told).
   bool OfferRecovery();
 
   // The desk holds the day it shows with a lock file (DayLock.h), so that tressil-cli does
@@ -184,7 +209,7 @@ class CTressilDoc {
   // The read-only day read again from disk; onDayReloaded is then called.
   void ReloadReadOnly();
   // Called when an explicit save found the day changed outside and the desk chose to keep
-  // its own day aside: the day on disk was reopened, the caller re-initialises the view.
+  // its own day aside: the day on disk was reopened (its listeners were told).
   std::function<void()> onDayReloaded;
 
   // Contents deleted, not modified, titled "Planning vide".
@@ -199,7 +224,8 @@ class CTressilDoc {
   // caller holds the day (CDayWriteLock) since it read it.
   bool OnSaveDocument(const std::string& path);
   // Empties the waiting list, deletes matches and players, clears the header and
-  // bEchecSauvegarde; the day frame of the match list stays.
+  // bEchecSauvegarde; the day frame of the match list stays. The listeners hear of it as of
+  // a day replaced (by an empty one).
   void DeleteContents();
   void Serialize(CArchive& ar);
 
@@ -209,6 +235,10 @@ class CTressilDoc {
   // its day and offers to keep it aside (IDS_SAVE_FAILED_KEEP): under a dated name beside
   // the day, or in a folder the user picks; Cancel keeps nothing aside.
   bool SaveModified();
+  // The same before another day replaces this one (open, old day, import, new day): the
+  // listeners are first told that the day is about to go, so that nothing of it is held
+  // while a question box lets timers and paints run. Cancelled, the day simply stays.
+  bool LeaveDay();
   // Command 57603: nothing without matches; else the archive folder is created and the day
   // written to its archive path. A failure is reported in a box, each time. When the file
   // on disk is no longer the one this document read or last wrote (changed outside), the
@@ -221,7 +251,7 @@ class CTressilDoc {
   // outside is never replaced: one warning, and the recovery file keeps the desk's work.
   bool OnAutoSave();
   bool CanFileSave() const { return IsModified(); }
-  // Opens an archived day and clears the messages; the caller re-initialises the view.
+  // Opens an archived day and clears the messages, then tells the listeners.
   bool OpenPlanning(const std::string& path);
   std::string GetArchivePath() const;
 
@@ -232,8 +262,8 @@ class CTressilDoc {
 
   // Import. OnImportFile asks to save the current day, then for a file, checks that it
   // comes from Plandor (error 148) and imports it. OnImportLocal does the same with the
-  // incoming temporary exchange file. True when the day was replaced (the caller then
-  // re-initialises the view).
+  // incoming temporary exchange file. True when the day was replaced (the listeners were
+  // told).
   bool OnImportFile(const FileChooser& chooseFile);
   bool OnImportLocal();
   bool CanImportLocal() const;  // the incoming temporary exchange file can be read
@@ -301,9 +331,30 @@ class CTressilDoc {
   // holds it (read-only).
   bool HoldDayAt(const std::string& path);
   bool ReplaceWithDay(CTournoi& t, CMatches& m, CJoueurs& j);
+  // A workflow that may replace the day: the listeners hear of a replacement once, when the
+  // outermost one ends, after its title, path and messages are set.
+  class ReplaceScope {
+   public:
+    explicit ReplaceScope(CTressilDoc& doc) : doc_(doc) { ++doc_.replaceDepth_; }
+    ~ReplaceScope();
+    ReplaceScope(const ReplaceScope&) = delete;
+    ReplaceScope& operator=(const ReplaceScope&) = delete;
+
+   private:
+    CTressilDoc& doc_;
+  };
+  // The listeners told that the day goes; the workflow's end tells them of the new one.
+  void AboutToReplace();
+  void TellAboutToReplace();
+  // The day emptied, its listeners told first that it goes.
+  void ClearDay();
+  // A change refused on a read-only day (said, and the day on disk shown again).
+  bool RefusedReadOnly();
+  // The end of every change: modified, recovery file, listeners.
+  void MarkChanged(const DayChange& what);
+  void Tell(const DayChange& what);
   bool ConfirmArchiveOverwrite(const CTournoi& header);
   void WriteRecovery();
-  void NotifyReplaced();
   bool UpdateForecast(const LocalTime& now);
   // The day's work is saved, or the desk chose to drop it: its recovery file goes.
   void DiscardRecovery();
@@ -318,16 +369,21 @@ class CTressilDoc {
   std::string title_;
   std::string pathName_;
   bool modified_ = false;
-  std::vector<ChangeListener> changeListeners_;
-  std::vector<ChangeListener> replaceListeners_;
   std::vector<ChangeListener> forecastListeners_;
   CForecastKeeper forecast_;
+  struct Listener {
+    DayListenerId id;
+    std::shared_ptr<const DayListener> calls;
+  };
+  std::vector<Listener> listeners_;
+  DayListenerId nextListener_ = 1;
+  int replaceDepth_ = 0;
+  bool replacePending_ = false;  // the day was replaced in the workflow under way
+  ChangeOrigin actionOrigin_ = ChangeOrigin::Desk;
   std::unique_ptr<CRecoveryWriter> recovery_;
   std::string recoveryPath_;  // written for the open day, not yet discarded
   CDeskHistory history_;
   bool keepHistory_ = true;
-  std::optional<std::string> stepLabel_;  // the desk action SetModifiedFlag is to record
-  bool restoring_ = false;  // undo or redo: the history is already up to date
   bool autosaveWarned_ = false;  // a failed autosave was posted; the next ones stay quiet
   bool outsideWarned_ = false;   // the autosave found the day changed outside, and said so
   std::string diskPath_;         // the file diskIdentity_ describes; "" when none

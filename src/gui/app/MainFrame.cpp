@@ -161,17 +161,12 @@ void CMainFrame::BuildDocument() {
   handlers_[ID_SEND_MAIL] = [this] { sendMail_->Run(); };
   auto* transfer = new CTransferCommand(
       this, *doc_, std::make_unique<CSystemVolumes>(app_ ? app_->ExtraVolumes() : QStringList()));
-  handlers_[ID_IMPORT_DISK] = [this, transfer] {
-    view_->ClearSelection();
-    transfer->ImportDisk();
-    InitialUpdate();
-  };
+  handlers_[ID_IMPORT_DISK] = [transfer] { transfer->ImportDisk(); };
   handlers_[ID_EXPORT_DISK] = [transfer] { transfer->ExportDisk(); };
   handlers_[ID_FILE_OPEN_OLD] = [this] {
     auto* dialog = findChild<COpenOldDlg*>();
     if (!dialog || !dialog->isVisible()) {
       dialog = new COpenOldDlg(*doc_, QString::fromStdString(doc_->Paths().planningFolder), this);
-      connect(dialog, &COpenOldDlg::dayOpened, this, &CMainFrame::InitialUpdate);
     }
     dialog->show();
     dialog->raise();
@@ -182,14 +177,18 @@ void CMainFrame::BuildDocument() {
   view_->SetMessagePort(&Messages()->Port());
   view_->SetDocument(*doc_);
   setCentralWidget(view_);
+  // The view hears of every change of the day first (it drops its selection before a day
+  // goes and lays out the new one); then the caption and the commands follow.
+  DayListener frameListener;
+  frameListener.changed = [this](const CTressilDoc&, const DayChange& what) {
+    if (what.replaced) UpdateCaption();
+    UpdateCommandUI();
+  };
+  doc_->AddDayListener(std::move(frameListener));
   connect(view_, &CTressilView::statusTextChanged, this,
           [this](const QString& text) { statusBar()->showMessage(text); });
   connect(view_, &CTressilView::deskStateChanged, this, &CMainFrame::UpdateCommandUI);
   deskPump_ = new CDeskPump(*doc_, this);
-  connect(deskPump_, &CDeskPump::applied, this, [this] {
-    view_->viewport()->update();
-    view_->OnDayRestored();
-  });
   // Posted: the autosave runs after the tick, as a save the desk asked for.
   connect(view_, &CTressilView::commandPosted, this, &CMainFrame::Run, Qt::QueuedConnection);
   for (int id : {ID_PLAYER_ARRIVED, ID_PLAYER_SHEET, ID_MATCH_SHEET, ID_LAUNCH_PLANNED,
@@ -247,33 +246,20 @@ void CMainFrame::BuildDocument() {
   CHelpWindow::InstallAsHelpHandler();
   showHelp = [](int context) { ShowHelpTopic(context); };
 
-  auto replaced = [this](bool ok) {
-    if (ok) InitialUpdate();
-  };
-  // Commands that may replace the day forget the view's current match and player first,
-  // before a question box lets a timer or a paint run.
-  handlers_[ID_IMPORT_FILE] = [this, replaced] {
-    view_->ClearSelection();
-    replaced(doc_->OnImportFile([this]() -> std::optional<std::string> {
+  // The commands that replace the day only ask the document: it tells its viewers.
+  handlers_[ID_IMPORT_FILE] = [this] {
+    doc_->OnImportFile([this]() -> std::optional<std::string> {
       const QString path = chooseImportFile();
       if (path.isEmpty()) return std::nullopt;
       return Std(path);
-    }));
+    });
   };
-  handlers_[ID_IMPORT_LOCAL] = [this, replaced] {
-    view_->ClearSelection();
-    replaced(doc_->OnImportLocal());
-  };
+  handlers_[ID_IMPORT_LOCAL] = [this] { doc_->OnImportLocal(); };
   handlers_[ID_EXPORT_FILE] = [this] {
     doc_->OnExportFile(Std(chooseExportFile(QString::fromStdString(doc_->GetExportFileName()))));
   };
   handlers_[ID_EXPORT_LOCAL] = [this] { doc_->OnExportLocal(); };
   handlers_[ID_FILE_SAVE] = [this] { doc_->OnFileSave(); };
-  // A save that found the day changed outside may reopen it, the desk's day kept aside.
-  doc_->onDayReloaded = [this] {
-    view_->ClearSelection();
-    InitialUpdate();
-  };
   // A change refused on a read-only day: the day on disk comes back once the view is done
   // with the match or player it was changing.
   doc_->onReadOnlyEdit = [this] {
@@ -282,24 +268,14 @@ void CMainFrame::BuildDocument() {
   handlers_[ID_FILE_AUTOSAVE] = [this] {
     if (doc_->IsModified()) doc_->OnAutoSave();
   };
-  handlers_[ID_CURRENT_PLANNING] = [this, replaced] {
-    view_->ClearSelection();
-    if (doc_->SaveModified()) replaced(doc_->OnCurrentPlanning());
+  handlers_[ID_CURRENT_PLANNING] = [this] {
+    if (doc_->LeaveDay()) doc_->OnCurrentPlanning();
   };
   handlers_[ID_FILE_NEW] = [this] {
-    view_->ClearSelection();
-    if (!doc_->SaveModified()) return;
-    doc_->OnNewDocument();
-    InitialUpdate();
+    if (doc_->LeaveDay()) doc_->OnNewDocument();
   };
-  // Undo and redo act on the day in place: the view's current match stays good.
-  auto restored = [this](bool ok) {
-    if (!ok) return;
-    view_->viewport()->update();
-    view_->OnDayRestored();
-  };
-  handlers_[ID_EDIT_UNDO] = [this, restored] { restored(doc_->Undo()); };
-  handlers_[ID_EDIT_REDO] = [this, restored] { restored(doc_->Redo()); };
+  handlers_[ID_EDIT_UNDO] = [this] { doc_->Undo(); };
+  handlers_[ID_EDIT_REDO] = [this] { doc_->Redo(); };
   handlers_[ID_CLEAR_MESSAGES] = [this] { Messages()->ClearMessages(); };
   handlers_[ID_APP_ABOUT] = [this] { CAboutDlg(this).exec(); };
   handlers_[ID_HELP_CONTENTS] = [] { ShowHelpContents(); };
@@ -401,7 +377,7 @@ bool CMainFrame::RunOptions(int firstPage, QWidget* parent) {
 }
 
 void CMainFrame::InitialUpdate() {
-  view_->SetDocument(*doc_);
+  if (view_->Document() != doc_.get()) view_->SetDocument(*doc_);
   view_->OnInitialUpdate();
   view_->viewport()->update();
   UpdateCaption();
@@ -789,16 +765,11 @@ bool CMainFrame::OpenDropped(const QMimeData* mime) {
   if (path.isEmpty()) return false;
   raise();
   activateWindow();
-  if (doc_->SaveModified()) OpenDocumentFile(path);
+  if (doc_->LeaveDay()) OpenDocumentFile(path);
   return true;
 }
 
-bool CMainFrame::OpenDocumentFile(const QString& path) {
-  view_->ClearSelection();
-  const bool ok = doc_->OpenPlanning(Std(path));
-  if (ok) InitialUpdate();
-  return ok;
-}
+bool CMainFrame::OpenDocumentFile(const QString& path) { return doc_->OpenPlanning(Std(path)); }
 
 void CMainFrame::SaveViewSettings() {
   // The view stores its column width and colours when it goes.

@@ -70,8 +70,9 @@ class CMainFrame : public QMainWindow {
   // the folders watched.
   void AfterFirstPaint();
 
-  // After a day was loaded, imported or emptied: the view lays it out again and the
-  // captions follow.
+  // The day as it stands laid out again by the view, the captions and commands following:
+  // at start-up, and for a day built by hand (the day's own replacements are told to the
+  // view and the frame by the document).
   void InitialUpdate();
   // Questions go through message boxes; tests put a recorder in their place.
   void SetQuestionPort(IQuestionPort* port);

@@ -225,7 +225,7 @@ bool CTressilApp::InitInstance() {
   } else {
     ReopenLastPlanning();
     // Work a crash left unsaved comes back only when the desk says so.
-    if (frame_->Document().OfferRecovery()) frame_->InitialUpdate();
+    frame_->Document().OfferRecovery();
   }
   // After the day is opened: opening it clears the messages list.
   if (!settingsAside.isEmpty()) {
@@ -357,7 +357,6 @@ bool CTressilApp::ImportDemoDay() {
     PlayDemoMorning(doc, now);
     doc.OnFileSave();
   }
-  frame_->InitialUpdate();
   return ok;
 }
 

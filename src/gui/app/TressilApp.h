@@ -77,11 +77,13 @@ class CTressilApp : public QObject {
   // entry) under the given data folder (XDG_DATA_HOME). True when both files are in place.
   static bool RegisterFileTypes(const QString& xdgDataHome, const QString& program);
 
+  // Imports the shipped demo day, moved to today, into the throwaway data folder (what
+  // --demo starts with; tests bring it in over another day).
+  bool ImportDemoDay();
+
  private:
   void LoadLanguage();
   void ReopenLastPlanning();
-  // Imports the shipped demo day, moved to today, into the throwaway data folder.
-  bool ImportDemoDay();
   // Once the day is on screen: what the first paint does not need.
   void AfterFirstPaint();
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -163,7 +163,7 @@ QString CTransferCommand::ChooseVolume(int titleId, int textId, bool check) {
 }
 
 void CTransferCommand::ImportDisk() {
-  if (!doc_.SaveModified()) return;
+  if (!doc_.LeaveDay()) return;
   const QString root = ChooseVolume(IDS_DISK_IMPORT_TITLE, IDS_DISK_IMPORT_TEXT, true);
   ImportFromVolume(doc_, root.toStdString());
 }

@@ -54,10 +54,27 @@ CTressilView::CTressilView(QWidget* parent) : QAbstractScrollArea(parent) {
   };
 }
 
-CTressilView::~CTressilView() { DrawingValues().Save(); }
+CTressilView::~CTressilView() {
+  StopListening();
+  DrawingValues().Save();
+}
+
+void CTressilView::StopListening() {
+  if (doc_ && dayListener_) doc_->RemoveDayListener(dayListener_);
+  dayListener_ = 0;
+}
+
+void CTressilView::DropDay() {
+  ClearSelection();
+  // The boxes' interfaces and texts belong to the day that goes; the new one is announced
+  // when it is laid out.
+  accessibleTexts_.clear();
+  ForgetAccessibleBoxes();
+}
 
 void CTressilView::SetDocument(CTournoi& tournoi, CMatches& matches, CJoueurs& joueurs) {
   ClearSelection();
+  StopListening();
   doc_ = nullptr;
   tournoi_ = &tournoi;
   matches_ = &matches;
@@ -70,10 +87,25 @@ void CTressilView::SetDocument(CTournoi& tournoi, CMatches& matches, CJoueurs& j
 void CTressilView::SetDocument(CTressilDoc& doc) {
   SetDocument(doc.tournoi, doc.matches, doc.joueurs);
   doc_ = &doc;
+  DayListener listener;
+  listener.aboutToReplace = [this](const CTressilDoc&) { DropDay(); };
+  listener.changed = [this](const CTressilDoc&, const DayChange& what) {
+    if (what.replaced) {
+      OnInitialUpdate();
+      ShowSummary();
+      Q_EMIT deskStateChanged();
+    } else if (what.origin == ChangeOrigin::Desk) {
+      Changed();  // the status bar stays as the desk's own command left it
+    } else {
+      OnDayRestored();
+    }
+  };
+  dayListener_ = doc.AddDayListener(std::move(listener));
 }
 
 void CTressilView::ClearDocument() {
   ClearSelection();
+  StopListening();
   doc_ = nullptr;
   tournoi_ = nullptr;
   matches_ = nullptr;

@@ -50,7 +50,9 @@ class CTressilView : public QAbstractScrollArea {
   // them (call ClearDocument before the document goes).
   void SetDocument(CTournoi& tournoi, CMatches& matches, CJoueurs& joueurs);
   // The same three taken from the document; the desk's commands work only on a view given
-  // the whole document.
+  // the whole document. The view then listens to it: it drops its selection before the day
+  // is replaced, lays the new day out, and follows every change (redrawn, the status bar,
+  // the screen readers and the commands' rules told).
   void SetDocument(CTressilDoc& doc);
   void ClearDocument();
   CTressilDoc* Document() const { return doc_; }
@@ -97,7 +99,7 @@ class CTressilView : public QAbstractScrollArea {
   // The match under the last click and the player whose half was clicked (-1 for none).
   CMatch* CurrentMatch() const { return current_; }
   std::int16_t SelectedPlayer() const { return selected_; }
-  // Forgets both, before the day they point into is replaced.
+  // Forgets both.
   void ClearSelection();
 
   // Click at a viewport point: current match and selected player, player summary (or
@@ -105,8 +107,8 @@ class CTressilView : public QAbstractScrollArea {
   void SelectAt(QPoint client);
   // The match at a viewport point, highlighted, with its summary in the status bar.
   void ShowMatchInfo(QPoint client);
-  // The day changed in place (undo, redo, an action posted from another thread): redrawn,
-  // the status bar and the commands follow.
+  // The day changed in place by another hand than the view's (undo, redo, an action posted
+  // from another thread): redrawn, the status bar and the commands follow.
   void OnDayRestored();
 
   // The view's commands (ids of app/Commands.h, and 1001 + i for court i of the context
@@ -207,6 +209,10 @@ class CTressilView : public QAbstractScrollArea {
  private:
   void UpdateScrollBars();
   int ColumnWidth() const;
+  // Stops listening to the document it was given.
+  void StopListening();
+  // The day is about to be replaced: nothing of it is held any more.
+  void DropDay();
   void StartTimers();
   // 1 or 2 when the selected player is a player of the current match, else 0.
   int SelectedSlot() const;
@@ -236,6 +242,7 @@ class CTressilView : public QAbstractScrollArea {
   void NotifyAccessibleFocus();
   void NotifyAccessibleChanges();
   void ResetAccessibleBoxes();
+  void ForgetAccessibleBoxes();
 
   CTournoi* tournoi_ = nullptr;
   CMatches* matches_ = nullptr;
@@ -247,6 +254,7 @@ class CTressilView : public QAbstractScrollArea {
   bool freeCourtsKnown_ = false;
 
   CTressilDoc* doc_ = nullptr;
+  std::uint64_t dayListener_ = 0;  // its id with doc_, 0 for none
   // Held by its key: a day replaced under the view never leaves it a freed match.
   CMatchRef current_{&matches_};
   std::int16_t selected_ = -1;

@@ -107,7 +107,8 @@ class CPlanningAccessible : public QAccessibleWidget {
   }
   ~CPlanningAccessible() override { Forget(); }
 
-  CTressilView* View() const { return static_cast<CTressilView*>(widget()); }
+  // Null once the view is being destroyed (its interface goes after it).
+  CTressilView* View() const { return qobject_cast<CTressilView*>(widget()); }
 
   int childCount() const override {
     return View()->Matches() ? int(View()->Matches()->size()) : 0;
@@ -276,11 +277,16 @@ void CTressilView::NotifyAccessibleChanges() {
   }
 }
 
-void CTressilView::ResetAccessibleBoxes() {
-  accessibleTexts_.clear();
+void CTressilView::ForgetAccessibleBoxes() {
   if (!AccessibleEventsWanted()) return;
   if (auto* iface = QAccessible::queryAccessibleInterface(this))
     static_cast<CPlanningAccessible*>(iface)->Forget();
+}
+
+void CTressilView::ResetAccessibleBoxes() {
+  accessibleTexts_.clear();
+  if (!AccessibleEventsWanted()) return;
+  ForgetAccessibleBoxes();
   QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
   tellAccessibility(&reorder);
   NotifyAccessibleChanges();
