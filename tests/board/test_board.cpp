@@ -241,6 +241,8 @@ TEST(BoardTexts, EveryKeyTheScriptUsesIsInTheTable) {
   EXPECT_GT(used, 20);
   EXPECT_EQ(tressil::BoardFrench("pasAvant"), std::string("pas avant %s"));
   EXPECT_STREQ(tressil::BoardFrench("inconnu"), "");
+}
+
 TEST_F(BoardDayTest, ExpectedStartsOfComingMatches) {
   // At 10:01, court 1's first players not there yet. Format A: 120 minutes by default, drawn
   // toward the three finished matches (90, 110, 80; the walk-over teaches nothing): 100.
@@ -312,6 +314,8 @@ TEST_F(BoardDayTest, ExpectedStartsOfComingMatches) {
   EXPECT_EQ(stalled["courts"][0]["retard"], 60);
   EXPECT_NE(tressil::RenderBoardHtml(stalled.dump()).find("pas avant 10:00 \xC2\xB7 60 min de retard"),
             std::string::npos);
+}
+
 // A called match carries its latest call where it waits for its court and as its players'
 // next match; the launch ends it.
 TEST_F(BoardDayTest, ACalledMatchCarriesItsCall) {

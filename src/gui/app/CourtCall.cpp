@@ -1,5 +1,7 @@
 #include "app/CourtCall.h"
 
+#include "board/BoardTexts.h"
+
 #include <QInputDialog>
 #include <QLocale>
 #include <QStringList>
@@ -46,7 +48,7 @@ void CCallAnnouncer::Announce(const QString& text) {
   QTimer::singleShot(0, this, [this, text] {
     const SpeechPiece* speech = LoadSpeechPiece();
     // The desk's language: the language pack's code (the board's page says it too).
-    const QLocale locale(LoadQString(IDS_BOARD_LAST));
+    const QLocale locale(QString::fromStdString(BoardTextOf("langue")));
     if (speech && speech->say(text, locale)) return;
     if (warned_) return;
     warned_ = true;
