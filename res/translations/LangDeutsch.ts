@@ -760,6 +760,22 @@ Nein: er wird hier schreibgeschützt geöffnet.</translation>
         <translation>de</translation>
     </message>
     <message>
+        <source>Tableau, %s : arrivée signalée (joueur %d), à confirmer</source>
+        <translation>Platzübersicht, %s: Ankunft gemeldet (Spieler %d), zu bestätigen</translation>
+    </message>
+    <message>
+        <source>Tableau, %s : résultat proposé (match %s), à confirmer</source>
+        <translation>Platzübersicht, %s: Ergebnis vorgeschlagen (Spiel %s), zu bestätigen</translation>
+    </message>
+    <message>
+        <source>Tableau, %s : envoi refusé (%d, %s)</source>
+        <translation>Platzübersicht, %s: Eingabe abgelehnt (%d, %s)</translation>
+    </message>
+    <message>
+        <source>Tableau, %s : trop d'envois, refusé (429)</source>
+        <translation>Platzübersicht, %s: zu viele Eingaben, abgelehnt (429)</translation>
+    </message>
+    <message>
         <source>Modifier les options de Tressil
 Options</source>
         <translation>Optionen von Tressil ändern

@@ -760,6 +760,22 @@ No: it is opened here read-only.</translation>
         <translation>en</translation>
     </message>
     <message>
+        <source>Tableau, %s : arrivée signalée (joueur %d), à confirmer</source>
+        <translation>Board, %s: arrival reported (player %d), to confirm</translation>
+    </message>
+    <message>
+        <source>Tableau, %s : résultat proposé (match %s), à confirmer</source>
+        <translation>Board, %s: result proposed (match %s), to confirm</translation>
+    </message>
+    <message>
+        <source>Tableau, %s : envoi refusé (%d, %s)</source>
+        <translation>Board, %s: write refused (%d, %s)</translation>
+    </message>
+    <message>
+        <source>Tableau, %s : trop d'envois, refusé (429)</source>
+        <translation>Board, %s: too many writes, refused (429)</translation>
+    </message>
+    <message>
         <source>Modifier les options de Tressil
 Options</source>
         <translation>Change the options of Tressil

@@ -760,6 +760,22 @@ No: viene aperto qui in sola lettura.</translation>
         <translation>it</translation>
     </message>
     <message>
+        <source>Tableau, %s : arrivée signalée (joueur %d), à confirmer</source>
+        <translation>Quadro dei campi, %s: arrivo segnalato (giocatore %d), da confermare</translation>
+    </message>
+    <message>
+        <source>Tableau, %s : résultat proposé (match %s), à confirmer</source>
+        <translation>Quadro dei campi, %s: risultato proposto (incontro %s), da confermare</translation>
+    </message>
+    <message>
+        <source>Tableau, %s : envoi refusé (%d, %s)</source>
+        <translation>Quadro dei campi, %s: invio rifiutato (%d, %s)</translation>
+    </message>
+    <message>
+        <source>Tableau, %s : trop d'envois, refusé (429)</source>
+        <translation>Quadro dei campi, %s: troppi invii, rifiutato (429)</translation>
+    </message>
+    <message>
         <source>Modifier les options de Tressil
 Options</source>
         <translation>Modifica le opzioni di Tressil

@@ -150,6 +150,11 @@ enum StringId : int {
   // The court board's page: 460 to 487, the last one its language code.
   IDS_BOARD_FIRST = 460,
   IDS_BOARD_LAST = 487,
+  // Players' writes through the board: the messages list's lines.
+  IDS_BOARD_WRITE_ARRIVAL = 490,
+  IDS_BOARD_WRITE_RESULT = 491,
+  IDS_BOARD_WRITE_REFUSED = 492,
+  IDS_BOARD_WRITE_LIMITED = 493,
   IDS_APP_NAME = 57344,
   IDS_READY = 57345,  // the status bar's idle text
   IDS_OPEN_FAILED = 61697,
