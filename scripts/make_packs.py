@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Builds the language packs res/translations/Lang<Name>.ts: the string table (context
-"Strings") from src/core/text/Strings.cpp and the interface texts that lupdate finds in
-src/gui, each translated from one table per language (english.py, italiano.py, deutsch.py).
+"Strings") from src/core/text/Strings.cpp, the court board's texts (context "Board") from
+src/core/board/BoardTexts.cpp and the interface texts that lupdate finds in src/gui, each
+translated from one table per language (english.py, italiano.py, deutsch.py).
 
 Run it after adding or changing a text. A pack whose table lacks a text, or whose text takes
 other printf conversions than the French one, is not written and the script fails naming it.
@@ -20,12 +21,12 @@ import deutsch
 import english
 import italiano
 
-# Pack name (the options sheet lists it as is), language code, string table by id,
-# interface texts by French source.
+# Pack name (the options sheet lists it as is), language code, string table by id, board
+# texts by key, interface texts by French source.
 PACKS = [
-    ('English', 'en', english.EN, english.EN_GUI),
-    ('Italiano', 'it', italiano.IT, italiano.IT_GUI),
-    ('Deutsch', 'de', deutsch.DE, deutsch.DE_GUI),
+    ('English', 'en', english.EN, english.EN_BOARD, english.EN_GUI),
+    ('Italiano', 'it', italiano.IT, italiano.IT_BOARD, italiano.IT_GUI),
+    ('Deutsch', 'de', deutsch.DE, deutsch.DE_BOARD, deutsch.DE_GUI),
 ]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -84,6 +85,18 @@ def string_table():
     return table
 
 
+def board_table():
+    """{key: French} of the court board's page."""
+    src = open(os.path.join(ROOT, 'src/core/board/BoardTexts.cpp'), encoding='utf-8').read()
+    table = {}
+    for m in re.finditer(r'^\s*\{"(\w+)",\s*"((?:[^"\\]|\\.)*)"\},', src, re.M):
+        table[m.group(1)] = m.group(2).encode('utf-8').decode('unicode_escape').encode(
+            'latin-1').decode('utf-8')
+    if not table:
+        sys.exit('no board texts found in src/core/board/BoardTexts.cpp')
+    return table
+
+
 def interface_texts():
     """[(context, [source, ...])] in lupdate's order."""
     with tempfile.TemporaryDirectory() as tmp:
@@ -113,7 +126,7 @@ def problems(french, text):
     return None
 
 
-def build(name, lang, strings, gui, table, contexts):
+def build(name, lang, strings, board, gui, table, board_texts, contexts):
     """Writes Lang<name>.ts; returns the list of faults (nothing is written when there are any)."""
     faults = []
     for k in sorted(table):
@@ -121,6 +134,11 @@ def build(name, lang, strings, gui, table, contexts):
             faults.append(f'id {k}: no text')
         elif (p := problems(table[k], strings[k])):
             faults.append(f'id {k}: {p}')
+    for k in board_texts:
+        if k not in board:
+            faults.append(f'board {k}: no text')
+        elif (p := problems(board_texts[k], board[k])):
+            faults.append(f'board {k}: {p}')
     for _, sources in contexts:
         for s in sources:
             if s not in gui:
@@ -142,6 +160,7 @@ def build(name, lang, strings, gui, table, contexts):
         out.append('</context>')
 
     context('Strings', [(table[k], strings[k]) for k in sorted(table)])
+    context('Board', [(board_texts[k], board[k]) for k in board_texts])
     for ctx_name, sources in contexts:
         context(ctx_name, [(s, gui[s]) for s in sources])
     out.append('</TS>')
@@ -157,19 +176,20 @@ def main(argv):
     if unknown:
         sys.exit(f'unknown pack(s) {sorted(unknown)}; packs: {[p[0] for p in PACKS]}')
     table = string_table()
+    board_texts = board_table()
     contexts = interface_texts()
     failed = False
-    for name, lang, strings, gui in PACKS:
+    for name, lang, strings, board, gui in PACKS:
         if name not in wanted:
             continue
-        faults = build(name, lang, strings, gui, table, contexts)
+        faults = build(name, lang, strings, board, gui, table, board_texts, contexts)
         if faults:
             failed = True
             print(f'Lang{name}.ts not written:', file=sys.stderr)
             for fault in faults:
                 print(f'  {fault}', file=sys.stderr)
         else:
-            print(f'Lang{name}.ts: {len(table)} strings, '
+            print(f'Lang{name}.ts: {len(table)} strings, {len(board_texts)} board texts, '
                   f'{sum(len(s) for _, s in contexts)} interface texts')
     return 1 if failed else 0
 

@@ -17,23 +17,14 @@
   var pageTimer = 0;
   var page = 0;
 
-  // The page's texts in the desk's language, sent with every board; French until the first.
-  var french = {
-    aDeterminer: "\u00e0 d\u00e9terminer", horaireAVenir: "horaire \u00e0 venir",
-    HoraireAVenir: "Horaire \u00e0 venir", pasAvant: "pas avant %s", PasAvant: "Pas avant %s",
-    titre: "Tableau des courts", misAJour: "mis \u00e0 jour \u00e0 %s", surLesCourts: "Sur les courts",
-    libre: "Libre", enCoursDepuis: "En cours depuis %s", ensuite: "Ensuite", aucunCourt: "Aucun court.",
-    resultats: "R\u00e9sultats", aucunResultat: "Aucun r\u00e9sultat pour l'instant.",
-    ouJeJoue: "O\u00f9 je joue ?", enCoursSur: "En cours sur %s depuis %s", reporte: "Match report\u00e9",
-    termine: "Termin\u00e9", tapez: "Tapez une partie de votre nom.", aucunJoueur: "Aucun joueur trouv\u00e9.",
-    gagne: "Gagn\u00e9", perdu: "Perdu", joue: "Jou\u00e9", contre: "%s contre %s",
-    precisez: "\u2026 pr\u00e9cisez le nom.", votreNom: "Votre nom",
-    connexionPerdue: "Connexion perdue, nouvel essai dans 10 s.", langue: "fr"
-  };
+  // The page's texts in the desk's language: the page's own until a board brings them.
+  var pageTexts = {};
+  try { pageTexts = JSON.parse(document.getElementById("textes").textContent); } catch (e) { /* keys */ }
   // The text of a key, each %s replaced by the next argument.
   function t(key) {
     var texts = board && board.textes;
-    var text = texts && typeof texts[key] === "string" ? texts[key] : french[key];
+    var text = texts && typeof texts[key] === "string" ? texts[key]
+        : typeof pageTexts[key] === "string" ? pageTexts[key] : key;
     var args = arguments, n = 1;
     return text.replace(/%s/g, function () { return n < args.length ? String(args[n++]) : ""; });
   }
@@ -63,16 +54,27 @@
     return ul;
   }
 
+  // A match's lines as shown, in order: the one place their texts are composed (as
+  // MatchLines in src/board/BoardHtml.cpp, which draws the page without a script). Each is
+  // [class, text]; null stands for the two sides.
+  function matchLines(m, form) {
+    var lines = [];
+    if (form === "now") lines.push(["when", t("enCoursDepuis", m.depuis)]);
+    if (form === "next") lines.push(["when", m.pasAvant ? t("pasAvant", m.pasAvant) : t("horaireAVenir")]);
+    if (form === "result" && m.court) lines.push(["when", m.court]);
+    lines.push(["cat", category(m)]);
+    lines.push(null);
+    if (form === "result") lines.push(["score", m.score]);
+    return lines;
+  }
+
   // One match; `form` is "now", "next" or "result".
   function match(m, form, changed) {
     var li = el("li", "match");
     li.dataset.id = String(m.id);
-    if (form === "now") li.appendChild(el("p", "when", t("enCoursDepuis", m.depuis)));
-    if (form === "next") li.appendChild(el("p", "when", m.pasAvant ? t("pasAvant", m.pasAvant) : t("horaireAVenir")));
-    if (form === "result" && m.court) li.appendChild(el("p", "when", m.court));
-    li.appendChild(el("p", "cat", category(m)));
-    li.appendChild(sides(m, form === "result" ? m.vainqueur : 0));
-    if (form === "result") li.appendChild(el("p", "score", m.score));
+    matchLines(m, form).forEach(function (line) {
+      li.appendChild(line ? el("p", line[0], line[1]) : sides(m, form === "result" ? m.vainqueur : 0));
+    });
     var key = JSON.stringify(m);
     if (seen && seen[form + m.id] !== key) li.classList.add("changed");
     changed[form + m.id] = key;
@@ -86,6 +88,21 @@
       return (n.pasAvant ? t("PasAvant", n.pasAvant) : t("HoraireAVenir")) + (n.court ? ", " + n.court : "");
     if (n.etat === "reporte") return t("reporte");
     return t("termine");
+  }
+
+  // A player's lines under the name: what comes next, then each result (as PlayerLines in
+  // src/board/BoardHtml.cpp). `results`: the board's results by id.
+  function playerLines(p, results) {
+    var lines = [["next", nextLine(p)]];
+    p.resultats.forEach(function (id) {
+      var r = results[id];
+      if (!r) return;
+      var mine = r.cotes[0].nom === p.nom ? 1 : 2;
+      var other = r.cotes[mine === 1 ? 1 : 0].nom || "?";
+      var verdict = r.vainqueur === mine ? t("gagne") : r.vainqueur ? t("perdu") : t("joue");
+      lines.push(["result", t("contre", verdict, other) + (r.score ? " : " + r.score : "")]);
+    });
+    return lines;
   }
 
   function fold(text) {
@@ -121,15 +138,7 @@
         li.appendChild(document.createTextNode(" "));
         li.appendChild(el("span", "club", p.club));
       }
-      li.appendChild(el("p", "next", nextLine(p)));
-      p.resultats.forEach(function (id) {
-        var r = results[id];
-        if (!r) return;
-        var mine = r.cotes[0].nom === p.nom ? 1 : 2;
-        var other = r.cotes[mine === 1 ? 1 : 0].nom || "?";
-        var verdict = r.vainqueur === mine ? t("gagne") : r.vainqueur ? t("perdu") : t("joue");
-        li.appendChild(el("p", "result", t("contre", verdict, other) + (r.score ? " : " + r.score : "")));
-      });
+      playerLines(p, results).forEach(function (line) { li.appendChild(el("p", line[0], line[1])); });
       list.appendChild(li);
     });
     if (found.length > 50) list.appendChild(el("li", "empty", t("precisez")));

@@ -648,118 +648,6 @@ Nein: er wird hier schreibgeschützt geöffnet.</translation>
         <translation>Wiederhergestellt: %s</translation>
     </message>
     <message>
-        <source>à déterminer</source>
-        <translation>noch offen</translation>
-    </message>
-    <message>
-        <source>horaire à venir</source>
-        <translation>Zeit folgt</translation>
-    </message>
-    <message>
-        <source>Horaire à venir</source>
-        <translation>Zeit folgt</translation>
-    </message>
-    <message>
-        <source>pas avant %s</source>
-        <translation>nicht vor %s</translation>
-    </message>
-    <message>
-        <source>Pas avant %s</source>
-        <translation>Nicht vor %s</translation>
-    </message>
-    <message>
-        <source>Tableau des courts</source>
-        <translation>Platzübersicht</translation>
-    </message>
-    <message>
-        <source>mis à jour à %s</source>
-        <translation>aktualisiert um %s</translation>
-    </message>
-    <message>
-        <source>Sur les courts</source>
-        <translation>Auf den Plätzen</translation>
-    </message>
-    <message>
-        <source>Libre</source>
-        <translation>Frei</translation>
-    </message>
-    <message>
-        <source>En cours depuis %s</source>
-        <translation>Läuft seit %s</translation>
-    </message>
-    <message>
-        <source>Ensuite</source>
-        <translation>Danach</translation>
-    </message>
-    <message>
-        <source>Aucun court.</source>
-        <translation>Kein Platz.</translation>
-    </message>
-    <message>
-        <source>Résultats</source>
-        <translation>Resultate</translation>
-    </message>
-    <message>
-        <source>Aucun résultat pour l'instant.</source>
-        <translation>Noch keine Resultate.</translation>
-    </message>
-    <message>
-        <source>Où je joue ?</source>
-        <translation>Wo spiele ich?</translation>
-    </message>
-    <message>
-        <source>En cours sur %s depuis %s</source>
-        <translation>Läuft auf %s seit %s</translation>
-    </message>
-    <message>
-        <source>Match reporté</source>
-        <translation>Match verschoben</translation>
-    </message>
-    <message>
-        <source>Terminé</source>
-        <translation>Beendet</translation>
-    </message>
-    <message>
-        <source>Tapez une partie de votre nom.</source>
-        <translation>Geben Sie einen Teil Ihres Namens ein.</translation>
-    </message>
-    <message>
-        <source>Aucun joueur trouvé.</source>
-        <translation>Kein Spieler gefunden.</translation>
-    </message>
-    <message>
-        <source>Gagné</source>
-        <translation>Gewonnen</translation>
-    </message>
-    <message>
-        <source>Perdu</source>
-        <translation>Verloren</translation>
-    </message>
-    <message>
-        <source>Joué</source>
-        <translation>Gespielt</translation>
-    </message>
-    <message>
-        <source>%s contre %s</source>
-        <translation>%s gegen %s</translation>
-    </message>
-    <message>
-        <source>… précisez le nom.</source>
-        <translation>… Namen genauer angeben.</translation>
-    </message>
-    <message>
-        <source>Votre nom</source>
-        <translation>Ihr Name</translation>
-    </message>
-    <message>
-        <source>Connexion perdue, nouvel essai dans 10 s.</source>
-        <translation>Verbindung verloren, neuer Versuch in 10 s.</translation>
-    </message>
-    <message>
-        <source>fr</source>
-        <translation>de</translation>
-    </message>
-    <message>
         <source>Tableau, %s : arrivée signalée (joueur %d), à confirmer</source>
         <translation>Platzübersicht, %s: Ankunft gemeldet (Spieler %d), zu bestätigen</translation>
     </message>
@@ -986,6 +874,125 @@ Statusleiste</translation>
     <message>
         <source>Impossible d'enregistrer le document.</source>
         <translation>Das Dokument kann nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Tableau des courts</source>
+        <translation>Platzübersicht</translation>
+    </message>
+    <message>
+        <source>mis à jour à %s</source>
+        <translation>aktualisiert um %s</translation>
+    </message>
+    <message>
+        <source>Aucun planning ouvert.</source>
+        <translation>Kein Spielplan geöffnet.</translation>
+    </message>
+    <message>
+        <source>Sur les courts</source>
+        <translation>Auf den Plätzen</translation>
+    </message>
+    <message>
+        <source>Libre</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>En cours depuis %s</source>
+        <translation>Läuft seit %s</translation>
+    </message>
+    <message>
+        <source>Ensuite</source>
+        <translation>Danach</translation>
+    </message>
+    <message>
+        <source>horaire à venir</source>
+        <translation>Zeit folgt</translation>
+    </message>
+    <message>
+        <source>pas avant %s</source>
+        <translation>nicht vor %s</translation>
+    </message>
+    <message>
+        <source>Aucun court.</source>
+        <translation>Kein Platz.</translation>
+    </message>
+    <message>
+        <source>à déterminer</source>
+        <translation>noch offen</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Resultate</translation>
+    </message>
+    <message>
+        <source>Aucun résultat pour l'instant.</source>
+        <translation>Noch keine Resultate.</translation>
+    </message>
+    <message>
+        <source>Où je joue ?</source>
+        <translation>Wo spiele ich?</translation>
+    </message>
+    <message>
+        <source>Votre nom</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Tapez une partie de votre nom.</source>
+        <translation>Geben Sie einen Teil Ihres Namens ein.</translation>
+    </message>
+    <message>
+        <source>Aucun joueur trouvé.</source>
+        <translation>Kein Spieler gefunden.</translation>
+    </message>
+    <message>
+        <source>… précisez le nom.</source>
+        <translation>… Namen genauer angeben.</translation>
+    </message>
+    <message>
+        <source>En cours sur %s depuis %s</source>
+        <translation>Läuft auf %s seit %s</translation>
+    </message>
+    <message>
+        <source>Horaire à venir</source>
+        <translation>Zeit folgt</translation>
+    </message>
+    <message>
+        <source>Pas avant %s</source>
+        <translation>Nicht vor %s</translation>
+    </message>
+    <message>
+        <source>Match reporté</source>
+        <translation>Match verschoben</translation>
+    </message>
+    <message>
+        <source>Terminé</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Gagné</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Perdu</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Joué</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>%s contre %s</source>
+        <translation>%s gegen %s</translation>
+    </message>
+    <message>
+        <source>Connexion perdue, nouvel essai dans 10 s.</source>
+        <translation>Verbindung verloren, neuer Versuch in 10 s.</translation>
+    </message>
+    <message>
+        <source>fr</source>
+        <translation>de</translation>
     </message>
 </context>
 <context>

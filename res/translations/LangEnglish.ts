@@ -648,118 +648,6 @@ No: it is opened here read-only.</translation>
         <translation>Redone: %s</translation>
     </message>
     <message>
-        <source>à déterminer</source>
-        <translation>to be decided</translation>
-    </message>
-    <message>
-        <source>horaire à venir</source>
-        <translation>time to come</translation>
-    </message>
-    <message>
-        <source>Horaire à venir</source>
-        <translation>Time to come</translation>
-    </message>
-    <message>
-        <source>pas avant %s</source>
-        <translation>not before %s</translation>
-    </message>
-    <message>
-        <source>Pas avant %s</source>
-        <translation>Not before %s</translation>
-    </message>
-    <message>
-        <source>Tableau des courts</source>
-        <translation>Court board</translation>
-    </message>
-    <message>
-        <source>mis à jour à %s</source>
-        <translation>updated at %s</translation>
-    </message>
-    <message>
-        <source>Sur les courts</source>
-        <translation>On the courts</translation>
-    </message>
-    <message>
-        <source>Libre</source>
-        <translation>Free</translation>
-    </message>
-    <message>
-        <source>En cours depuis %s</source>
-        <translation>Playing since %s</translation>
-    </message>
-    <message>
-        <source>Ensuite</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>Aucun court.</source>
-        <translation>No court.</translation>
-    </message>
-    <message>
-        <source>Résultats</source>
-        <translation>Results</translation>
-    </message>
-    <message>
-        <source>Aucun résultat pour l'instant.</source>
-        <translation>No result yet.</translation>
-    </message>
-    <message>
-        <source>Où je joue ?</source>
-        <translation>Where do I play?</translation>
-    </message>
-    <message>
-        <source>En cours sur %s depuis %s</source>
-        <translation>Playing on %s since %s</translation>
-    </message>
-    <message>
-        <source>Match reporté</source>
-        <translation>Match postponed</translation>
-    </message>
-    <message>
-        <source>Terminé</source>
-        <translation>Finished</translation>
-    </message>
-    <message>
-        <source>Tapez une partie de votre nom.</source>
-        <translation>Type part of your name.</translation>
-    </message>
-    <message>
-        <source>Aucun joueur trouvé.</source>
-        <translation>No player found.</translation>
-    </message>
-    <message>
-        <source>Gagné</source>
-        <translation>Won</translation>
-    </message>
-    <message>
-        <source>Perdu</source>
-        <translation>Lost</translation>
-    </message>
-    <message>
-        <source>Joué</source>
-        <translation>Played</translation>
-    </message>
-    <message>
-        <source>%s contre %s</source>
-        <translation>%s against %s</translation>
-    </message>
-    <message>
-        <source>… précisez le nom.</source>
-        <translation>… give more of the name.</translation>
-    </message>
-    <message>
-        <source>Votre nom</source>
-        <translation>Your name</translation>
-    </message>
-    <message>
-        <source>Connexion perdue, nouvel essai dans 10 s.</source>
-        <translation>Connection lost, trying again in 10 s.</translation>
-    </message>
-    <message>
-        <source>fr</source>
-        <translation>en</translation>
-    </message>
-    <message>
         <source>Tableau, %s : arrivée signalée (joueur %d), à confirmer</source>
         <translation>Board, %s: arrival reported (player %d), to confirm</translation>
     </message>
@@ -986,6 +874,125 @@ Status bar</translation>
     <message>
         <source>Impossible d'enregistrer le document.</source>
         <translation>Cannot save the document.</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Tableau des courts</source>
+        <translation>Court board</translation>
+    </message>
+    <message>
+        <source>mis à jour à %s</source>
+        <translation>updated at %s</translation>
+    </message>
+    <message>
+        <source>Aucun planning ouvert.</source>
+        <translation>No planning open.</translation>
+    </message>
+    <message>
+        <source>Sur les courts</source>
+        <translation>On the courts</translation>
+    </message>
+    <message>
+        <source>Libre</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>En cours depuis %s</source>
+        <translation>Playing since %s</translation>
+    </message>
+    <message>
+        <source>Ensuite</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>horaire à venir</source>
+        <translation>time to come</translation>
+    </message>
+    <message>
+        <source>pas avant %s</source>
+        <translation>not before %s</translation>
+    </message>
+    <message>
+        <source>Aucun court.</source>
+        <translation>No court.</translation>
+    </message>
+    <message>
+        <source>à déterminer</source>
+        <translation>to be decided</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Aucun résultat pour l'instant.</source>
+        <translation>No result yet.</translation>
+    </message>
+    <message>
+        <source>Où je joue ?</source>
+        <translation>Where do I play?</translation>
+    </message>
+    <message>
+        <source>Votre nom</source>
+        <translation>Your name</translation>
+    </message>
+    <message>
+        <source>Tapez une partie de votre nom.</source>
+        <translation>Type part of your name.</translation>
+    </message>
+    <message>
+        <source>Aucun joueur trouvé.</source>
+        <translation>No player found.</translation>
+    </message>
+    <message>
+        <source>… précisez le nom.</source>
+        <translation>… give more of the name.</translation>
+    </message>
+    <message>
+        <source>En cours sur %s depuis %s</source>
+        <translation>Playing on %s since %s</translation>
+    </message>
+    <message>
+        <source>Horaire à venir</source>
+        <translation>Time to come</translation>
+    </message>
+    <message>
+        <source>Pas avant %s</source>
+        <translation>Not before %s</translation>
+    </message>
+    <message>
+        <source>Match reporté</source>
+        <translation>Match postponed</translation>
+    </message>
+    <message>
+        <source>Terminé</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Gagné</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Perdu</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Joué</source>
+        <translation>Played</translation>
+    </message>
+    <message>
+        <source>%s contre %s</source>
+        <translation>%s against %s</translation>
+    </message>
+    <message>
+        <source>Connexion perdue, nouvel essai dans 10 s.</source>
+        <translation>Connection lost, trying again in 10 s.</translation>
+    </message>
+    <message>
+        <source>fr</source>
+        <translation>en</translation>
     </message>
 </context>
 <context>

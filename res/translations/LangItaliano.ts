@@ -648,118 +648,6 @@ No: viene aperto qui in sola lettura.</translation>
         <translation>Ripristinato: %s</translation>
     </message>
     <message>
-        <source>à déterminer</source>
-        <translation>da definire</translation>
-    </message>
-    <message>
-        <source>horaire à venir</source>
-        <translation>orario da definire</translation>
-    </message>
-    <message>
-        <source>Horaire à venir</source>
-        <translation>Orario da definire</translation>
-    </message>
-    <message>
-        <source>pas avant %s</source>
-        <translation>non prima delle %s</translation>
-    </message>
-    <message>
-        <source>Pas avant %s</source>
-        <translation>Non prima delle %s</translation>
-    </message>
-    <message>
-        <source>Tableau des courts</source>
-        <translation>Quadro dei campi</translation>
-    </message>
-    <message>
-        <source>mis à jour à %s</source>
-        <translation>aggiornato alle %s</translation>
-    </message>
-    <message>
-        <source>Sur les courts</source>
-        <translation>In campo</translation>
-    </message>
-    <message>
-        <source>Libre</source>
-        <translation>Libero</translation>
-    </message>
-    <message>
-        <source>En cours depuis %s</source>
-        <translation>In corso dalle %s</translation>
-    </message>
-    <message>
-        <source>Ensuite</source>
-        <translation>A seguire</translation>
-    </message>
-    <message>
-        <source>Aucun court.</source>
-        <translation>Nessun campo.</translation>
-    </message>
-    <message>
-        <source>Résultats</source>
-        <translation>Risultati</translation>
-    </message>
-    <message>
-        <source>Aucun résultat pour l'instant.</source>
-        <translation>Ancora nessun risultato.</translation>
-    </message>
-    <message>
-        <source>Où je joue ?</source>
-        <translation>Dove gioco?</translation>
-    </message>
-    <message>
-        <source>En cours sur %s depuis %s</source>
-        <translation>In corso su %s dalle %s</translation>
-    </message>
-    <message>
-        <source>Match reporté</source>
-        <translation>Incontro rinviato</translation>
-    </message>
-    <message>
-        <source>Terminé</source>
-        <translation>Terminato</translation>
-    </message>
-    <message>
-        <source>Tapez une partie de votre nom.</source>
-        <translation>Scrivete una parte del vostro nome.</translation>
-    </message>
-    <message>
-        <source>Aucun joueur trouvé.</source>
-        <translation>Nessun giocatore trovato.</translation>
-    </message>
-    <message>
-        <source>Gagné</source>
-        <translation>Vinto</translation>
-    </message>
-    <message>
-        <source>Perdu</source>
-        <translation>Perso</translation>
-    </message>
-    <message>
-        <source>Joué</source>
-        <translation>Giocato</translation>
-    </message>
-    <message>
-        <source>%s contre %s</source>
-        <translation>%s contro %s</translation>
-    </message>
-    <message>
-        <source>… précisez le nom.</source>
-        <translation>… precisate il nome.</translation>
-    </message>
-    <message>
-        <source>Votre nom</source>
-        <translation>Il vostro nome</translation>
-    </message>
-    <message>
-        <source>Connexion perdue, nouvel essai dans 10 s.</source>
-        <translation>Connessione persa, nuovo tentativo tra 10 s.</translation>
-    </message>
-    <message>
-        <source>fr</source>
-        <translation>it</translation>
-    </message>
-    <message>
         <source>Tableau, %s : arrivée signalée (joueur %d), à confirmer</source>
         <translation>Quadro dei campi, %s: arrivo segnalato (giocatore %d), da confermare</translation>
     </message>
@@ -986,6 +874,125 @@ Barra di stato</translation>
     <message>
         <source>Impossible d'enregistrer le document.</source>
         <translation>Impossibile salvare il documento.</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Tableau des courts</source>
+        <translation>Quadro dei campi</translation>
+    </message>
+    <message>
+        <source>mis à jour à %s</source>
+        <translation>aggiornato alle %s</translation>
+    </message>
+    <message>
+        <source>Aucun planning ouvert.</source>
+        <translation>Nessun programma aperto.</translation>
+    </message>
+    <message>
+        <source>Sur les courts</source>
+        <translation>In campo</translation>
+    </message>
+    <message>
+        <source>Libre</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>En cours depuis %s</source>
+        <translation>In corso dalle %s</translation>
+    </message>
+    <message>
+        <source>Ensuite</source>
+        <translation>A seguire</translation>
+    </message>
+    <message>
+        <source>horaire à venir</source>
+        <translation>orario da definire</translation>
+    </message>
+    <message>
+        <source>pas avant %s</source>
+        <translation>non prima delle %s</translation>
+    </message>
+    <message>
+        <source>Aucun court.</source>
+        <translation>Nessun campo.</translation>
+    </message>
+    <message>
+        <source>à déterminer</source>
+        <translation>da definire</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>Aucun résultat pour l'instant.</source>
+        <translation>Ancora nessun risultato.</translation>
+    </message>
+    <message>
+        <source>Où je joue ?</source>
+        <translation>Dove gioco?</translation>
+    </message>
+    <message>
+        <source>Votre nom</source>
+        <translation>Il vostro nome</translation>
+    </message>
+    <message>
+        <source>Tapez une partie de votre nom.</source>
+        <translation>Scrivete una parte del vostro nome.</translation>
+    </message>
+    <message>
+        <source>Aucun joueur trouvé.</source>
+        <translation>Nessun giocatore trovato.</translation>
+    </message>
+    <message>
+        <source>… précisez le nom.</source>
+        <translation>… precisate il nome.</translation>
+    </message>
+    <message>
+        <source>En cours sur %s depuis %s</source>
+        <translation>In corso su %s dalle %s</translation>
+    </message>
+    <message>
+        <source>Horaire à venir</source>
+        <translation>Orario da definire</translation>
+    </message>
+    <message>
+        <source>Pas avant %s</source>
+        <translation>Non prima delle %s</translation>
+    </message>
+    <message>
+        <source>Match reporté</source>
+        <translation>Incontro rinviato</translation>
+    </message>
+    <message>
+        <source>Terminé</source>
+        <translation>Terminato</translation>
+    </message>
+    <message>
+        <source>Gagné</source>
+        <translation>Vinto</translation>
+    </message>
+    <message>
+        <source>Perdu</source>
+        <translation>Perso</translation>
+    </message>
+    <message>
+        <source>Joué</source>
+        <translation>Giocato</translation>
+    </message>
+    <message>
+        <source>%s contre %s</source>
+        <translation>%s contro %s</translation>
+    </message>
+    <message>
+        <source>Connexion perdue, nouvel essai dans 10 s.</source>
+        <translation>Connessione persa, nuovo tentativo tra 10 s.</translation>
+    </message>
+    <message>
+        <source>fr</source>
+        <translation>it</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,9 @@
 #pragma once
-// The board drawn as HTML from its JSON snapshot, as the page's script draws it
-// (res/board/board.js): for a browser without script and for the first paint. Built by the
-// server's threads on the first request for a snapshot, never by the desk.
+// The board drawn as HTML from its JSON snapshot, for a browser without a script and for the
+// first paint. The page's script (res/board/board.js) draws the same board from the same
+// JSON as it changes: the two compose each text alike (match lines in MatchLines and
+// matchLines, a player's in PlayerLines and playerLines), and a real-browser test holds them
+// to the same text. Built by the server's threads on the first request for a snapshot.
 #include <string>
 
 namespace tressil {

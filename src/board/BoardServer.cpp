@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "board/BoardHtml.h"
+#include "board/BoardTexts.h"
 #include "board/BoardResources.h"
 #include "board/BoardWrites.h"
 
@@ -681,20 +682,26 @@ std::string NoScript(int screen, int screenPages) {
 std::string BoardPage(const std::string* boardHtml, int screen, int screenPages) {
   const std::string_view page = kBoardPageHtml;
   const std::string noScript = NoScript(screen, std::max(1, screenPages));
+  // The page's texts go with it, so that its script has them before the first board.
+  const std::string texts = BoardTextsJson();
+  const std::string none =
+      "<p class=\"empty\">" + EscapeHtml(BoardTextOf("aucunPlanning")) + "</p>";
   std::string out;
   out.reserve(page.size() + std::strlen(kBoardPageCss) + std::strlen(kBoardPageJs) +
-              (boardHtml ? boardHtml->size() : 0) + 64);
+              texts.size() + (boardHtml ? boardHtml->size() : 0) + 64);
   // The template's markers, in the order they appear.
   struct Part {
     std::string_view marker;
-    std::string_view text;
+    std::string text;
   };
   const Part parts[] = {
+      {"@@LANG@@", EscapeHtml(BoardTextOf("langue"))},
+      {"@@TITLE@@", EscapeHtml(BoardTextOf("titre"))},
       {"@@STYLE@@", kBoardPageCss},
       {"@@NOSCRIPT@@", noScript},  // after the style, which it overrides
       {"@@MODE@@", screen ? "ecran" : "mobile"},
-      {"@@BOARD@@", boardHtml ? std::string_view(*boardHtml)
-                             : std::string_view("<p class=\"empty\">Aucun planning ouvert.</p>")},
+      {"@@BOARD@@", boardHtml ? *boardHtml : none},
+      {"@@TEXTES@@", texts},  // JSON whose "<" are escaped: it cannot end its script element
       {"@@SCRIPT@@", kBoardPageJs},
   };
   std::size_t from = 0;

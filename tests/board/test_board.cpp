@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 
 #include "BoardTestDay.h"
 #include "board/Board.h"
 #include "board/BoardHtml.h"
+#include "board/BoardResources.h"
+#include "board/BoardServer.h"
+#include "board/BoardTexts.h"
 #include "text/Strings.h"
 
 using nlohmann::json;
@@ -115,14 +120,15 @@ TEST_F(BoardDayTest, PageSpeaksTheDesksLanguage) {
   BuildDay();
   // A pack that brackets every text, with a tag in one to be escaped, and its own code.
   tressil::SetStringTranslator([](int id, const char* french) {
-    if (id == tressil::IDS_BOARD_FIRST + 7) return std::string("<On the courts>");
-    if (id == tressil::IDS_BOARD_LAST) return std::string("de");
+    if (id != tressil::kBoardTextId) return std::string(french);
+    if (std::string_view(french) == "Sur les courts") return std::string("<On the courts>");
+    if (std::string_view(french) == "fr") return std::string("de");
     return "[" + std::string(french) + "]";
   });
   const auto translated = BuildBoardSnapshot(*doc, 1, Now());
   tressil::SetStringTranslator(nullptr);
   const json b = Parse(*translated);
-  EXPECT_EQ(b["textes"].size(), tressil::BoardPageTexts().size());
+  EXPECT_EQ(b["textes"].size(), tressil::BoardTexts().size());
   EXPECT_EQ(b["textes"]["langue"], "de");
   EXPECT_EQ(b["textes"]["surLesCourts"], "<On the courts>");
   EXPECT_EQ(b["textes"]["pasAvant"], "[pas avant %s]");
@@ -131,6 +137,25 @@ TEST_F(BoardDayTest, PageSpeaksTheDesksLanguage) {
                            "[Match report\xC3\xA9]", "[R\xC3\xA9sultats]"})
     EXPECT_NE(html.find(text), std::string::npos) << text;
   EXPECT_EQ(html.find("<On"), std::string::npos);
+  // The page carries the same texts for its script, its language and its title, and says in
+  // the desk's language that no day is open.
+  tressil::SetStringTranslator([](int id, const char* french) {
+    if (id == tressil::kBoardTextId && std::string_view(french) == "fr") return std::string("de");
+    return "[" + std::string(french) + "]";
+  });
+  const std::string page = tressil::BoardPage(&html);
+  const std::string none = tressil::BoardPage(nullptr);
+  tressil::SetStringTranslator(nullptr);
+  EXPECT_NE(page.find("<html lang=\"de\">"), std::string::npos);
+  EXPECT_NE(page.find("<title>[Tableau des courts]</title>"), std::string::npos);
+  const std::string open = "<script type=\"application/json\" id=\"textes\">";
+  const std::size_t at = page.find(open);
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t from = at + open.size();
+  const json texts = json::parse(page.substr(from, page.find("</script>", from) - from));
+  EXPECT_EQ(texts["aucunCourt"], "[Aucun court.]");
+  EXPECT_EQ(texts.size(), tressil::BoardTexts().size());
+  EXPECT_NE(none.find("[Aucun planning ouvert.]"), std::string::npos);
 
   // Without a pack, French; a snapshot without texts is drawn in French too.
   const auto french = BuildBoardSnapshot(*doc, 1, Now());
@@ -195,4 +220,24 @@ TEST_F(BoardDayTest, PublisherNumbersEachChange) {
   ASSERT_TRUE(after);
   EXPECT_GT(after->version, before->version);
   EXPECT_EQ(json::parse(after->json)["courts"][1]["enCours"], json::array());
+}
+
+// One table of the page's texts: every key the script asks for is in it, once.
+TEST(BoardTexts, EveryKeyTheScriptUsesIsInTheTable) {
+  std::set<std::string> keys;
+  for (const tressil::BoardText& text : tressil::BoardTexts()) {
+    EXPECT_TRUE(keys.insert(text.key).second) << "twice: " << text.key;
+    EXPECT_STRNE(text.french, "") << text.key;
+  }
+  const std::string script = tressil::kBoardPageJs;
+  const std::regex call(R"re(\bt\("([A-Za-z]+)")re");
+  int used = 0;
+  for (auto it = std::sregex_iterator(script.begin(), script.end(), call);
+       it != std::sregex_iterator(); ++it) {
+    ++used;
+    EXPECT_TRUE(keys.count((*it)[1].str())) << "board.js asks for " << (*it)[1].str();
+  }
+  EXPECT_GT(used, 20);
+  EXPECT_EQ(tressil::BoardFrench("pasAvant"), std::string("pas avant %s"));
+  EXPECT_STREQ(tressil::BoardFrench("inconnu"), "");
 }

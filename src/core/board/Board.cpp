@@ -1,4 +1,5 @@
 #include "board/Board.h"
+#include "board/BoardTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +11,6 @@
 #include "document/TressilDoc.h"
 #include "model/Joueurs.h"
 #include "model/Matches.h"
-#include "text/Strings.h"
 #include "model/Tournoi.h"
 
 namespace tressil {
@@ -324,12 +324,9 @@ std::string Json(const Day& day, std::uint64_t version, const LocalTime& now) {
   Str(out, "date", day.tournoi.date);
   out += ',';
   Str(out, "genere", FormatHHMM(now));
-  out += ",\"textes\":{";
-  for (const BoardPageText& text : BoardPageTexts()) {
-    if (text.stringId != IDS_BOARD_FIRST) out += ',';
-    Str(out, text.key, LoadString(text.stringId));
-  }
-  out += "},\"courts\":[";
+  out += ",\"textes\":";
+  out += BoardTextsJson();
+  out += ",\"courts\":[";
   for (std::size_t c = 0; c < day.courts.size(); ++c) {
     if (c) out += ',';
     out += '{';
@@ -396,23 +393,6 @@ std::string Json(const Day& day, std::uint64_t version, const LocalTime& now) {
 }
 
 }  // namespace
-
-const std::vector<BoardPageText>& BoardPageTexts() {
-  static const std::vector<BoardPageText> texts = [] {
-    const char* const keys[] = {
-        "aDeterminer", "horaireAVenir", "HoraireAVenir", "pasAvant", "PasAvant", "titre",
-        "misAJour", "surLesCourts", "libre", "enCoursDepuis", "ensuite", "aucunCourt",
-        "resultats", "aucunResultat", "ouJeJoue", "enCoursSur", "reporte", "termine", "tapez",
-        "aucunJoueur", "gagne", "perdu", "joue", "contre", "precisez", "votreNom",
-        "connexionPerdue", "langue"};
-    static_assert(std::size(keys) == IDS_BOARD_LAST - IDS_BOARD_FIRST + 1);
-    std::vector<BoardPageText> out;
-    for (std::size_t i = 0; i < std::size(keys); ++i)
-      out.push_back({keys[i], IDS_BOARD_FIRST + static_cast<int>(i)});
-    return out;
-  }();
-  return texts;
-}
 
 void AppendJsonString(std::string& out, const std::string& text) {
   static const char* kHex = "0123456789abcdef";

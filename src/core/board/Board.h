@@ -36,15 +36,6 @@ std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTressilDoc& doc,
                                                         std::uint64_t version,
                                                         const LocalTime& now);
 
-// The page's texts in the desk's language (string ids IDS_BOARD_FIRST to IDS_BOARD_LAST, which a
-// language pack translates), by their key in the JSON's "textes", as res/board/board.js reads
-// them; "langue" is the language's code.
-struct BoardPageText {
-  const char* key;
-  int stringId;
-};
-const std::vector<BoardPageText>& BoardPageTexts();
-
 // Text escaped for HTML element content and quoted attributes; invalid UTF-8 replaced.
 std::string EscapeHtml(const std::string& text);
 // Text as a JSON string literal (quotes included); invalid UTF-8 replaced by U+FFFD.

@@ -166,36 +166,6 @@ const std::unordered_map<int, const char*>& Table() {
     {326, "Montant refusé : deux décimales au plus"},
     {327, "Montant refusé : au plus %s, le fichier ne garde pas exactement un montant plus grand"},
     {328, "%s %s ?"},
-    // The court board's page (its script takes them from the board's JSON); 487 is the
-    // page's language code.
-    {460, "à déterminer"},
-    {461, "horaire à venir"},
-    {462, "Horaire à venir"},
-    {463, "pas avant %s"},
-    {464, "Pas avant %s"},
-    {465, "Tableau des courts"},
-    {466, "mis à jour à %s"},
-    {467, "Sur les courts"},
-    {468, "Libre"},
-    {469, "En cours depuis %s"},
-    {470, "Ensuite"},
-    {471, "Aucun court."},
-    {472, "Résultats"},
-    {473, "Aucun résultat pour l'instant."},
-    {474, "Où je joue ?"},
-    {475, "En cours sur %s depuis %s"},
-    {476, "Match reporté"},
-    {477, "Terminé"},
-    {478, "Tapez une partie de votre nom."},
-    {479, "Aucun joueur trouvé."},
-    {480, "Gagné"},
-    {481, "Perdu"},
-    {482, "Joué"},
-    {483, "%s contre %s"},
-    {484, "… précisez le nom."},
-    {485, "Votre nom"},
-    {486, "Connexion perdue, nouvel essai dans 10 s."},
-    {487, "fr"},
     {490, "Tableau, %s : arrivée signalée (joueur %d), à confirmer"},
     {491, "Tableau, %s : résultat proposé (match %s), à confirmer"},
     {492, "Tableau, %s : envoi refusé (%d, %s)"},
@@ -306,8 +276,9 @@ bool SameConversions(const char* french, const std::string& text) {
          expected == found;
 }
 
-std::string LoadString(int id) {
-  const char* french = FrenchString(id);
+std::string LoadString(int id) { return TranslateText(id, FrenchString(id)); }
+
+std::string TranslateText(int id, const char* french) {
   StringTranslator t;
   {
     std::lock_guard lock(TranslatorMutex());

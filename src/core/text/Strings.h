@@ -147,9 +147,6 @@ enum StringId : int {
   IDS_AMOUNT_DECIMALS = 326,
   IDS_AMOUNT_TOO_LARGE = 327,
   IDS_SAVE_CHANGES_QUESTION = 328,  // 136 and the day's title, as a question
-  // The court board's page: 460 to 487, the last one its language code.
-  IDS_BOARD_FIRST = 460,
-  IDS_BOARD_LAST = 487,
   // Players' writes through the board: the messages list's lines.
   IDS_BOARD_WRITE_ARRIVAL = 490,
   IDS_BOARD_WRITE_RESULT = 491,
@@ -168,6 +165,10 @@ std::vector<int> StringIds();
 // The text as the user sees it: the language pack's when one is installed, unless the
 // pack's text would take other printf arguments than the French one.
 std::string LoadString(int id);
+// What LoadString does for a text outside the table: `id` tells the translator where the
+// text belongs (kBoardTextId: the court board's page).
+std::string TranslateText(int id, const char* french);
+inline constexpr int kBoardTextId = -1;
 // Whether `text` takes the same printf arguments, in the same order, as `french`.
 bool SameConversions(const char* french, const std::string& text);
 

@@ -287,8 +287,9 @@ void CTressilApp::LoadLanguage() {
     if (name == file && translator->load(translationsFolder_ + "/" + name)) {
       QCoreApplication::installTranslator(translator.get());
       translator_ = std::move(translator);
-      SetStringTranslator([](int, const char* french) {
-        return QCoreApplication::translate("Strings", french).toStdString();
+      SetStringTranslator([](int id, const char* french) {
+        return QCoreApplication::translate(id == kBoardTextId ? "Board" : "Strings", french)
+            .toStdString();
       });
       loaded = true;
     }
