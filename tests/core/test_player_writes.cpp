@@ -2,11 +2,14 @@
 // address, and the proposals the desk confirms or refuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "DeskTestUtil.h"
 #include "board/PlayerWrites.h"
 #include "document/Desk.h"
+#include "document/PlayerDesk.h"
 #include "document/Proposals.h"
 
 using namespace tressil;
@@ -266,4 +269,61 @@ TEST_F(ProposalTest, TheListIsKeptAsTextAndReadBackWithoutItsBadLines) {
   CProposals damaged;
   EXPECT_FALSE(damaged.Load(saved + "W\t9\tA\tnot-a-key\t1\t1\t0\t\t09:00\tx\t0\t0\nrubbish\n"));
   EXPECT_EQ(damaged.Save(), saved);
+}
+
+TEST_F(ProposalTest, TheCodeAndTheProposalsOfADayAreKeptBesideItThroughAKill) {
+  const std::string folder = ::testing::TempDir() + "/player_desk";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string day = folder + "/12-07-2010.tsl";
+  const PlayerWriteOptions options;
+  std::string code;
+  {
+    CPlayerDesk desk;
+    desk.Open(day);
+    code = desk.Code();
+    EXPECT_TRUE(IsDayCode(code));
+    EXPECT_EQ(desk.Receive(*doc, Arrival(3), "10.0.0.7", options).status, 202);
+    // Nothing saved the day: what the desk had is in its file at once.
+  }
+  EXPECT_EQ(DayCodeOf(day), code);  // what tressil-cli board --code prints
+  CPlayerDesk again;
+  again.Open(day);
+  EXPECT_EQ(again.Code(), code);
+  ASSERT_EQ(again.Proposals().Count(), 1u);
+  EXPECT_EQ(again.Proposals().Waiting()[0].player, 3);
+  again.NewCode();
+  EXPECT_NE(again.Code(), code);
+  EXPECT_EQ(DayCodeOf(day), again.Code());
+  // Another day has its own code.
+  EXPECT_TRUE(IsDayCode(DayCodeOf(folder + "/13-07-2010.tsl")));
+
+  // A damaged file: a new code, nothing made up.
+  std::ofstream(PlayerDeskPath(day)) << "garbage";
+  CPlayerDesk damaged;
+  damaged.Open(day);
+  EXPECT_TRUE(IsDayCode(damaged.Code()));
+  EXPECT_EQ(damaged.Proposals().Count(), 0u);
+}
+
+TEST_F(ProposalTest, WithTheOptionAnArrivalThatNeedsNothingAtTheDeskIsConfirmedAlone) {
+  PlayerWriteOptions options;
+  options.confirmClearArrivals = true;
+  CPlayerDesk desk;
+  desk.Open("");
+  SetTime("09:01");
+  const auto clear = desk.Receive(*doc, Arrival(1), "a", options);
+  EXPECT_TRUE(clear.confirmed);
+  EXPECT_EQ(M("0.0.1").heureArrivee1, "09:01");
+  // Money due or no certificate: it waits for the desk, which tells him to come.
+  const auto owes = desk.Receive(*doc, Arrival(2), "a", options);
+  const auto noCertificate = desk.Receive(*doc, Arrival(3), "a", options);
+  EXPECT_FALSE(owes.confirmed);
+  EXPECT_TRUE(owes.office);
+  EXPECT_FALSE(noCertificate.confirmed);
+  EXPECT_TRUE(M("0.0.1").heureArrivee2.empty());
+  EXPECT_EQ(desk.Proposals().Count(), 2u);
+  EXPECT_EQ(desk.Confirm(*doc, {owes.id, noCertificate.id}), "");
+  EXPECT_FALSE(M("0.0.1").heureArrivee2.empty());
+  EXPECT_FALSE(M("0.0.2").heureArrivee1.empty());
 }
