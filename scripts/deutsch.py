@@ -468,4 +468,18 @@ DE_GUI = {
     "Gravité du dernier message": "Schwere der letzten Meldung",
     "Note": "Notiz",
     "Copyright (C) 2026 les auteurs de Tressil": "Copyright (C) 2026 die Autoren von Tressil",
+    # Players' writes through the court board.
+    "%1  arrivée signalée : %2": "%1  Ankunft gemeldet: %2",
+    "— passez au bureau": "— bitte zur Turnierleitung",
+    "%1  résultat proposé : %2 contre %3, vainqueur %4, %5": "%1  Ergebnis vorgeschlagen: %2 gegen %3, Sieger %4, %5",
+    "— conflit : corrigez sur la feuille de match": "— Widerspruch: auf dem Spielbogen berichtigen",
+    "Confirmer": "Bestätigen",
+    "Refuser": "Ablehnen",
+    "À confirmer": "Zu bestätigen",
+    "Changer le code": "Code ändern",
+    "Code du jour : %1": "Tagescode: %1",
+    "À confirmer : %1": "Zu bestätigen: %1",
+    "Les joueurs peuvent signaler leur arrivée": "Spieler dürfen ihre Ankunft melden",
+    "Les joueurs peuvent signaler leur résultat": "Spieler dürfen ihr Ergebnis melden",
+    "Confirmer seules les arrivées des joueurs qui ne doivent rien": "Ankunft von Spielern ohne offenen Betrag selbst bestätigen",
 }

@@ -460,4 +460,18 @@ EN_GUI = {
     "Gravité du dernier message": "Severity of the last message",
     "Note": "Note",
     "Copyright (C) 2026 les auteurs de Tressil": "Copyright (C) 2026 the Tressil authors",
+    # Players' writes through the court board.
+    "%1  arrivée signalée : %2": "%1  arrival reported: %2",
+    "— passez au bureau": "— see the desk",
+    "%1  résultat proposé : %2 contre %3, vainqueur %4, %5": "%1  result proposed: %2 against %3, winner %4, %5",
+    "— conflit : corrigez sur la feuille de match": "— conflict: correct it on the match sheet",
+    "Confirmer": "Confirm",
+    "Refuser": "Refuse",
+    "À confirmer": "To confirm",
+    "Changer le code": "Change the code",
+    "Code du jour : %1": "Code of the day: %1",
+    "À confirmer : %1": "To confirm: %1",
+    "Les joueurs peuvent signaler leur arrivée": "Players may report their arrival",
+    "Les joueurs peuvent signaler leur résultat": "Players may report their result",
+    "Confirmer seules les arrivées des joueurs qui ne doivent rien": "Confirm by itself the arrival of players who owe nothing",
 }

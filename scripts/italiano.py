@@ -467,4 +467,18 @@ IT_GUI = {
     "Gravité du dernier message": "Gravità dell'ultimo messaggio",
     "Note": "Nota",
     "Copyright (C) 2026 les auteurs de Tressil": "Copyright (C) 2026 gli autori di Tressil",
+    # Players' writes through the court board.
+    "%1  arrivée signalée : %2": "%1  arrivo segnalato: %2",
+    "— passez au bureau": "— passare al banco",
+    "%1  résultat proposé : %2 contre %3, vainqueur %4, %5": "%1  risultato proposto: %2 contro %3, vincitore %4, %5",
+    "— conflit : corrigez sur la feuille de match": "— conflitto: correggere sul foglio dell'incontro",
+    "Confirmer": "Conferma",
+    "Refuser": "Rifiuta",
+    "À confirmer": "Da confermare",
+    "Changer le code": "Cambia il codice",
+    "Code du jour : %1": "Codice del giorno: %1",
+    "À confirmer : %1": "Da confermare: %1",
+    "Les joueurs peuvent signaler leur arrivée": "I giocatori possono segnalare il loro arrivo",
+    "Les joueurs peuvent signaler leur résultat": "I giocatori possono segnalare il loro risultato",
+    "Confirmer seules les arrivées des joueurs qui ne doivent rien": "Conferma da solo l'arrivo dei giocatori che non devono nulla",
 }

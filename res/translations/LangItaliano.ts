@@ -1199,6 +1199,18 @@ Barra di stato</translation>
         <translation>Pubblica su un server</translation>
     </message>
     <message>
+        <source>Les joueurs peuvent signaler leur arrivée</source>
+        <translation>I giocatori possono segnalare il loro arrivo</translation>
+    </message>
+    <message>
+        <source>Les joueurs peuvent signaler leur résultat</source>
+        <translation>I giocatori possono segnalare il loro risultato</translation>
+    </message>
+    <message>
+        <source>Confirmer seules les arrivées des joueurs qui ne doivent rien</source>
+        <translation>Conferma da solo l'arrivo dei giocatori che non devono nulla</translation>
+    </message>
+    <message>
         <source>Port</source>
         <translation>Porta</translation>
     </message>
@@ -1409,6 +1421,10 @@ Barra di stato</translation>
     <message>
         <source>Autres boutons : %1</source>
         <translation>Altri pulsanti: %1</translation>
+    </message>
+    <message>
+        <source>À confirmer : %1</source>
+        <translation>Da confermare: %1</translation>
     </message>
     <message>
         <source>&amp;Planning</source>
@@ -1930,6 +1946,45 @@ Barra di stato</translation>
     <message>
         <source>Nouveau Post-it</source>
         <translation>Nuovo post-it</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CProposalsDlg</name>
+    <message>
+        <source>%1  arrivée signalée : %2</source>
+        <translation>%1  arrivo segnalato: %2</translation>
+    </message>
+    <message>
+        <source>— passez au bureau</source>
+        <translation>— passare al banco</translation>
+    </message>
+    <message>
+        <source>%1  résultat proposé : %2 contre %3, vainqueur %4, %5</source>
+        <translation>%1  risultato proposto: %2 contro %3, vincitore %4, %5</translation>
+    </message>
+    <message>
+        <source>— conflit : corrigez sur la feuille de match</source>
+        <translation>— conflitto: correggere sul foglio dell'incontro</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Refuser</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message>
+        <source>À confirmer</source>
+        <translation>Da confermare</translation>
+    </message>
+    <message>
+        <source>Changer le code</source>
+        <translation>Cambia il codice</translation>
+    </message>
+    <message>
+        <source>Code du jour : %1</source>
+        <translation>Codice del giorno: %1</translation>
     </message>
 </context>
 <context>
