@@ -648,6 +648,30 @@ Nein: er wird hier schreibgeschützt geöffnet.</translation>
         <translation>Wiederhergestellt: %s</translation>
     </message>
     <message>
+        <source>appel du match de %s sur %s</source>
+        <translation>Aufruf des Matchs um %s auf %s</translation>
+    </message>
+    <message>
+        <source>appelé %s · %s</source>
+        <translation>aufgerufen %s · %s</translation>
+    </message>
+    <message>
+        <source>appelé %s · %s (%de appel)</source>
+        <translation>aufgerufen %s · %s (%d. Aufruf)</translation>
+    </message>
+    <message>
+        <source>Données de la table illisibles	Le fichier %s ne peut pas être lu (%s) : il est gardé sous le nom %s et le planning s'ouvre sans les appels qu'il tenait</source>
+        <translation>Daten des Tischs unlesbar	Die Datei %s kann nicht gelesen werden (%s): sie wird unter dem Namen %s aufbewahrt, und der Spielplan wird ohne ihre Aufrufe geöffnet</translation>
+    </message>
+    <message>
+        <source>Match %s contre %s, %s</source>
+        <translation>Match %s gegen %s, %s</translation>
+    </message>
+    <message>
+        <source>Appel à voix haute impossible	Aucune voix n'est disponible sur cet ordinateur : les appels ne sont pas lus</source>
+        <translation>Ansage nicht möglich	Auf diesem Computer ist keine Stimme verfügbar: Aufrufe werden nicht vorgelesen</translation>
+    </message>
+    <message>
         <source>Tableau, %s : arrivée signalée (joueur %d), à confirmer</source>
         <translation>Platzübersicht, %s: Ankunft gemeldet (Spieler %d), zu bestätigen</translation>
     </message>

@@ -648,6 +648,30 @@ No: it is opened here read-only.</translation>
         <translation>Redone: %s</translation>
     </message>
     <message>
+        <source>appel du match de %s sur %s</source>
+        <translation>call of the %s match to %s</translation>
+    </message>
+    <message>
+        <source>appelé %s · %s</source>
+        <translation>called %s · %s</translation>
+    </message>
+    <message>
+        <source>appelé %s · %s (%de appel)</source>
+        <translation>called %s · %s (call %d)</translation>
+    </message>
+    <message>
+        <source>Données de la table illisibles	Le fichier %s ne peut pas être lu (%s) : il est gardé sous le nom %s et le planning s'ouvre sans les appels qu'il tenait</source>
+        <translation>Desk data unreadable	The file %s cannot be read (%s): it is kept under the name %s and the planning opens without the calls it held</translation>
+    </message>
+    <message>
+        <source>Match %s contre %s, %s</source>
+        <translation>Match %s versus %s, %s</translation>
+    </message>
+    <message>
+        <source>Appel à voix haute impossible	Aucune voix n'est disponible sur cet ordinateur : les appels ne sont pas lus</source>
+        <translation>Spoken call unavailable	No voice is available on this computer: calls are not read aloud</translation>
+    </message>
+    <message>
         <source>Tableau, %s : arrivée signalée (joueur %d), à confirmer</source>
         <translation>Board, %s: arrival reported (player %d), to confirm</translation>
     </message>

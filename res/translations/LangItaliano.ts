@@ -648,6 +648,30 @@ No: viene aperto qui in sola lettura.</translation>
         <translation>Ripristinato: %s</translation>
     </message>
     <message>
+        <source>appel du match de %s sur %s</source>
+        <translation>chiamata dell'incontro delle %s su %s</translation>
+    </message>
+    <message>
+        <source>appelé %s · %s</source>
+        <translation>chiamato %s · %s</translation>
+    </message>
+    <message>
+        <source>appelé %s · %s (%de appel)</source>
+        <translation>chiamato %s · %s (chiamata %d)</translation>
+    </message>
+    <message>
+        <source>Données de la table illisibles	Le fichier %s ne peut pas être lu (%s) : il est gardé sous le nom %s et le planning s'ouvre sans les appels qu'il tenait</source>
+        <translation>Dati del banco illeggibili	Il file %s non può essere letto (%s): è conservato con il nome %s e il programma si apre senza le chiamate che conteneva</translation>
+    </message>
+    <message>
+        <source>Match %s contre %s, %s</source>
+        <translation>Incontro %s contro %s, %s</translation>
+    </message>
+    <message>
+        <source>Appel à voix haute impossible	Aucune voix n'est disponible sur cet ordinateur : les appels ne sont pas lus</source>
+        <translation>Chiamata a voce impossibile	Nessuna voce è disponibile su questo computer: le chiamate non vengono lette</translation>
+    </message>
+    <message>
         <source>Tableau, %s : arrivée signalée (joueur %d), à confirmer</source>
         <translation>Quadro dei campi, %s: arrivo segnalato (giocatore %d), da confermare</translation>
     </message>

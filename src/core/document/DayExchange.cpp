@@ -97,6 +97,9 @@ bool CTressilDoc::ImportPlanning(const std::string& path, CXmlReader& reader, bo
       return false;
     }
     ReplaceWithDay(t, m, j);
+    // The desk's calls of a day imported again stay, for the matches still to be played.
+    deskData = ReadDeskDataBeside(GetArchivePath(), deskDataWarning_ = {});
+    DropEndedCalls(deskData, matches);
   } else {
     ReadExchangeDay(reader, tournoi, matches, joueurs);
   }
@@ -110,6 +113,7 @@ bool CTressilDoc::ImportPlanning(const std::string& path, CXmlReader& reader, bo
   OnFileSave();
   messages_.ClearMessages();
   messages_.AddMessage(ICON_INFO, LoadString(IDS_IMPORT_OK));
+  if (replace) SayDeskDataWarning();
   settings_.SetSetting("general", "docCourant", GetArchivePath());
   return true;
 }

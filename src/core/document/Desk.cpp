@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "document/DeskData.h"
 #include "document/TressilDoc.h"
 #include "rules/Fields.h"
 #include "text/Strings.h"
@@ -20,6 +21,9 @@ namespace {
 void Changed(CTressilDoc& doc, const std::string& label, CMatch& match, CMatch* next = nullptr) {
   doc.matches.attente.Update(&match);
   if (next) doc.matches.attente.Update(next);
+  // A match launched, ended or postponed is no longer called: in the same step, so that
+  // undo brings the call back.
+  DropEndedCalls(doc.deskData, doc.matches);
   doc.CommitDeskStep(label);
 }
 
@@ -153,6 +157,16 @@ bool LaunchMatch(CTressilDoc& doc, CMatch& match, const std::string& court) {
   Changed(doc,
           FormatText(LoadString(IDS_STEP_LAUNCH).c_str(), match.boite.heure.c_str(),
                      match.courtLancement.c_str()),
+          match);
+  return true;
+}
+
+bool CallMatch(CTressilDoc& doc, CMatch& match, const std::string& court) {
+  if (match.IsStarted() || court.empty()) return false;
+  if (!doc.deskData.AddCall(doc.matches.KeyOf(match), FormatHHMM(Clock().Now()), court))
+    return false;
+  Changed(doc,
+          FormatText(LoadString(IDS_STEP_CALL).c_str(), match.boite.heure.c_str(), court.c_str()),
           match);
   return true;
 }

@@ -30,6 +30,10 @@ bool ArrivalNeedsPlayerSheet(const CTressilDoc& doc, const CMatch& match, int sl
 // Launch on the planned court (the box's court), or on `court` when it is not empty.
 // False, and nothing changed, when the match is closed.
 bool LaunchMatch(CTressilDoc& doc, CMatch& match, const std::string& court = {});
+// The match called to `court`: one more call (DeskData) at the clock's time, as one step.
+// Launching, ending or postponing the match ends its calls. False, and nothing changed,
+// when the match has started, the court is empty or it was called DeskData::kMaxCalls times.
+bool CallMatch(CTressilDoc& doc, CMatch& match, const std::string& court);
 // "Autre court ...": the launch is stamped before the match sheet opens (the court is
 // chosen there). A match already in progress keeps its time. The day is marked modified
 // and the waiting list updated even when the sheet is then cancelled. False when closed.

@@ -171,6 +171,20 @@ DeskOutcome Run(const CTressilDoc& day, CTressilDoc* doc, const DeskAction& a) {
       if (doc && a.kind == K::Launch) LaunchMatch(*doc, *target, a.court);
       if (doc && a.kind == K::LaunchForSheet) LaunchForSheet(*doc, *target);
       return {};
+    case K::Call: {
+      if (!a.court.empty() && !IsCourtOf(day.tournoi, a.court))
+        return Refuse(DeskRefusal::UnknownCourt, "court inconnu : " + a.court);
+      if (m->IsClosed()) return Refuse(DeskRefusal::Closed, "ce match est terminé ou reporté");
+      if (m->IsStarted()) return Refuse(DeskRefusal::Started, "ce match a commencé");
+      if (m->iJoueur1 == -1 || m->iJoueur2 == -1)
+        return Refuse(DeskRefusal::PlayersUnknown, "les deux joueurs du match ne sont pas connus");
+      const std::string court = a.court.empty() ? m->boite.court : a.court;
+      if (court.empty()) return Refuse(DeskRefusal::NoCourt, "pas de court prévu : choisir le court");
+      if (LatestCallOf(day.deskData, a.match).n >= static_cast<int>(DeskData::kMaxCalls))
+        return Refuse(DeskRefusal::CalledThrice, "ce match a déjà été appelé trois fois");
+      if (doc) CallMatch(*doc, *target, court);
+      return {};
+    }
     case K::CancelLaunch:
       if (!m->IsInProgress()) return Refuse(DeskRefusal::NotInProgress, "ce match n'est pas en cours");
       if (doc) CancelLaunch(*doc, *target);

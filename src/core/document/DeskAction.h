@@ -33,6 +33,7 @@ enum class DeskActionKind : std::uint8_t {
   Note,            // the match's note becomes `text`
   Pay,             // `pay` for `player`
   PlayerSheet,     // the player sheet of `player` validated with `pages`
+  Call,            // called to `court`, or to the planned court when it is empty
 };
 
 // A result as typed at the command line: what is not given stays as stored.
@@ -61,7 +62,7 @@ struct DeskAction {
   MatchKey match;            // every kind but Pay and PlayerSheet
   std::int16_t player = -1;  // Pay, PlayerSheet
   int slot = 0;              // Arrival: 1 or 2
-  std::string court;         // Launch
+  std::string court;         // Launch, Call
   std::string text;          // Note
   bool on = true;            // Postpone
   MatchSheetValues sheet;    // MatchSheet
@@ -96,6 +97,8 @@ enum class DeskRefusal : std::uint8_t {
   TeamCertificate,
   AmountTooLarge,  // a sum paid beyond what the file keeps to the cent
   Cancelled,  // the day went before a posted action's turn came
+  NoCourt,       // a call with no court given and none planned
+  CalledThrice,  // a call after the last one there is
 };
 
 struct DeskOutcome {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "document/Archive.h"
+#include "document/DeskData.h"
 #include "document/TressilDoc.h"
 
 namespace tressil {
@@ -24,7 +25,7 @@ CDeskHistory::Image CDeskHistory::Store(CTressilDoc& doc) {
   Image image;
   CArchive ar;
   ar.KeepUtf8Texts();
-  const std::size_t records = doc.matches.size() + doc.joueurs.size() + 2;
+  const std::size_t records = doc.matches.size() + doc.joueurs.size() + 3;
   image.ends.reserve(records);
   doc.tournoi.Serialize(ar);
   ar.WriteInt16(doc.matches.duree);
@@ -53,11 +54,17 @@ CDeskHistory::Image CDeskHistory::Store(CTressilDoc& doc) {
   image.ends.push_back(ar.Bytes().size());
   image.matches = doc.matches.size();
   image.players = doc.joueurs.size();
-  if (ar.IsOk()) image.bytes = ar.TakeBytes();
+  if (ar.IsOk()) {
+    image.bytes = ar.TakeBytes();
+    image.bytes += DeskDataBytes(doc.deskData);  // in its file's form, as it is saved
+  }
+  image.ends.push_back(image.bytes.size());
   return image;
 }
 
 bool CDeskHistory::Load(CTressilDoc& doc, const Record& record, bool after) {
+  if (record.kind == Kind::DeskData)
+    return ParseDeskData(after ? record.after : record.before, doc.deskData);
   CArchive ar(after ? record.after : record.before);
   ar.KeepUtf8Texts();
   switch (record.kind) {
@@ -97,6 +104,8 @@ bool CDeskHistory::Load(CTressilDoc& doc, const Record& record, bool after) {
       }
       break;
     }
+    case Kind::DeskData:
+      break;
   }
   return ar.IsOk();
 }
@@ -160,8 +169,11 @@ bool CDeskHistory::Commit(CTressilDoc& doc, const std::string& label) {
       } else if (r <= matches_ + players_) {
         record.kind = Kind::Player;
         record.index = static_cast<std::uint32_t>(r - 1 - matches_);
-      } else {
+      } else if (r == matches_ + players_ + 1) {
         record.kind = Kind::Waiting;
+        record.index = 0;
+      } else {
+        record.kind = Kind::DeskData;
         record.index = 0;
       }
       record.before = baseline_.substr(oldStart, oldLength);

@@ -54,7 +54,7 @@ class CDeskHistory {
   std::size_t BaselineBytes() const { return baseline_.size(); }
 
  private:
-  enum class Kind : std::uint8_t { Header, Match, Player, Waiting };
+  enum class Kind : std::uint8_t { Header, Match, Player, Waiting, DeskData };
   struct Record {
     Kind kind;
     std::uint32_t index;  // of the match or player
@@ -68,7 +68,7 @@ class CDeskHistory {
     std::size_t bytes = 0;
   };
   // The day's image and where each record ends in it: header, matches, players, waiting
-  // list, in that order.
+  // list and the desk data, in that order.
   struct Image {
     std::string bytes;
     std::vector<std::size_t> ends;

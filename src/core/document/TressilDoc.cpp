@@ -101,6 +101,13 @@ std::string LocalStamp(long long ns) {
   return when;
 }
 
+// A recovery file moved aside, with the desk data beside it.
+bool RenameWithDeskData(const std::string& from, const std::string& to) {
+  if (FileExists(DeskDataPathFor(from)))
+    std::rename(DeskDataPathFor(from).c_str(), DeskDataPathFor(to).c_str());
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
 }  // namespace
 
 // A file name made of a text of the file: control characters (a NUL would cut the path
@@ -358,14 +365,20 @@ void CTressilDoc::WriteRecovery() {
   if (!recoveryPath_.empty() && recoveryPath_ != path) recovery_->Remove(recoveryPath_);
   recoveryPath_ = path;
   recovery_->Write(path, std::move(bytes));
+  if (deskData.Empty())
+    recovery_->Remove(DeskDataPathFor(path));
+  else
+    recovery_->Write(DeskDataPathFor(path), DeskDataBytes(deskData));
 }
 
 void CTressilDoc::DiscardRecovery() {
   if (recoveryPath_.empty()) return;
-  if (recovery_) {
-    recovery_->Remove(recoveryPath_);
-  } else {
-    RemoveFile(recoveryPath_);
+  for (const std::string& path : {recoveryPath_, DeskDataPathFor(recoveryPath_)}) {
+    if (recovery_) {
+      recovery_->Remove(path);
+    } else {
+      RemoveFile(path);
+    }
   }
   recoveryPath_.clear();
 }
@@ -390,6 +403,8 @@ bool CTressilDoc::RestoreRecovery(const std::string& recoveryPath) {
   if (known.exists && known.modified >= ModificationTime(recoveryPath)) known.inode = 0;
   RememberDisk(pathName_, known);
   messages_.ClearMessages();
+  deskData = ReadDeskDataBeside(recoveryPath, deskDataWarning_ = {});
+  SayDeskDataWarning();
   HoldDay();
   // Modified: saving it is the desk's choice, and the recovery file stays until then.
   SetModifiedFlag(true);
@@ -397,6 +412,7 @@ bool CTressilDoc::RestoreRecovery(const std::string& recoveryPath) {
     recoveryPath_ = recoveryPath;  // recovery off: the file found stays the day's
   } else if (recoveryPath_ != recoveryPath) {
     recovery_->Remove(recoveryPath);  // now written where this day's recovery belongs
+    recovery_->Remove(DeskDataPathFor(recoveryPath));
   }
   return true;
 }
@@ -438,8 +454,10 @@ bool CTressilDoc::OfferRecovery() {
     const std::string archive = ArchivePathOfRecovery(f.path);
     const long long dayModified = ModificationTime(archive);
     const bool dayChanged = dayModified >= f.modified;
-    if (dayChanged && ReadWholeFile(archive) == ReadWholeFile(f.path)) {
+    if (dayChanged && ReadWholeFile(archive) == ReadWholeFile(f.path) &&
+        ReadWholeFile(DeskDataPathFor(archive)) == ReadWholeFile(DeskDataPathFor(f.path))) {
       RemoveFile(f.path);  // a save killed before it removed its recovery file: nothing new
+      RemoveFile(DeskDataPathFor(f.path));
       continue;
     }
     const std::string aside = SetAsideName(f.path, f.modified);
@@ -450,7 +468,7 @@ bool CTressilDoc::OfferRecovery() {
       const auto bytes = ReadWholeFile(f.path);
       if (!bytes || !LoadDayArchive(*bytes, header, m, j)) {
         // Cannot happen with whole-file writes; kept all the same, never deleted.
-        std::rename(f.path.c_str(), aside.c_str());
+        RenameWithDeskData(f.path, aside);
         continue;
       }
     }
@@ -468,7 +486,7 @@ bool CTressilDoc::OfferRecovery() {
     if (questions_.AskYesNo(question)) {
       if (RestoreRecovery(f.path)) return true;
     }
-    if (std::rename(f.path.c_str(), aside.c_str()) != 0) {
+    if (!RenameWithDeskData(f.path, aside)) {
       questions_.ReportError(f.path + "\n" + SystemReason(errno));
     }
   }
@@ -489,6 +507,7 @@ void CTressilDoc::DeleteContents() {
   matches.DeleteAll();  // the waiting list first, then the matches
   joueurs.DeleteAll();
   tournoi.Clear();
+  deskData = {};
   bEchecSauvegarde = false;
   history_.Clear();
   autosaveWarned_ = false;
@@ -528,7 +547,10 @@ bool CTressilDoc::OnOpenDocument(const std::string& path) {
     questions_.ReportError(WithReason(failure, path, "Fichier endommagé : " + error));
     return false;
   }
+  DeskData desk = ReadDeskDataBeside(path, deskDataWarning_ = {});
   ReplaceWithDay(t, m, j);
+  deskData = std::move(desk);
+  SayDeskDataWarning();
   SetModifiedFlag(false);
   NotifyReplaced();
   title_ = tournoi.GetTitle();
@@ -546,7 +568,9 @@ bool CTressilDoc::WriteDay(const std::string& path, std::string& reason) {
     bytes.clear();
   }
   reason = "mémoire insuffisante";
-  return !bytes.empty() && WriteFileAtomic(path, bytes, &reason);
+  // The desk data first: the day's own file, written last, is what tells a save happened.
+  return !bytes.empty() && WriteDeskDataBeside(path, deskData, &reason) &&
+         WriteFileAtomic(path, bytes, &reason);
 }
 
 bool CTressilDoc::OnSaveDocument(const std::string& path) {
@@ -821,7 +845,12 @@ bool CTressilDoc::OpenPlanning(const std::string& path) {
   title_ = tournoi.GetTitle();
   pathName_ = path;
   messages_.ClearMessages();
+  SayDeskDataWarning();
   return true;
+}
+
+void CTressilDoc::SayDeskDataWarning() {
+  if (!deskDataWarning_.empty()) messages_.AddMessage(ICON_WARNING, deskDataWarning_);
 }
 
 bool CTressilDoc::OnCurrentPlanning() {

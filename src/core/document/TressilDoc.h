@@ -14,6 +14,7 @@
 
 #include "document/History.h"
 #include "document/DayLock.h"
+#include "document/DeskData.h"
 #include "document/Ports.h"
 #include "document/Recovery.h"
 #include "model/Joueurs.h"
@@ -85,6 +86,8 @@ class CTressilDoc {
   CTournoi tournoi;
   CMatches matches;  // holds the waiting list, matches.attente
   CJoueurs joueurs;
+  // What the desk records that Plandor does not know (DeskData.h): kept beside the day.
+  DeskData deskData;
   // The last save of this day failed. Every later save tries again all the same: a disk
   // that was full may have room now.
   bool bEchecSauvegarde = false;
@@ -295,6 +298,9 @@ class CTressilDoc {
   // The day's work is saved, or the desk chose to drop it: its recovery file goes.
   void DiscardRecovery();
   bool RestoreRecovery(const std::string& recoveryPath);
+  // Said again after the messages list is cleared: the day's desk data could not be read.
+  void SayDeskDataWarning();
+  std::string deskDataWarning_;
   CSettingsStore& settings_;
   DocumentPaths paths_;
   IMessagePort& messages_;

@@ -147,6 +147,13 @@ enum StringId : int {
   IDS_AMOUNT_DECIMALS = 326,
   IDS_AMOUNT_TOO_LARGE = 327,
   IDS_SAVE_CHANGES_QUESTION = 328,  // 136 and the day's title, as a question
+  // Calls to court: the step, what the box, the sheet and the board show, the spoken call.
+  IDS_STEP_CALL = 420,
+  IDS_CALLED = 421,
+  IDS_CALLED_AGAIN = 422,
+  IDS_DESK_DATA_UNREADABLE = 423,
+  IDS_SPOKEN_CALL = 424,
+  IDS_NO_VOICE = 425,
   // Players' writes through the board: the messages list's lines.
   IDS_BOARD_WRITE_ARRIVAL = 490,
   IDS_BOARD_WRITE_RESULT = 491,
