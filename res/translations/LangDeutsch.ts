@@ -760,6 +760,22 @@ Nein: er wird hier schreibgeschützt geöffnet.</translation>
         <translation>Drucken nicht möglich	Die Tagesbilanz konnte nicht an %s gesendet werden</translation>
     </message>
     <message>
+        <source>Tableau, %s : arrivée signalée (joueur %d), à confirmer</source>
+        <translation>Platzübersicht, %s: Ankunft gemeldet (Spieler %d), zu bestätigen</translation>
+    </message>
+    <message>
+        <source>Tableau, %s : résultat proposé (match %s), à confirmer</source>
+        <translation>Platzübersicht, %s: Ergebnis vorgeschlagen (Match %s), zu bestätigen</translation>
+    </message>
+    <message>
+        <source>Tableau, %s : envoi refusé (%d, %s)</source>
+        <translation>Platzübersicht, %s: Eingabe abgelehnt (%d, %s)</translation>
+    </message>
+    <message>
+        <source>Tableau, %s : trop d'envois, refusé (429)</source>
+        <translation>Platzübersicht, %s: zu viele Eingaben, abgelehnt (429)</translation>
+    </message>
+    <message>
         <source>%02d/%02d/%d</source>
         <translation>%02d.%02d.%d</translation>
     </message>
@@ -1334,6 +1350,18 @@ Statusleiste</translation>
         <translation>Auf einem Server veröffentlichen</translation>
     </message>
     <message>
+        <source>Les joueurs peuvent signaler leur arrivée</source>
+        <translation>Spieler dürfen ihre Ankunft melden</translation>
+    </message>
+    <message>
+        <source>Les joueurs peuvent signaler leur résultat</source>
+        <translation>Spieler dürfen ihr Ergebnis melden</translation>
+    </message>
+    <message>
+        <source>Confirmer seules les arrivées des joueurs qui ne doivent rien</source>
+        <translation>Ankunft von Spielern ohne offenen Betrag selbst bestätigen</translation>
+    </message>
+    <message>
         <source>Port</source>
         <translation>Port</translation>
     </message>
@@ -1582,6 +1610,10 @@ Statusleiste</translation>
     <message>
         <source>Autres boutons : %1</source>
         <translation>Weitere Schaltflächen: %1</translation>
+    </message>
+    <message>
+        <source>À confirmer : %1</source>
+        <translation>Zu bestätigen: %1</translation>
     </message>
     <message>
         <source>&amp;Planning</source>
@@ -2115,6 +2147,45 @@ Statusleiste</translation>
     <message>
         <source>Nouveau Post-it</source>
         <translation>Neues Post-it</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CProposalsDlg</name>
+    <message>
+        <source>%1  arrivée signalée : %2</source>
+        <translation>%1  Ankunft gemeldet: %2</translation>
+    </message>
+    <message>
+        <source>— passez au bureau</source>
+        <translation>— bitte zur Turnierleitung</translation>
+    </message>
+    <message>
+        <source>%1  résultat proposé : %2 contre %3, vainqueur %4, %5</source>
+        <translation>%1  Ergebnis vorgeschlagen: %2 gegen %3, Sieger %4, %5</translation>
+    </message>
+    <message>
+        <source>— conflit : corrigez sur la feuille de match</source>
+        <translation>— Widerspruch: im Matchblatt berichtigen</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Refuser</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>À confirmer</source>
+        <translation>Zu bestätigen</translation>
+    </message>
+    <message>
+        <source>Changer le code</source>
+        <translation>Code ändern</translation>
+    </message>
+    <message>
+        <source>Code du jour : %1</source>
+        <translation>Tagescode: %1</translation>
     </message>
 </context>
 <context>

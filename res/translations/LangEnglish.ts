@@ -760,6 +760,22 @@ No: it is opened here read-only.</translation>
         <translation>Cannot print	The report of the day could not be sent to %s</translation>
     </message>
     <message>
+        <source>Tableau, %s : arrivée signalée (joueur %d), à confirmer</source>
+        <translation>Board, %s: arrival reported (player %d), to confirm</translation>
+    </message>
+    <message>
+        <source>Tableau, %s : résultat proposé (match %s), à confirmer</source>
+        <translation>Board, %s: result proposed (match %s), to confirm</translation>
+    </message>
+    <message>
+        <source>Tableau, %s : envoi refusé (%d, %s)</source>
+        <translation>Board, %s: write refused (%d, %s)</translation>
+    </message>
+    <message>
+        <source>Tableau, %s : trop d'envois, refusé (429)</source>
+        <translation>Board, %s: too many writes, refused (429)</translation>
+    </message>
+    <message>
         <source>%02d/%02d/%d</source>
         <translation>%02d/%02d/%d</translation>
     </message>
@@ -1334,6 +1350,18 @@ Status bar</translation>
         <translation>Publish to a server</translation>
     </message>
     <message>
+        <source>Les joueurs peuvent signaler leur arrivée</source>
+        <translation>Players may report their arrival</translation>
+    </message>
+    <message>
+        <source>Les joueurs peuvent signaler leur résultat</source>
+        <translation>Players may report their result</translation>
+    </message>
+    <message>
+        <source>Confirmer seules les arrivées des joueurs qui ne doivent rien</source>
+        <translation>Confirm by itself the arrival of players who owe nothing</translation>
+    </message>
+    <message>
         <source>Port</source>
         <translation>Port</translation>
     </message>
@@ -1582,6 +1610,10 @@ Status bar</translation>
     <message>
         <source>Autres boutons : %1</source>
         <translation>More buttons: %1</translation>
+    </message>
+    <message>
+        <source>À confirmer : %1</source>
+        <translation>To confirm: %1</translation>
     </message>
     <message>
         <source>&amp;Planning</source>
@@ -2115,6 +2147,45 @@ Status bar</translation>
     <message>
         <source>Nouveau Post-it</source>
         <translation>New post-it</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CProposalsDlg</name>
+    <message>
+        <source>%1  arrivée signalée : %2</source>
+        <translation>%1  arrival reported: %2</translation>
+    </message>
+    <message>
+        <source>— passez au bureau</source>
+        <translation>— see the desk</translation>
+    </message>
+    <message>
+        <source>%1  résultat proposé : %2 contre %3, vainqueur %4, %5</source>
+        <translation>%1  result proposed: %2 against %3, winner %4, %5</translation>
+    </message>
+    <message>
+        <source>— conflit : corrigez sur la feuille de match</source>
+        <translation>— conflict: correct it on the match sheet</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Refuser</source>
+        <translation>Refuse</translation>
+    </message>
+    <message>
+        <source>À confirmer</source>
+        <translation>To confirm</translation>
+    </message>
+    <message>
+        <source>Changer le code</source>
+        <translation>Change the code</translation>
+    </message>
+    <message>
+        <source>Code du jour : %1</source>
+        <translation>Code of the day: %1</translation>
     </message>
 </context>
 <context>

@@ -760,6 +760,22 @@ No: viene aperto qui in sola lettura.</translation>
         <translation>Stampa impossibile	Il bilancio della giornata non è stato inviato a %s</translation>
     </message>
     <message>
+        <source>Tableau, %s : arrivée signalée (joueur %d), à confirmer</source>
+        <translation>Quadro dei campi, %s: arrivo segnalato (giocatore %d), da confermare</translation>
+    </message>
+    <message>
+        <source>Tableau, %s : résultat proposé (match %s), à confirmer</source>
+        <translation>Quadro dei campi, %s: risultato proposto (incontro %s), da confermare</translation>
+    </message>
+    <message>
+        <source>Tableau, %s : envoi refusé (%d, %s)</source>
+        <translation>Quadro dei campi, %s: invio rifiutato (%d, %s)</translation>
+    </message>
+    <message>
+        <source>Tableau, %s : trop d'envois, refusé (429)</source>
+        <translation>Quadro dei campi, %s: troppi invii, rifiutato (429)</translation>
+    </message>
+    <message>
         <source>%02d/%02d/%d</source>
         <translation>%02d/%02d/%d</translation>
     </message>
@@ -1334,6 +1350,18 @@ Barra di stato</translation>
         <translation>Pubblica su un server</translation>
     </message>
     <message>
+        <source>Les joueurs peuvent signaler leur arrivée</source>
+        <translation>I giocatori possono segnalare il loro arrivo</translation>
+    </message>
+    <message>
+        <source>Les joueurs peuvent signaler leur résultat</source>
+        <translation>I giocatori possono segnalare il loro risultato</translation>
+    </message>
+    <message>
+        <source>Confirmer seules les arrivées des joueurs qui ne doivent rien</source>
+        <translation>Conferma da solo l'arrivo dei giocatori che non devono nulla</translation>
+    </message>
+    <message>
         <source>Port</source>
         <translation>Porta</translation>
     </message>
@@ -1582,6 +1610,10 @@ Barra di stato</translation>
     <message>
         <source>Autres boutons : %1</source>
         <translation>Altri pulsanti: %1</translation>
+    </message>
+    <message>
+        <source>À confirmer : %1</source>
+        <translation>Da confermare: %1</translation>
     </message>
     <message>
         <source>&amp;Planning</source>
@@ -2115,6 +2147,45 @@ Barra di stato</translation>
     <message>
         <source>Nouveau Post-it</source>
         <translation>Nuovo post-it</translation>
+    </message>
+</context>
+<context>
+    <name>tressil::CProposalsDlg</name>
+    <message>
+        <source>%1  arrivée signalée : %2</source>
+        <translation>%1  arrivo segnalato: %2</translation>
+    </message>
+    <message>
+        <source>— passez au bureau</source>
+        <translation>— passare al banco</translation>
+    </message>
+    <message>
+        <source>%1  résultat proposé : %2 contre %3, vainqueur %4, %5</source>
+        <translation>%1  risultato proposto: %2 contro %3, vincitore %4, %5</translation>
+    </message>
+    <message>
+        <source>— conflit : corrigez sur la feuille de match</source>
+        <translation>— conflitto: correggere sul foglio dell'incontro</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Refuser</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message>
+        <source>À confirmer</source>
+        <translation>Da confermare</translation>
+    </message>
+    <message>
+        <source>Changer le code</source>
+        <translation>Cambia il codice</translation>
+    </message>
+    <message>
+        <source>Code du jour : %1</source>
+        <translation>Codice del giorno: %1</translation>
     </message>
 </context>
 <context>

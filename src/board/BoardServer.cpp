@@ -24,6 +24,7 @@
 #include "board/BoardHtml.h"
 #include "board/BoardTexts.h"
 #include "board/BoardResources.h"
+#include "board/BoardWrites.h"
 
 namespace tressil {
 
@@ -93,11 +94,14 @@ MHD_Result CountHeader(void* cls, MHD_ValueKind, const char* key, const char* va
 }
 
 MHD_Result OnRequest(void* cls, MHD_Connection* connection, const char* url, const char* method,
-                     const char*, const char*, size_t* uploadSize, void** state) {
-  // Nothing is ever read from a body: a request is answered as soon as its head is in.
+                     const char*, const char* upload, size_t* uploadSize, void** state) {
+  auto* server = static_cast<CBoardServer*>(cls);
+  // Only the players' writes have a body (BoardWrites.cpp); any other request is answered
+  // as soon as its head is in.
+  if (std::string_view(method) == MHD_HTTP_METHOD_POST)
+    return ToResult(server->Write(connection, url, upload, uploadSize, state));
   if (*uploadSize) *uploadSize = 0;
-  (void)state;
-  return ToResult(static_cast<CBoardServer*>(cls)->Answer(connection, url, method));
+  return ToResult(server->Answer(connection, url, method));
 }
 
 ssize_t OnStreamRead(void* cls, uint64_t, char* buffer, size_t max) {
@@ -116,8 +120,11 @@ void OnConnection(void* cls, MHD_Connection* connection, void**,
     server->Closed(connection);
 }
 
-void OnCompleted(void* cls, MHD_Connection* connection, void**, MHD_RequestTerminationCode) {
+void OnCompleted(void* cls, MHD_Connection* connection, void** state,
+                 MHD_RequestTerminationCode) {
   static_cast<CBoardServer*>(cls)->Answered(connection);
+  FreeWriteBody(*state);
+  *state = nullptr;
 }
 
 int SocketOf(MHD_Connection* connection) {
@@ -399,6 +406,7 @@ void CBoardServer::Watchdog() {
 void CBoardServer::Publish(std::shared_ptr<const BoardSnapshot> snapshot) {
   {
     std::lock_guard lock(mutex_);
+    if (writes_) writes_->Published(snapshot);
     latest_ = std::move(snapshot);
   }
   changed_.notify_all();

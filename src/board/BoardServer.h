@@ -15,6 +15,9 @@
 #include "board/Board.h"
 
 struct MHD_Daemon;
+namespace tressil {
+class CBoardWrites;
+}
 struct MHD_Connection;
 
 namespace tressil {
@@ -52,6 +55,10 @@ class CBoardServer {
   // blocks on a client.
   void Publish(std::shared_ptr<const BoardSnapshot> snapshot);
   std::shared_ptr<const BoardSnapshot> Latest() const;
+  // Where the players' writes go (POST /arrivee, /resultat); nullptr, the default, makes
+  // the board read-only: every write is answered 405. Set it before Start; it must outlive
+  // the server.
+  void SetWrites(CBoardWrites* writes);
 
   // Internal: the libmicrohttpd callbacks.
   struct Stream;
@@ -60,6 +67,9 @@ class CBoardServer {
   void Opened(MHD_Connection* connection);
   void Closed(MHD_Connection* connection);
   void Answered(MHD_Connection* connection);
+  // A POST, called as its body comes in (BoardWrites.cpp); `state` holds what came so far.
+  int Write(MHD_Connection* connection, const char* url, const char* upload,
+            std::size_t* uploadSize, void** state);
 
  private:
   MHD_Daemon* daemon_ = nullptr;
@@ -71,6 +81,7 @@ class CBoardServer {
   std::condition_variable changed_;
   std::shared_ptr<const BoardSnapshot> latest_;
   bool stopping_ = false;
+  CBoardWrites* writes_ = nullptr;  // under mutex_
   // What is drawn from one snapshot (the page's board, the compressed answers), once, by
   // the first request that needs it; the others asking for it wait for that one.
   using Text = std::shared_ptr<const std::string>;
@@ -114,6 +125,9 @@ std::string BoardPage(const std::string* boardHtml, int screen = 0, int screenPa
 
 // Courts on one page of the clubhouse screen shown without a script.
 inline constexpr int kScreenCourtsPerPage = 4;
+
+// Frees what a POST's body left in the library's per-request state (nullptr: nothing).
+void FreeWriteBody(void* state);
 
 // Whether an Accept-Encoding value takes gzip (by name or by "*", with a weight above 0).
 bool TakesGzip(const char* acceptEncoding);

@@ -18,8 +18,10 @@
 #include "board/Board.h"
 #include "board/BoardServer.h"
 #include "document/Settings.h"
+#include "document/PlayerDesk.h"
 #include "document/TressilDoc.h"
 #include "forecast/Forecast.h"
+#include "model/FileUtil.h"
 #include "publish/ServerPublisher.h"
 
 namespace tressil::cli {
@@ -27,7 +29,7 @@ namespace {
 
 const char* kBoardUsage =
     "usage : tressil-cli board JOUR.tsl [--at \"JJ/MM/AAAA HH:MM\"] [--json] [--serve PORT] "
-    "[--bind ADRESSE] [--publish URL [--key-file FICHIER]]";
+    "[--bind ADRESSE] [--publish URL [--key-file FICHIER]] | --code";
 
 std::atomic<bool> gStop{false};
 void OnSignal(int) { gStop = true; }
@@ -69,6 +71,7 @@ bool LoadAndPublish(const std::string& path, CBoardPublisher& publisher,
 int RunBoard(const Args& args) {
   std::string file;
   bool json = false;
+  bool code = false;
   bool serve = false;
   long port = 0;
   std::string bind = "0.0.0.0";
@@ -79,6 +82,8 @@ int RunBoard(const Args& args) {
     const std::string& a = args[i];
     if (a == "--json") {
       json = true;
+    } else if (a == "--code") {
+      code = true;
     } else if (a == "--serve" && i + 1 < args.size()) {
       serve = true;
       char* end = nullptr;
@@ -104,6 +109,17 @@ int RunBoard(const Args& args) {
     }
   }
   if (file.empty() || (!keyFile.empty() && publishUrl.empty())) return Fail(kBoardUsage);
+  if (code) {
+    // The code players type on the page: kept beside the day, made on first asking.
+    if (json || serve || !publishUrl.empty()) return Fail(kBoardUsage);
+    if (!FileExists(file)) return Fail("fichier introuvable : " + file);
+    std::string reason;
+    const std::string dayCode = DayCodeOf(file, &reason);
+    if (dayCode.empty()) return Fail("code du jour impossible \xC3\xA0 garder : " + reason);
+    std::cout << dayCode << "\n";
+    std::cout.flush();
+    return std::cout ? 0 : Fail("\xC3\xA9criture sur la sortie impossible");
+  }
   const bool publish = !publishUrl.empty();
   std::string key;
   if (publish) {

@@ -82,8 +82,11 @@ const Command kCommands[] = {
               "                               (défaut 0.0.0.0, 127.0.0.1 : cette machine seule) ;\n"
               "                               --publish URL le publie sur un serveur web (nginx +\n"
               "                               nchan, docs/deploy.md), de nouveau à chaque changement,\n"
-              "                               avec la clé lue dans FICHIER (sinon TRESSIL_BOARD_KEY)",
-     tressil::cli::RunBoard, "--at= --json --serve= --bind= --publish= --key-file="},
+              "                               avec la clé lue dans FICHIER (sinon TRESSIL_BOARD_KEY) ;\n"
+              "                               les envois des joueurs y sont refusés (405)\n"
+              "       board JOUR.tsl --code    le code du jour que les joueurs tapent sur la page\n"
+              "                               (gardé à côté du jour, créé à la première demande)",
+     tressil::cli::RunBoard, "--at= --json --code --serve= --bind= --publish= --key-file="},
 };
 
 // Exit statuses: 0 done (and --help, --version), 1 the command failed, 2 the command line

@@ -142,14 +142,16 @@ struct HttpResponse {
   std::string body;
 };
 
-// One request on a connection of its own ("Connection: close"), read to the end.
+// One request on a connection of its own ("Connection: close"), read to the end; `body`
+// is sent as it stands after the head (the caller's headers announce it).
 inline HttpResponse Fetch(int port, const std::string& method, const std::string& path,
-                          const std::string& extraHeaders = {}, const char* from = "127.0.0.1") {
+                          const std::string& extraHeaders = {}, const char* from = "127.0.0.1",
+                          const std::string& body = {}) {
   HttpConnection c(port, from);
   HttpResponse r;
   if (!c.IsOpen()) return r;
   c.Send(method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
-         extraHeaders + "\r\n");
+         extraHeaders + "\r\n" + body);
   c.ReadFor(std::chrono::milliseconds(5000));  // the server closes once it has answered
   const std::string& raw = c.Buffer();
   const auto headEnd = raw.find("\r\n\r\n");

@@ -179,6 +179,11 @@ enum StringId : int {
   IDS_DESK_DATA_UNREADABLE = 423,
   IDS_SPOKEN_CALL = 424,
   IDS_NO_VOICE = 425,
+  // Players' writes through the board: the messages list's lines.
+  IDS_BOARD_WRITE_ARRIVAL = 490,
+  IDS_BOARD_WRITE_RESULT = 491,
+  IDS_BOARD_WRITE_REFUSED = 492,
+  IDS_BOARD_WRITE_LIMITED = 493,
   IDS_APP_NAME = 57344,
   IDS_READY = 57345,  // the status bar's idle text
   IDS_OPEN_FAILED = 61697,

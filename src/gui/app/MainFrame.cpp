@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStackedWidget>
@@ -36,6 +37,7 @@
 #include "app/QuestionBoxes.h"
 #include "app/TressilApp.h"
 #include "comm/BoardCommand.h"
+#include "document/PlayerDesk.h"
 #include "comm/OpenOldDlg.h"
 #include "comm/Pieces.h"
 #include "comm/SendMailDlg.h"
@@ -300,6 +302,15 @@ void CMainFrame::BuildDocument() {
   published->setTextFormat(Qt::PlainText);
   published->hide();
   statusBar()->addPermanentWidget(published);
+  // What players said through the board, waiting for the desk: its count opens the list.
+  auto* proposals = new QPushButton(statusBar());
+  proposals->setObjectName(QStringLiteral("boardProposals"));
+  proposals->setFlat(true);
+  proposals->hide();
+  statusBar()->addPermanentWidget(proposals);
+  connect(proposals, &QPushButton::clicked, this, [this] {
+    if (IBoard* board = Board()) board->ShowProposals(this);
+  });
   handlers_[ID_BOARD_POSTER] = [this] {
     const BoardPiece* board = LoadBoardPiece();
     IPrinting* print = Printing();
@@ -335,6 +346,16 @@ IBoard* CMainFrame::Board() {
         board_->OnPublishStatus([published](const QString& text) {
           published->setText(text);
           published->setVisible(!text.isEmpty());
+        });
+      if (auto* proposals = statusBar()->findChild<QPushButton*>(QStringLiteral("boardProposals")))
+        board_->OnProposals([this, proposals](int waiting, bool dayChanged) {
+          const PlayerWriteOptions open = PlayerWriteOptions::Load();
+          proposals->setText(tr("À confirmer : %1").arg(waiting));
+          proposals->setVisible(waiting > 0 || open.arrivals || open.results);
+          if (dayChanged) {
+            view_->viewport()->update();
+            view_->OnDayRestored();
+          }
         });
     } else {
       // The board's own words when its server does not start, the loader's reason after them.

@@ -7,6 +7,7 @@
 #include "board/Board.h"
 #include "board/BoardServer.h"
 #include "comm/SecretStore.h"
+#include "comm/ProposalsDlg.h"
 #include "controls/QrCode.h"
 #include "document/Ports.h"
 #include "document/TressilDoc.h"
@@ -28,10 +29,16 @@ CBoardCommand::CBoardCommand(CTressilDoc& doc, IMessagePort& messages, QObject* 
       server_(std::make_unique<CBoardServer>()),
       alive_(std::make_shared<bool>(true)) {
   openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  writes_ = std::make_unique<CBoardWrites>(*this);
+  server_->SetWrites(writes_.get());
+  writeOptions_ = PlayerWriteOptions::Load();
+  FollowDay();
   // The board follows every change of the day, and a day opened, imported or emptied.
   std::weak_ptr<bool> alive = alive_;
   auto publish = [this, alive](const CTressilDoc&) {
-    if (alive.lock()) Publish();
+    if (!alive.lock()) return;
+    FollowDay();
+    Publish();
   };
   doc_.AddChangeListener(publish);
   doc_.AddReplaceListener(publish);
@@ -121,7 +128,75 @@ bool CBoardCommand::Serve(int port, const QString& address) {
   return false;
 }
 
+void CBoardCommand::FollowDay() {
+  const std::size_t before = playerDesk_.Proposals().Count();
+  if (doc_.GetPathName() != playerDeskDay_) {
+    // Another day: its own code and list.
+    playerDeskDay_ = doc_.GetPathName();
+    playerDesk_.Open(playerDeskDay_);
+  } else {
+    playerDesk_.Sync(doc_);  // an undone confirmation brings its proposal back
+  }
+  writes_->Configure({writeOptions_.arrivals, writeOptions_.results, playerDesk_.Code()});
+  if (playerDesk_.Proposals().Count() != before)
+    Q_EMIT proposalsChanged(static_cast<int>(playerDesk_.Proposals().Count()), false);
+}
+
+void CBoardCommand::OnProposals(std::function<void(int, bool)> changed) {
+  connect(this, &CBoardCommand::proposalsChanged, this, std::move(changed));
+  Q_EMIT proposalsChanged(static_cast<int>(playerDesk_.Proposals().Count()), false);
+}
+
+void CBoardCommand::Propose(const PlayerWrite& write, const std::string& address,
+                            std::function<void(const ProposalReceipt&)> done) {
+  // The server's thread: the desk takes it on its own, between its own actions.
+  QMetaObject::invokeMethod(
+      this,
+      [this, write, address, done = std::move(done)] {
+        FollowDay();
+        const ProposalReceipt receipt = playerDesk_.Receive(doc_, write, address, writeOptions_);
+        done(receipt);
+        Q_EMIT proposalsChanged(static_cast<int>(playerDesk_.Proposals().Count()),
+                                receipt.confirmed);
+      },
+      Qt::QueuedConnection);
+}
+
+void CBoardCommand::Note(const std::string& line) {
+  QMetaObject::invokeMethod(
+      this, [this, line] { messages_.AddMessage(ICON_INFO, line); }, Qt::QueuedConnection);
+}
+
+void CBoardCommand::ConfirmProposals(const std::vector<std::uint32_t>& ids, QString* refused) {
+  const std::string why = playerDesk_.Confirm(doc_, ids);
+  if (refused) *refused = QString::fromStdString(why);
+  Q_EMIT proposalsChanged(static_cast<int>(playerDesk_.Proposals().Count()), true);
+}
+
+void CBoardCommand::RefuseProposals(const std::vector<std::uint32_t>& ids) {
+  playerDesk_.Refuse(ids);
+  Q_EMIT proposalsChanged(static_cast<int>(playerDesk_.Proposals().Count()), false);
+}
+
+void CBoardCommand::ShowProposals(QWidget* parent) {
+  // One list, brought to the front when already open.
+  if (!proposalsDlg_) {
+    proposalsDlg_ = new CProposalsDlg(*this, doc_, parent);
+    proposalsDlg_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  proposalsDlg_->show();
+  proposalsDlg_->raise();
+  proposalsDlg_->activateWindow();
+}
+
+void CBoardCommand::ChangeCode() {
+  playerDesk_.NewCode();
+  FollowDay();  // the old code is refused from the next write on
+}
+
 void CBoardCommand::ApplySettings() {
+  writeOptions_ = PlayerWriteOptions::Load();
+  FollowDay();
   if (StoredOn()) {
     loopbackOnly_ = false;
     Serve(StoredPort(), QString::fromLatin1(kEveryInterface));

@@ -3,16 +3,20 @@
 // and sends it to a web server beyond the club as the options say (section "tableau":
 // actif, port, publier, serveur; the key in a file of its own), and opens the screen form.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <functional>
 #include <memory>
 
+#include "board/BoardWrites.h"
 #include "comm/Pieces.h"
+#include "document/PlayerDesk.h"
 
 namespace tressil {
 
 class CBoardPublisher;
+class CProposalsDlg;
 class CBoardServer;
 class CServerPublisher;
 class CTressilDoc;
@@ -20,7 +24,7 @@ class IMessagePort;
 
 // The board's piece holds the server; the stored options and the address are read by the
 // program itself (the options dialog shows them without the piece).
-class CBoardCommand : public QObject, public IBoard {
+class CBoardCommand : public QObject, public IBoard, public IBoardDesk {
   Q_OBJECT
  public:
   static constexpr int kDefaultPort = 8080;
@@ -40,6 +44,18 @@ class CBoardCommand : public QObject, public IBoard {
   bool IsServing() const override;
   int Port() const override;  // the port served on; 0 when not serving
   void OnPublishStatus(std::function<void(const QString&)> show) override;
+  void OnProposals(std::function<void(int waiting, bool dayChanged)> changed) override;
+  void ShowProposals(QWidget* parent) override;
+
+  // The players' writes (IBoardDesk): posted to the desk's thread, taken there.
+  void Propose(const PlayerWrite& write, const std::string& address,
+               std::function<void(const ProposalReceipt&)> done) override;
+  void Note(const std::string& line) override;
+  // Desk's thread: the day's code and proposals, and what the dialog does with them.
+  CPlayerDesk& PlayerDesk() { return playerDesk_; }
+  void ConfirmProposals(const std::vector<std::uint32_t>& ids, QString* refused);
+  void RefuseProposals(const std::vector<std::uint32_t>& ids);
+  void ChangeCode();
 
   // What phones open: http://<the machine's LAN address>:<port>/.
   static QString NetworkAddress(int port);
@@ -56,11 +72,14 @@ class CBoardCommand : public QObject, public IBoard {
   std::function<void(const QUrl&)> openUrl;
 
  Q_SIGNALS:
+  // The proposals waiting changed (count), the day too when some were confirmed.
+  void proposalsChanged(int waiting, bool dayChanged);
   // What the status bar shows of the publishing: "Publié 14:32" or why not; "" when off.
   void publishStatusChanged(const QString& text);
 
  private:
   void Publish();
+  void FollowDay();  // the day's code and proposals, and the writes' options, up to date
   void ApplyPublishing();
   bool Serve(int port, const QString& address);
 
@@ -73,6 +92,11 @@ class CBoardCommand : public QObject, public IBoard {
   int remoteGeneration_ = 0;  // a status queued by a publisher since replaced is dropped
   bool loopbackOnly_ = false;  // started for the screen while the option is off
   std::shared_ptr<bool> alive_;
+  CPlayerDesk playerDesk_;
+  std::string playerDeskDay_ = "\n";  // the day whose file playerDesk_ holds (none yet)
+  PlayerWriteOptions writeOptions_;
+  std::unique_ptr<CBoardWrites> writes_;
+  QPointer<CProposalsDlg> proposalsDlg_;
 };
 
 }  // namespace tressil

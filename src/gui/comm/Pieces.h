@@ -47,6 +47,11 @@ class IBoard {
   virtual int Port() const = 0;
   // Told what the status bar shows of the publishing to a web server ("" when off).
   virtual void OnPublishStatus(std::function<void(const QString&)> show) = 0;
+  // Told the number of players' proposals waiting ("À confirmer"), and whether the day was
+  // changed by confirming some (the view repaints).
+  virtual void OnProposals(std::function<void(int waiting, bool dayChanged)> changed) = 0;
+  // The list "À confirmer", with the code of the day.
+  virtual void ShowProposals(QWidget* parent) = 0;
 };
 
 struct PrintPiece {

@@ -9,6 +9,7 @@
 
 #include "comm/BoardCommand.h"
 #include "comm/Pieces.h"
+#include "document/PlayerDesk.h"
 #include "document/Settings.h"
 #include "publish/ServerPublisher.h"
 
@@ -23,7 +24,10 @@ CBoardOptionsBox::CBoardOptionsBox(QWidget* parent)
       publish_(new QCheckBox(tr("Publier sur un serveur"), this)),
       server_(new QLineEdit(this)),
       key_(new QLineEdit(this)),
-      problem_(new QLabel(this)) {
+      problem_(new QLabel(this)),
+      arrivals_(new QCheckBox(tr("Les joueurs peuvent signaler leur arrivée"), this)),
+      results_(new QCheckBox(tr("Les joueurs peuvent signaler leur résultat"), this)),
+      autoArrivals_(new QCheckBox(tr("Confirmer seules les arrivées des joueurs qui ne doivent rien"), this)) {
   on_->setObjectName(QStringLiteral("boardOn"));
   port_->setObjectName(QStringLiteral("boardPort"));
   address_->setObjectName(QStringLiteral("boardAddress"));
@@ -57,6 +61,17 @@ CBoardOptionsBox::CBoardOptionsBox(QWidget* parent)
   grid->addWidget(new QLabel(tr("Clé"), this), 6, 0);
   grid->addWidget(key_, 6, 1, 1, 3);
   grid->addWidget(problem_, 7, 0, 1, 4);
+  arrivals_->setObjectName(QStringLiteral("boardArrivals"));
+  results_->setObjectName(QStringLiteral("boardResults"));
+  autoArrivals_->setObjectName(QStringLiteral("boardAutoArrivals"));
+  grid->addWidget(arrivals_, 8, 0, 1, 4);
+  grid->addWidget(autoArrivals_, 9, 0, 1, 4);
+  grid->addWidget(results_, 10, 0, 1, 4);
+  const auto writes = [this] {
+    autoArrivals_->setEnabled(arrivals_->isChecked());
+    Q_EMIT changed();
+  };
+  for (QCheckBox* box : {arrivals_, results_, autoArrivals_}) connect(box, &QCheckBox::toggled, this, writes);
   const auto edited = [this] {
     server_->setEnabled(publish_->isChecked());
     key_->setEnabled(publish_->isChecked());
@@ -92,6 +107,14 @@ void CBoardOptionsBox::Load() {
   key_->setText(QString::fromStdString(StoredKey()));
   server_->setEnabled(publish_->isChecked());
   key_->setEnabled(publish_->isChecked());
+  const PlayerWriteOptions writes = PlayerWriteOptions::Load();
+  const QSignalBlocker blockArrivals(arrivals_);
+  const QSignalBlocker blockResults(results_);
+  const QSignalBlocker blockAuto(autoArrivals_);
+  arrivals_->setChecked(writes.arrivals);
+  results_->setChecked(writes.results);
+  autoArrivals_->setChecked(writes.confirmClearArrivals);
+  autoArrivals_->setEnabled(writes.arrivals);
 }
 
 std::string CBoardOptionsBox::StoredKey() {
@@ -127,6 +150,11 @@ void CBoardOptionsBox::Save() {
   }
   SetSettingInt("tableau", "publier", publish_->isChecked() ? 1 : 0);
   SetSetting("tableau", "serveur", server_->text().trimmed().toStdString());
+  PlayerWriteOptions writes;
+  writes.arrivals = arrivals_->isChecked();
+  writes.results = results_->isChecked();
+  writes.confirmClearArrivals = autoArrivals_->isChecked();
+  writes.Save();
 }
 
 QString CBoardOptionsBox::Address() const {

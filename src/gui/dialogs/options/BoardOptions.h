@@ -27,6 +27,11 @@ class CBoardOptionsBox : public QGroupBox {
   QCheckBox* PublishBox() const { return publish_; }
   QLineEdit* ServerEdit() const { return server_; }
   QLineEdit* KeyEdit() const { return key_; }
+  // Players' writes: "Les joueurs peuvent signaler leur arrivée / leur résultat", and the
+  // arrivals of players who owe nothing confirmed alone.
+  QCheckBox* ArrivalsBox() const { return arrivals_; }
+  QCheckBox* ResultsBox() const { return results_; }
+  QCheckBox* AutoArrivalsBox() const { return autoArrivals_; }
   // Why the publishing fields cannot be saved as they are; "" when they can.
   QString PublishProblem() const;
   // The address shown; "" while off.
@@ -48,6 +53,9 @@ class CBoardOptionsBox : public QGroupBox {
   QLineEdit* server_;
   QLineEdit* key_;
   QLabel* problem_;
+  QCheckBox* arrivals_;
+  QCheckBox* results_;
+  QCheckBox* autoArrivals_;
 };
 
 }  // namespace tressil
