@@ -1612,6 +1612,10 @@ Statusleiste</translation>
         <translation>Weitere Schaltflächen: %1</translation>
     </message>
     <message>
+        <source>À confirmer</source>
+        <translation>Zu bestätigen</translation>
+    </message>
+    <message>
         <source>À confirmer : %1</source>
         <translation>Zu bestätigen: %1</translation>
     </message>

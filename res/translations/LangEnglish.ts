@@ -1612,6 +1612,10 @@ Status bar</translation>
         <translation>More buttons: %1</translation>
     </message>
     <message>
+        <source>À confirmer</source>
+        <translation>To confirm</translation>
+    </message>
+    <message>
         <source>À confirmer : %1</source>
         <translation>To confirm: %1</translation>
     </message>

@@ -1612,6 +1612,10 @@ Barra di stato</translation>
         <translation>Altri pulsanti: %1</translation>
     </message>
     <message>
+        <source>À confirmer</source>
+        <translation>Da confermare</translation>
+    </message>
+    <message>
         <source>À confirmer : %1</source>
         <translation>Da confermare: %1</translation>
     </message>

@@ -305,6 +305,7 @@ void CMainFrame::BuildDocument() {
   // What players said through the board, waiting for the desk: its count opens the list.
   auto* proposals = new QPushButton(statusBar());
   proposals->setObjectName(QStringLiteral("boardProposals"));
+  proposals->setAccessibleName(tr("À confirmer"));
   proposals->setFlat(true);
   proposals->hide();
   statusBar()->addPermanentWidget(proposals);
