@@ -14,6 +14,14 @@
 #include "text/ShownDate.h"
 
 namespace tressil {
+
+QFont PrintFont(const QPaintDevice& device, int points, bool bold) {
+  const int dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 72;
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(std::max(1, (points * dpi + 36) / 72));
+  f.setBold(bold);
+  return f;
+}
 namespace {
 
 QString Str(int id) { return QString::fromStdString(LoadString(id)); }
@@ -53,13 +61,7 @@ void CCheckInSheet::Setup(const QPaintDevice& device, QSize page, SheetOptions o
     const double stretch = static_cast<double>(page_.width()) / page_.height();
     for (int& c : columns_) c = static_cast<int>(c * stretch);
   }
-  const int dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 72;
-  auto font = [dpi](int points, bool bold) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(std::max(1, (points * dpi + 36) / 72));
-    f.setBold(bold);
-    return f;
-  };
+  auto font = [&device](int points, bool bold) { return PrintFont(device, points, bold); };
   fonts_[kBody] = font(10, false);
   fonts_[kBold] = font(10, true);
   fonts_[kDate] = font(12, true);

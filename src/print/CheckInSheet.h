@@ -25,6 +25,9 @@ struct SheetOptions {
   bool monochrome = false;  // the printer prints black on white only
 };
 
+// Arial at `points` on `device`, in pixels so that a page measures the same on every printer.
+QFont PrintFont(const QPaintDevice& device, int points, bool bold);
+
 class CCheckInSheet {
  public:
   static constexpr std::array<int, 16> kBaseColumns = {0,  7,  15, 18, 27, 37, 46,  50,

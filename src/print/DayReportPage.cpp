@@ -27,13 +27,7 @@ void CDayReportPage::Setup(const QPaintDevice& device, QSize page, const DayRepo
   report_ = &report;
   options_ = options;
   page_ = QSize(std::max(page.width(), 1), std::max(page.height(), 1));
-  const int dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 72;
-  auto font = [dpi](int points, bool bold) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(std::max(1, (points * dpi + 36) / 72));
-    f.setBold(bold);
-    return f;
-  };
+  auto font = [&device](int points, bool bold) { return PrintFont(device, points, bold); };
   fonts_[kBody] = font(10, false);
   fonts_[kBold] = font(11, true);
   fonts_[kTitle] = font(18, true);
