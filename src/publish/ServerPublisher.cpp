@@ -138,8 +138,10 @@ void CServerPublisher::Report(PublishStatus status) {
   bool changed;
   {
     std::lock_guard lock(mutex_);
-    // A failure repeated at each retry is told once; each new version published is told.
-    changed = status.state != status_.state || status.detail != status_.detail ||
+    // A failure repeated at each retry is told once, whatever the transport says of each
+    // try (refused, then reset, then refused again is one outage); each new version published
+    // is told.
+    changed = status.state != status_.state ||
               (status.state == PublishStatus::State::Published && status.version != status_.version);
     status_ = status;
   }
