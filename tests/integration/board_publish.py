@@ -292,6 +292,7 @@ class BoardPublishedToNginx(unittest.TestCase):
         # first stop may have been said already (an idle check can fall into it): count from here.
         earlier = self.said.count("serveur injoignable")
         self.stop_server()
+        down = time.monotonic()
         index = self.playable(skip={i for i, _ in enumerate(self.matches)
                                     if self.on_court(json.loads(run("board", self.day,
                                                                     "--json")), i)})
@@ -303,8 +304,10 @@ class BoardPublishedToNginx(unittest.TestCase):
         self.assertEqual(self.said.count("serveur injoignable") - earlier, 1, "said once")
         self.start_server()
         back = time.monotonic()
-        # The retries are 1, 2, 4 s apart by then: the next one comes within 8 s.
-        self.assertLess(self.wait_whole(10) - back, 10)
+        # The retries double from 1 s (1, 3, 7, 15 s after the first failure): the one due
+        # comes at most as long after the return as the server was away, and a second more.
+        within = (back - down) + 1 + 2  # and a loaded machine's slack
+        self.assertLess(self.wait_whole(within) - back, within)
         self.assertIsNone(self.publisher.poll())
 
     def test_3_wrong_key_refused_and_said_once(self):
