@@ -118,7 +118,7 @@ int RunBoard(const Args& args) {
     if (dayCode.empty()) return Fail("code du jour impossible \xC3\xA0 garder : " + reason);
     std::cout << dayCode << "\n";
     std::cout.flush();
-    return std::cout ? 0 : Fail("\xC3\xA9criture sur la sortie impossible");
+    return std::cout ? 0 : Fail("\xC3\xA9" "criture sur la sortie impossible");
   }
   const bool publish = !publishUrl.empty();
   std::string key;
