@@ -124,6 +124,14 @@ void Bars(std::string& out, const char* name, const DayReport& report,
   out += ']';
 }
 
+// A match's delay and its cause, after its other fields.
+void DelayFields(std::string& out, const ReportMatch& m) {
+  out += ',';
+  Field(out, "retard", m.delay);
+  out += ',';
+  Field(out, "cause", CauseKey(m.cause));
+}
+
 }  // namespace
 
 std::string FillReportText(const std::string& text, const std::vector<std::string>& values) {
@@ -261,10 +269,7 @@ std::string DayReportJson(const DayReport& report) {
     Field(out, "categorie", m.category);
     out += ',';
     Field(out, "etat", OutcomeKey(m.outcome));
-    out += ',';
-    Field(out, "retard", m.delay);
-    out += ',';
-    Field(out, "cause", CauseKey(m.cause));
+    DelayFields(out, m);
     out += '}';
   }
   out += "],\"retards\":{";
@@ -277,10 +282,7 @@ std::string DayReportJson(const DayReport& report) {
     if (i) out += ',';
     out += '{';
     MatchFields(out, m);
-    out += ',';
-    Field(out, "retard", m.delay);
-    out += ',';
-    Field(out, "cause", CauseKey(m.cause));
+    DelayFields(out, m);
     out += '}';
   }
   out += "]},\"durees\":[";
