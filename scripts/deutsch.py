@@ -226,6 +226,12 @@ DE = {
 491: ("Tableau, %s : résultat proposé (match %s), à confirmer", "Platzübersicht, %s: Ergebnis vorgeschlagen (Match %s), zu bestätigen"),
 492: ("Tableau, %s : envoi refusé (%d, %s)", "Platzübersicht, %s: Eingabe abgelehnt (%d, %s)"),
 493: ("Tableau, %s : trop d'envois, refusé (429)", "Platzübersicht, %s: zu viele Eingaben, abgelehnt (429)"),
+600: ("Publication en attente", "Veröffentlichung wartet"),
+601: ("Publié %s", "Veröffentlicht %s"),
+602: ("serveur injoignable", "Server nicht erreichbar"),
+603: ("clé refusée", "Schlüssel abgelehnt"),
+604: ("certificat refusé : %s", "Zertifikat abgelehnt: %s"),
+605: ("refusé par le serveur : %s", "vom Server abgelehnt: %s"),
 }
 
 # The court board page's texts by their key in src/core/board/BoardTexts.cpp, as above.

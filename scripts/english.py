@@ -222,6 +222,12 @@ EN = {
 491: ("Tableau, %s : résultat proposé (match %s), à confirmer", "Board, %s: result proposed (match %s), to confirm"),
 492: ("Tableau, %s : envoi refusé (%d, %s)", "Board, %s: write refused (%d, %s)"),
 493: ("Tableau, %s : trop d'envois, refusé (429)", "Board, %s: too many writes, refused (429)"),
+600: ("Publication en attente", "Publishing waiting"),
+601: ("Publié %s", "Published %s"),
+602: ("serveur injoignable", "server unreachable"),
+603: ("clé refusée", "key refused"),
+604: ("certificat refusé : %s", "certificate refused: %s"),
+605: ("refusé par le serveur : %s", "refused by the server: %s"),
 }
 
 # The court board page's texts by their key in src/core/board/BoardTexts.cpp, as above.

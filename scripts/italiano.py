@@ -225,6 +225,12 @@ IT = {
 491: ("Tableau, %s : résultat proposé (match %s), à confirmer", "Quadro dei campi, %s: risultato proposto (incontro %s), da confermare"),
 492: ("Tableau, %s : envoi refusé (%d, %s)", "Quadro dei campi, %s: invio rifiutato (%d, %s)"),
 493: ("Tableau, %s : trop d'envois, refusé (429)", "Quadro dei campi, %s: troppi invii, rifiutato (429)"),
+600: ("Publication en attente", "Pubblicazione in attesa"),
+601: ("Publié %s", "Pubblicato %s"),
+602: ("serveur injoignable", "server irraggiungibile"),
+603: ("clé refusée", "chiave rifiutata"),
+604: ("certificat refusé : %s", "certificato rifiutato: %s"),
+605: ("refusé par le serveur : %s", "rifiutato dal server: %s"),
 }
 
 # The court board page's texts by their key in src/core/board/BoardTexts.cpp, as above.

@@ -780,6 +780,30 @@ Nein: er wird hier schreibgeschützt geöffnet.</translation>
         <translation>%02d.%02d.%d</translation>
     </message>
     <message>
+        <source>Publication en attente</source>
+        <translation>Veröffentlichung wartet</translation>
+    </message>
+    <message>
+        <source>Publié %s</source>
+        <translation>Veröffentlicht %s</translation>
+    </message>
+    <message>
+        <source>serveur injoignable</source>
+        <translation>Server nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>clé refusée</source>
+        <translation>Schlüssel abgelehnt</translation>
+    </message>
+    <message>
+        <source>certificat refusé : %s</source>
+        <translation>Zertifikat abgelehnt: %s</translation>
+    </message>
+    <message>
+        <source>refusé par le serveur : %s</source>
+        <translation>vom Server abgelehnt: %s</translation>
+    </message>
+    <message>
         <source>Modifier les options de Tressil
 Options</source>
         <translation>Optionen von Tressil ändern

@@ -780,6 +780,30 @@ No: it is opened here read-only.</translation>
         <translation>%02d/%02d/%d</translation>
     </message>
     <message>
+        <source>Publication en attente</source>
+        <translation>Publishing waiting</translation>
+    </message>
+    <message>
+        <source>Publié %s</source>
+        <translation>Published %s</translation>
+    </message>
+    <message>
+        <source>serveur injoignable</source>
+        <translation>server unreachable</translation>
+    </message>
+    <message>
+        <source>clé refusée</source>
+        <translation>key refused</translation>
+    </message>
+    <message>
+        <source>certificat refusé : %s</source>
+        <translation>certificate refused: %s</translation>
+    </message>
+    <message>
+        <source>refusé par le serveur : %s</source>
+        <translation>refused by the server: %s</translation>
+    </message>
+    <message>
         <source>Modifier les options de Tressil
 Options</source>
         <translation>Change the options of Tressil

@@ -780,6 +780,30 @@ No: viene aperto qui in sola lettura.</translation>
         <translation>%02d/%02d/%d</translation>
     </message>
     <message>
+        <source>Publication en attente</source>
+        <translation>Pubblicazione in attesa</translation>
+    </message>
+    <message>
+        <source>Publié %s</source>
+        <translation>Pubblicato %s</translation>
+    </message>
+    <message>
+        <source>serveur injoignable</source>
+        <translation>server irraggiungibile</translation>
+    </message>
+    <message>
+        <source>clé refusée</source>
+        <translation>chiave rifiutata</translation>
+    </message>
+    <message>
+        <source>certificat refusé : %s</source>
+        <translation>certificato rifiutato: %s</translation>
+    </message>
+    <message>
+        <source>refusé par le serveur : %s</source>
+        <translation>rifiutato dal server: %s</translation>
+    </message>
+    <message>
         <source>Modifier les options de Tressil
 Options</source>
         <translation>Modifica le opzioni di Tressil

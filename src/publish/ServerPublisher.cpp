@@ -13,6 +13,7 @@
 
 #include "board/BoardHtml.h"
 #include "board/BoardServer.h"
+#include "text/Strings.h"
 
 namespace tressil {
 namespace {
@@ -76,17 +77,17 @@ std::string StatusText(const PublishStatus& s) {
   using State = PublishStatus::State;
   switch (s.state) {
     case State::Waiting:
-      return "Publication en attente";
+      return LoadString(IDS_PUBLISH_WAITING);
     case State::Published:
-      return "Publi\xC3\xA9 " + s.publishedAt;
+      return FormatText(LoadString(IDS_PUBLISHED).c_str(), s.publishedAt.c_str());
     case State::Unreachable:
-      return "serveur injoignable";
+      return LoadString(IDS_PUBLISH_UNREACHABLE);
     case State::KeyRefused:
-      return "cl\xC3\xA9 refus\xC3\xA9" "e";
+      return LoadString(IDS_PUBLISH_KEY_REFUSED);
     case State::Certificate:
-      return "certificat refus\xC3\xA9 : " + s.detail;
+      return FormatText(LoadString(IDS_PUBLISH_CERTIFICATE).c_str(), s.detail.c_str());
     case State::Refused:
-      return "refus\xC3\xA9 par le serveur : " + s.detail;
+      return FormatText(LoadString(IDS_PUBLISH_REFUSED).c_str(), s.detail.c_str());
   }
   return {};
 }

@@ -184,6 +184,13 @@ enum StringId : int {
   IDS_BOARD_WRITE_RESULT = 491,
   IDS_BOARD_WRITE_REFUSED = 492,
   IDS_BOARD_WRITE_LIMITED = 493,
+  // What the status bar says of the board published to a web server.
+  IDS_PUBLISH_WAITING = 600,
+  IDS_PUBLISHED = 601,
+  IDS_PUBLISH_UNREACHABLE = 602,
+  IDS_PUBLISH_KEY_REFUSED = 603,
+  IDS_PUBLISH_CERTIFICATE = 604,
+  IDS_PUBLISH_REFUSED = 605,
   IDS_APP_NAME = 57344,
   IDS_READY = 57345,  // the status bar's idle text
   IDS_OPEN_FAILED = 61697,
