@@ -495,6 +495,8 @@
     if (at >= 0) {
       follow.ids.splice(at, 1);
       delete follow.vus[id];
+      // Nobody left to wait for: the screen may sleep again.
+      if (!follow.ids.length && wakeLock && !wakeLock.released) wakeLock.release().catch(function () {});
     } else {
       follow.ids.push(id);
       var p = board && board.joueurs.filter(function (q) { return q.id === id; })[0];
