@@ -8,6 +8,7 @@ if(TARGET tressil-cli)
   add_test(NAME integration.board_page_writes
            COMMAND ${TRESSIL_SYSTEM_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/board_page_writes.py
                    $<TARGET_FILE:tressil-cli> $<TARGET_FILE:board_desk_tool>
+                   $<TARGET_FILE:board_page_tool>
                    ${CMAKE_SOURCE_DIR}/res/demo/PLD-TSL.pgx ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(integration.board_page_writes PROPERTIES LABELS integration TIMEOUT 240
                        SKIP_REGULAR_EXPRESSION "skipped '")

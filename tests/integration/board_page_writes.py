@@ -7,20 +7,27 @@ is confirmed there and ticks the arrival; "Notre score" confirmed at the desk be
 board's result. The answers in words: a wrong code, "passez au bureau", nothing left to
 arrive for, a result taken. Screenshots are kept beside the test.
 
-usage: board_page_writes.py TRESSIL_CLI BOARD_DESK_TOOL DEMO.pgx SCREENSHOT_DIR"""
+A followed player's match that moves is told once it has moved by 15 minutes or more, small
+steps adding up, and a page coming back into view fetches the board again: boards made by
+the test, served by a small HTTP server that has no event stream.
+
+usage: board_page_writes.py TRESSIL_CLI BOARD_DESK_TOOL BOARD_PAGE_TOOL DEMO.pgx SCREENSHOT_DIR"""
+import copy
+import http.server
 import json
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 import urllib.request
 
 from board_serve import NO_BROWSER, NO_BROWSER_REASON, cli_runner, headless_chromium
 
-CLI, TOOL, DEMO, OUT = sys.argv[1:5]
+CLI, TOOL, PAGE_TOOL, DEMO, OUT = sys.argv[1:6]
 run = cli_runner(CLI)
 
 try:
@@ -213,6 +220,114 @@ class PlayersOnThePage(unittest.TestCase):
         self.assertIn("6/4 6/3", result.text)
         self.assertIn(name, result.find_element(By.CSS_SELECTOR, ".side.winner").text)
         self.assertEqual(json.loads(self.at_desk("match " + key))["vainqueur"], 1)
+
+
+class Served(http.server.BaseHTTPRequestHandler):
+    """The page and whatever board the test set last; anything else (the event stream) 404."""
+    page = b""
+    board = b""
+
+    def do_GET(self):
+        path = self.path.split("?")[0].split("#")[0]
+        body, kind = {"/": (Served.page, "text/html"),
+                      "/board.json": (Served.board, "application/json")}.get(path, (None, None))
+        if body is None:
+            self.send_error(404)
+            return
+        self.send_response(200)
+        self.send_header("Content-Type", kind + "; charset=utf-8")
+        self.send_header("Cache-Control", "no-store")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, *args):
+        pass
+
+
+@unittest.skipIf(NO_BROWSER, NO_BROWSER_REASON)
+class AFollowedMatchThatMoves(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp(prefix="tressil-moves-")
+        day = run("import", DEMO, "--data-dir", os.path.join(self.tmp, "data")).strip()
+        self.base = json.loads(run("board", day, "--json"))
+        first = os.path.join(self.tmp, "board.json")
+        with open(first, "w", encoding="utf-8") as f:
+            json.dump(self.base, f, ensure_ascii=False)
+        page = os.path.join(self.tmp, "index.html")
+        subprocess.run([PAGE_TOOL, first, page], check=True, timeout=30)
+        with open(page, "rb") as f:
+            Served.page = f.read()
+        self.set_board(self.base)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Served)
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+        self.driver = headless_chromium()
+
+    def tearDown(self):
+        self.driver.quit()
+        self.httpd.shutdown()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    @staticmethod
+    def set_board(board):
+        Served.board = json.dumps(board, ensure_ascii=False).encode("utf-8")
+
+    def test_told_once_moved_by_a_quarter_of_an_hour(self):
+        d = self.driver
+        player = next(p for p in self.base["joueurs"]
+                      if p["prochain"]["etat"] == "a_venir" and p["prochain"]["pasAvant"]
+                      and p["prochain"]["court"] and "appel" not in p["prochain"])
+        planned = player["prochain"]["pasAvant"]
+        h, m = map(int, planned.split(":"))
+
+        def later(minutes):
+            return "%02d:%02d" % divmod(h * 60 + m + minutes, 60)
+
+        d.get("http://127.0.0.1:%d/" % self.httpd.server_address[1])
+        box = d.find_element(By.ID, "cherche")
+        box.send_keys(player["nom"])
+        button = '#liste-joueurs .row button[data-key="suivre-%d"]' % player["id"]
+        end = time.monotonic() + 5
+        while not d.find_elements(By.CSS_SELECTOR, button):
+            self.assertLess(time.monotonic(), end, "the player's row")
+            time.sleep(0.05)
+        d.find_element(By.CSS_SELECTOR, button).click()
+        banner = d.find_element(By.ID, "alerte")
+        version = self.base["version"]
+
+        def publish(estime=None, court=None):
+            """The next board, the player's next match expected at `estime`, on `court`;
+            then the page comes back into view."""
+            nonlocal version
+            version += 1
+            board = copy.deepcopy(self.base)
+            board["version"] = version
+            p = next(q for q in board["joueurs"] if q["id"] == player["id"])
+            if estime:
+                p["prochain"]["estime"] = estime
+            if court:
+                p["prochain"]["court"] = court
+            self.set_board(board)
+            d.execute_script("document.dispatchEvent(new Event('visibilitychange'))")
+            # Drawn: the followed player's line carries the new court or time.
+            end = time.monotonic() + 3
+            want = court or estime
+            while want not in d.find_element(By.ID, "suivis").text:
+                self.assertLess(time.monotonic(), end, "board %d not fetched" % version)
+                time.sleep(0.05)
+
+        publish(estime=later(10))
+        self.assertFalse(banner.is_displayed(), "10 minutes: not told")
+        publish(estime=later(20))
+        self.assertTrue(banner.is_displayed(), "20 minutes from what he was told")
+        self.assertIn("%s : maintenant vers %s" % (player["nom"], later(20)), banner.text)
+        d.find_element(By.CSS_SELECTOR, "#alerte button").click()
+        publish(estime=later(25))
+        self.assertFalse(banner.is_displayed(), "5 minutes after the last told")
+        other = next(c["nom"] for c in self.base["courts"] if c["nom"] != player["prochain"]["court"])
+        publish(estime=later(25), court=other)
+        self.assertTrue(banner.is_displayed(), "another court")
+        self.assertIn(other, banner.text)
 
 
 if __name__ == "__main__":
