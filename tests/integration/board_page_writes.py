@@ -31,10 +31,11 @@ CLI, TOOL, PAGE_TOOL, DEMO, OUT = sys.argv[1:6]
 run = cli_runner(CLI)
 
 try:
+    from selenium.common.exceptions import StaleElementReferenceException
     from selenium.webdriver.common.by import By
     from selenium.webdriver.support.ui import Select
 except ImportError:  # pragma: no cover
-    By = Select = None
+    By = Select = StaleElementReferenceException = None
 
 
 @unittest.skipIf(NO_BROWSER, NO_BROWSER_REASON)
@@ -84,18 +85,28 @@ class PlayersOnThePage(unittest.TestCase):
         self.fail(f"not seen within {seconds} s: {what}")
 
     def text(self, css):
-        return self.driver.find_element(By.CSS_SELECTOR, css).text
+        """What an element shows, read in one go: the board may be redrawn meanwhile."""
+        return self.driver.execute_script(
+            "return document.querySelector(arguments[0]).innerText", css)
 
-    def row_of(self, name):
-        """The search's row of a player: typed, then found by his name."""
-        d = self.driver
-        box = d.find_element(By.ID, "cherche")
+    def click(self, css):
+        """A click on what `css` finds, found again if a redraw replaced it."""
+        for _ in range(20):
+            try:
+                self.driver.find_element(By.CSS_SELECTOR, css).click()
+                return
+            except StaleElementReferenceException:
+                time.sleep(0.05)
+        self.fail("always replaced: " + css)
+
+    def search(self, player):
+        """Types a player's name in the search; the css of his "Suivre" in his row."""
+        box = self.driver.find_element(By.ID, "cherche")
         box.clear()
-        box.send_keys(name)
-        self.wait_for("return [...document.querySelectorAll('#liste-joueurs .row .name')]"
-                      ".some(e => e.textContent === arguments[0])", 3, name, name)
-        return next(r for r in d.find_elements(By.CSS_SELECTOR, "#liste-joueurs .row")
-                    if r.find_element(By.CSS_SELECTOR, ".name").text == name)
+        box.send_keys(player["nom"])
+        button = '#liste-joueurs .row button[data-key="suivre-%d"]' % player["id"]
+        self.wait_for("return !!document.querySelector(arguments[0])", 3, player["nom"], button)
+        return button
 
     def answer_is(self, form, expected):
         self.wait_for("return document.querySelector(arguments[0] + ' .answer').textContent"
@@ -129,21 +140,23 @@ class PlayersOnThePage(unittest.TestCase):
         self.wait_for("return !!document.getElementById('cherche')", 5, "the page")
 
         # Followed: his next match at the top, and still after a reload.
-        row = self.row_of(name)
-        row.find_element(By.CSS_SELECTOR, "button.follow").click()
+        follow = self.search(player)
+        self.click(follow)
         self.wait_for("return !!document.querySelector('#suivis')", 2, "followed players")
         self.assertIn(name, self.text("#suivis"))
-        self.assertEqual(self.row_of(name).find_element(By.CSS_SELECTOR, "button.follow")
-                         .get_attribute("aria-pressed"), "true")
+        self.assertEqual(d.execute_script(
+            "return document.querySelector(arguments[0]).getAttribute('aria-pressed')", follow),
+            "true")
         d.refresh()
         self.wait_for("return !!document.querySelector('#suivis .player')", 5, "kept")
-        self.assertEqual([e.text for e in d.find_elements(By.CSS_SELECTOR, "#suivis .name")],
-                         [name])
+        self.assertEqual(d.execute_script(
+            "return [...document.querySelectorAll('#suivis .name')].map(e => e.textContent)"),
+            [name])
         self.assertTrue(d.find_element(By.ID, "alerte").get_attribute("hidden"),
                         "no alert for what was already so")
 
         # The desk calls his match: the banner says so within 2 s, the title calls.
-        d.find_element(By.CSS_SELECTOR, "#suivis button.arm").click()
+        self.click("#suivis button.arm")
         self.assertEqual(self.at_desk("call " + key), "ok")
         start = time.monotonic()
         seen = self.wait_for("var a = document.getElementById('alerte');"
@@ -195,7 +208,7 @@ class PlayersOnThePage(unittest.TestCase):
                       2, "the launch's banner", name + " : match lanc\u00e9 sur ")
         self.wait_for("return !!document.querySelector('#suivis button.propose')", 3,
                       "Notre score on the followed player")
-        d.find_element(By.CSS_SELECTOR, "#suivis button.propose").click()
+        self.click("#suivis button.propose")
         self.assertFalse(d.find_element(By.ID, "score").get_attribute("hidden"))
         self.assertIn(name, self.text("#score .winner"))
         d.find_element(By.ID, "vainqueur-1").click()
@@ -216,9 +229,9 @@ class PlayersOnThePage(unittest.TestCase):
         start = time.monotonic()
         self.wait_for("return !!document.querySelector('#resultats .match[data-id=\"%s\"]')"
                       % key, 2, "the confirmed result on the board")
-        result = d.find_element(By.CSS_SELECTOR, '#resultats .match[data-id="%s"]' % key)
-        self.assertIn("6/4 6/3", result.text)
-        self.assertIn(name, result.find_element(By.CSS_SELECTOR, ".side.winner").text)
+        result = '#resultats .match[data-id="%s"]' % key
+        self.assertIn("6/4 6/3", self.text(result))
+        self.assertIn(name, self.text(result + " .side.winner"))
         self.assertEqual(json.loads(self.at_desk("match " + key))["vainqueur"], 1)
 
 
@@ -291,7 +304,7 @@ class AFollowedMatchThatMoves(unittest.TestCase):
         while not d.find_elements(By.CSS_SELECTOR, button):
             self.assertLess(time.monotonic(), end, "the player's row")
             time.sleep(0.05)
-        d.find_element(By.CSS_SELECTOR, button).click()
+        d.find_element(By.CSS_SELECTOR, button).click()  # nothing redraws here but the test
         banner = d.find_element(By.ID, "alerte")
         version = self.base["version"]
 
@@ -312,7 +325,8 @@ class AFollowedMatchThatMoves(unittest.TestCase):
             # Drawn: the followed player's line carries the new court or time.
             end = time.monotonic() + 3
             want = court or estime
-            while want not in d.find_element(By.ID, "suivis").text:
+            while not d.execute_script("var s = document.getElementById('suivis');"
+                                       "return !!s && s.textContent.includes(arguments[0])", want):
                 self.assertLess(time.monotonic(), end, "board %d not fetched" % version)
                 time.sleep(0.05)
 
