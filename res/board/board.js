@@ -274,7 +274,6 @@
     render(b);
   }
 
-
   // The screen form shows the courts a screenful at a time, turning every 15 s.
   var pages = [];
   function paginate() {
