@@ -10,10 +10,12 @@
 //   arrive KEY 1|2                the desk ticks a side's arrival
 //   proposals                     the proposals waiting, as JSON
 //   confirm-all                   confirms every proposal waiting
+//   refuse ID                     refuses one
 //   match KEY                     the match as the desk's day holds it, as JSON
 //   code                          the code of the day
 //   quit
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -158,6 +160,12 @@ std::string Command(const std::string& line, CTressilDoc& doc, CPlayerDesk& play
     return refused.empty() ? "ok " + std::to_string(ids.size()) : "erreur " + refused;
   }
   if (w.size() < 2) return "erreur commande inconnue : " + line;
+  if (verb == "refuse") {
+    const std::uint32_t id = static_cast<std::uint32_t>(std::strtoul(w[1].c_str(), nullptr, 10));
+    if (!players.Proposals().Find(id)) return "erreur proposition inconnue : " + w[1];
+    players.Refuse({id});
+    return "ok";
+  }
   const auto key = ParseMatchKey(w[1]);
   CMatch* m = key ? doc.matches.FindByKey(*key) : nullptr;
   if (!m) return "erreur match inconnu : " + w[1];

@@ -5,7 +5,7 @@ with the writes on: a followed player's match called at the desk shows a banner 
 and his choice survives a reload; "Je suis arrivé" from the page reaches the desk's list,
 is confirmed there and ticks the arrival; "Notre score" confirmed at the desk becomes the
 board's result. The answers in words: a wrong code, "passez au bureau", nothing left to
-arrive for, a result taken. Screenshots are kept beside the test.
+arrive for, a result taken, a differing one in conflict. Screenshots are kept beside the test.
 
 A followed player's match that moves is told once it has moved by 15 minutes or more, small
 steps adding up, and a page coming back into view fetches the board again: boards made by
@@ -218,6 +218,15 @@ class PlayersOnThePage(unittest.TestCase):
         self.answer_is("#score", "r\u00e9sultat propos\u00e9, attendez la confirmation du bureau")
         self.fits_a_phone()
         d.save_screenshot(os.path.join(OUT, "board_score.png"))
+        # Another score for the same match: a conflict, said as such; the desk refuses it.
+        d.find_element(By.ID, "score-texte").clear()
+        d.find_element(By.ID, "score-texte").send_keys("6/4 6/2")
+        d.find_element(By.CSS_SELECTOR, "#score button.send").click()
+        self.answer_is("#score", "un autre résultat attend déjà le bureau")
+        waiting = json.loads(self.at_desk("proposals"))
+        self.assertEqual([(p["score"], p["conflit"]) for p in waiting],
+                         [("6/4 6/3", True), ("6/4 6/2", True)])
+        self.assertEqual(self.at_desk("refuse %d" % waiting[1]["id"]), "ok")
         waiting = json.loads(self.at_desk("proposals"))
         self.assertEqual([(p["kind"], p["match"], p["vainqueur"], p["score"]) for p in waiting],
                          [("resultat", key, 1, "6/4 6/3")])
