@@ -1147,6 +1147,126 @@ Statusleiste</translation>
         <translation>Verbindung verloren, neuer Versuch in 10 s.</translation>
     </message>
     <message>
+        <source>Suivre</source>
+        <translation>Folgen</translation>
+    </message>
+    <message>
+        <source>Ne plus suivre</source>
+        <translation>Nicht mehr folgen</translation>
+    </message>
+    <message>
+        <source>Joueurs suivis</source>
+        <translation>Verfolgte Spieler</translation>
+    </message>
+    <message>
+        <source>Activer l'alerte (son et vibration)</source>
+        <translation>Alarm einschalten (Ton und Vibration)</translation>
+    </message>
+    <message>
+        <source>Alerte activée : son et vibration à l'appel.</source>
+        <translation>Alarm an: Ton und Vibration beim Aufruf.</translation>
+    </message>
+    <message>
+        <source>Pas de notification sur ce réseau : gardez l'écran allumé.</source>
+        <translation>Keine Benachrichtigung in diesem Netz: Bildschirm eingeschaltet lassen.</translation>
+    </message>
+    <message>
+        <source>%s : appelé sur %s</source>
+        <translation>%s: aufgerufen auf %s</translation>
+    </message>
+    <message>
+        <source>%s : match lancé sur %s</source>
+        <translation>%s: Spiel begonnen auf %s</translation>
+    </message>
+    <message>
+        <source>%s : maintenant vers %s, %s</source>
+        <translation>%s: jetzt gegen %s, %s</translation>
+    </message>
+    <message>
+        <source>Vu</source>
+        <translation>Gesehen</translation>
+    </message>
+    <message>
+        <source>Je suis arrivé</source>
+        <translation>Ich bin da</translation>
+    </message>
+    <message>
+        <source>— choisissez votre nom —</source>
+        <translation>— Namen wählen —</translation>
+    </message>
+    <message>
+        <source>Code du jour</source>
+        <translation>Tagescode</translation>
+    </message>
+    <message>
+        <source>Envoyer</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Envoi…</source>
+        <translation>Wird gesendet…</translation>
+    </message>
+    <message>
+        <source>arrivée signalée, attendez la confirmation du bureau</source>
+        <translation>Ankunft gemeldet, warten Sie auf die Bestätigung der Turnierleitung</translation>
+    </message>
+    <message>
+        <source>arrivée confirmée par le bureau</source>
+        <translation>Ankunft von der Turnierleitung bestätigt</translation>
+    </message>
+    <message>
+        <source>passez au bureau</source>
+        <translation>bitte zur Turnierleitung kommen</translation>
+    </message>
+    <message>
+        <source>code erroné</source>
+        <translation>falscher Code</translation>
+    </message>
+    <message>
+        <source>trop d'essais : réessayez dans 10 minutes</source>
+        <translation>zu viele Versuche: in 10 Minuten erneut versuchen</translation>
+    </message>
+    <message>
+        <source>le bureau ne prend pas ces envois pour l'instant</source>
+        <translation>die Turnierleitung nimmt das im Moment nicht an</translation>
+    </message>
+    <message>
+        <source>le tableau a changé : il est rechargé, vérifiez et envoyez à nouveau</source>
+        <translation>die Tafel hat sich geändert: neu geladen, prüfen und erneut senden</translation>
+    </message>
+    <message>
+        <source>Notre score</source>
+        <translation>Unser Ergebnis</translation>
+    </message>
+    <message>
+        <source>Vainqueur</source>
+        <translation>Sieger</translation>
+    </message>
+    <message>
+        <source>Score (par ex. 6/4 6/4)</source>
+        <translation>Ergebnis (z. B. 6/4 6/4)</translation>
+    </message>
+    <message>
+        <source>résultat proposé, attendez la confirmation du bureau</source>
+        <translation>Ergebnis vorgeschlagen, warten Sie auf die Bestätigung der Turnierleitung</translation>
+    </message>
+    <message>
+        <source>un autre résultat attend déjà le bureau</source>
+        <translation>ein anderes Ergebnis wartet schon bei der Turnierleitung</translation>
+    </message>
+    <message>
+        <source>refusé : %s</source>
+        <translation>abgelehnt: %s</translation>
+    </message>
+    <message>
+        <source>pas de réponse du bureau, réessayez</source>
+        <translation>keine Antwort der Turnierleitung, erneut versuchen</translation>
+    </message>
+    <message>
         <source>fr</source>
         <translation>de</translation>
     </message>

@@ -1147,6 +1147,126 @@ Status bar</translation>
         <translation>Connection lost, trying again in 10 s.</translation>
     </message>
     <message>
+        <source>Suivre</source>
+        <translation>Follow</translation>
+    </message>
+    <message>
+        <source>Ne plus suivre</source>
+        <translation>Unfollow</translation>
+    </message>
+    <message>
+        <source>Joueurs suivis</source>
+        <translation>Followed players</translation>
+    </message>
+    <message>
+        <source>Activer l'alerte (son et vibration)</source>
+        <translation>Turn the alert on (sound and vibration)</translation>
+    </message>
+    <message>
+        <source>Alerte activée : son et vibration à l'appel.</source>
+        <translation>Alert on: sound and vibration when called.</translation>
+    </message>
+    <message>
+        <source>Pas de notification sur ce réseau : gardez l'écran allumé.</source>
+        <translation>No notifications on this network: keep the screen on.</translation>
+    </message>
+    <message>
+        <source>%s : appelé sur %s</source>
+        <translation>%s: called to %s</translation>
+    </message>
+    <message>
+        <source>%s : match lancé sur %s</source>
+        <translation>%s: match started on %s</translation>
+    </message>
+    <message>
+        <source>%s : maintenant vers %s, %s</source>
+        <translation>%s: now about %s, %s</translation>
+    </message>
+    <message>
+        <source>Vu</source>
+        <translation>Seen</translation>
+    </message>
+    <message>
+        <source>Je suis arrivé</source>
+        <translation>I have arrived</translation>
+    </message>
+    <message>
+        <source>— choisissez votre nom —</source>
+        <translation>— choose your name —</translation>
+    </message>
+    <message>
+        <source>Code du jour</source>
+        <translation>Code of the day</translation>
+    </message>
+    <message>
+        <source>Envoyer</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Envoi…</source>
+        <translation>Sending…</translation>
+    </message>
+    <message>
+        <source>arrivée signalée, attendez la confirmation du bureau</source>
+        <translation>arrival reported, wait for the desk to confirm it</translation>
+    </message>
+    <message>
+        <source>arrivée confirmée par le bureau</source>
+        <translation>arrival confirmed by the desk</translation>
+    </message>
+    <message>
+        <source>passez au bureau</source>
+        <translation>please come to the desk</translation>
+    </message>
+    <message>
+        <source>code erroné</source>
+        <translation>wrong code</translation>
+    </message>
+    <message>
+        <source>trop d'essais : réessayez dans 10 minutes</source>
+        <translation>too many tries: try again in 10 minutes</translation>
+    </message>
+    <message>
+        <source>le bureau ne prend pas ces envois pour l'instant</source>
+        <translation>the desk does not take these for now</translation>
+    </message>
+    <message>
+        <source>le tableau a changé : il est rechargé, vérifiez et envoyez à nouveau</source>
+        <translation>the board changed: it was reloaded, check and send again</translation>
+    </message>
+    <message>
+        <source>Notre score</source>
+        <translation>Our score</translation>
+    </message>
+    <message>
+        <source>Vainqueur</source>
+        <translation>Winner</translation>
+    </message>
+    <message>
+        <source>Score (par ex. 6/4 6/4)</source>
+        <translation>Score (e.g. 6/4 6/4)</translation>
+    </message>
+    <message>
+        <source>résultat proposé, attendez la confirmation du bureau</source>
+        <translation>result proposed, wait for the desk to confirm it</translation>
+    </message>
+    <message>
+        <source>un autre résultat attend déjà le bureau</source>
+        <translation>another result already waits at the desk</translation>
+    </message>
+    <message>
+        <source>refusé : %s</source>
+        <translation>refused: %s</translation>
+    </message>
+    <message>
+        <source>pas de réponse du bureau, réessayez</source>
+        <translation>no answer from the desk, try again</translation>
+    </message>
+    <message>
         <source>fr</source>
         <translation>en</translation>
     </message>

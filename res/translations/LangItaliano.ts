@@ -1147,6 +1147,126 @@ Barra di stato</translation>
         <translation>Connessione persa, nuovo tentativo tra 10 s.</translation>
     </message>
     <message>
+        <source>Suivre</source>
+        <translation>Segui</translation>
+    </message>
+    <message>
+        <source>Ne plus suivre</source>
+        <translation>Non seguire più</translation>
+    </message>
+    <message>
+        <source>Joueurs suivis</source>
+        <translation>Giocatori seguiti</translation>
+    </message>
+    <message>
+        <source>Activer l'alerte (son et vibration)</source>
+        <translation>Attiva l'avviso (suono e vibrazione)</translation>
+    </message>
+    <message>
+        <source>Alerte activée : son et vibration à l'appel.</source>
+        <translation>Avviso attivo: suono e vibrazione alla chiamata.</translation>
+    </message>
+    <message>
+        <source>Pas de notification sur ce réseau : gardez l'écran allumé.</source>
+        <translation>Nessuna notifica su questa rete: tenete lo schermo acceso.</translation>
+    </message>
+    <message>
+        <source>%s : appelé sur %s</source>
+        <translation>%s: chiamato su %s</translation>
+    </message>
+    <message>
+        <source>%s : match lancé sur %s</source>
+        <translation>%s: partita iniziata su %s</translation>
+    </message>
+    <message>
+        <source>%s : maintenant vers %s, %s</source>
+        <translation>%s: ora verso le %s, %s</translation>
+    </message>
+    <message>
+        <source>Vu</source>
+        <translation>Visto</translation>
+    </message>
+    <message>
+        <source>Je suis arrivé</source>
+        <translation>Sono arrivato</translation>
+    </message>
+    <message>
+        <source>— choisissez votre nom —</source>
+        <translation>— scegliete il vostro nome —</translation>
+    </message>
+    <message>
+        <source>Code du jour</source>
+        <translation>Codice del giorno</translation>
+    </message>
+    <message>
+        <source>Envoyer</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Envoi…</source>
+        <translation>Invio…</translation>
+    </message>
+    <message>
+        <source>arrivée signalée, attendez la confirmation du bureau</source>
+        <translation>arrivo segnalato, attendete la conferma del banco</translation>
+    </message>
+    <message>
+        <source>arrivée confirmée par le bureau</source>
+        <translation>arrivo confermato dal banco</translation>
+    </message>
+    <message>
+        <source>passez au bureau</source>
+        <translation>passate al banco</translation>
+    </message>
+    <message>
+        <source>code erroné</source>
+        <translation>codice errato</translation>
+    </message>
+    <message>
+        <source>trop d'essais : réessayez dans 10 minutes</source>
+        <translation>troppi tentativi: riprovate tra 10 minuti</translation>
+    </message>
+    <message>
+        <source>le bureau ne prend pas ces envois pour l'instant</source>
+        <translation>il banco non accetta questi invii per ora</translation>
+    </message>
+    <message>
+        <source>le tableau a changé : il est rechargé, vérifiez et envoyez à nouveau</source>
+        <translation>il tabellone è cambiato: ricaricato, verificate e inviate di nuovo</translation>
+    </message>
+    <message>
+        <source>Notre score</source>
+        <translation>Il nostro punteggio</translation>
+    </message>
+    <message>
+        <source>Vainqueur</source>
+        <translation>Vincitore</translation>
+    </message>
+    <message>
+        <source>Score (par ex. 6/4 6/4)</source>
+        <translation>Punteggio (ad es. 6/4 6/4)</translation>
+    </message>
+    <message>
+        <source>résultat proposé, attendez la confirmation du bureau</source>
+        <translation>risultato proposto, attendete la conferma del banco</translation>
+    </message>
+    <message>
+        <source>un autre résultat attend déjà le bureau</source>
+        <translation>un altro risultato attende già il banco</translation>
+    </message>
+    <message>
+        <source>refusé : %s</source>
+        <translation>rifiutato: %s</translation>
+    </message>
+    <message>
+        <source>pas de réponse du bureau, réessayez</source>
+        <translation>nessuna risposta dal banco, riprovate</translation>
+    </message>
+    <message>
         <source>fr</source>
         <translation>it</translation>
     </message>

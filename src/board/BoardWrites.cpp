@@ -16,9 +16,11 @@ namespace tressil {
 
 namespace {
 
-std::string ErrorJson(const std::string& reason) {
+// `motif` tells the page which of the 403s it is, whatever the reason's words.
+std::string ErrorJson(const std::string& reason, const char* motif = nullptr) {
   nlohmann::json j;
   j["erreur"] = reason;
+  if (motif) j["motif"] = motif;
   return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -117,10 +119,10 @@ std::string CBoardWrites::Stale(const MatchKey& key, std::uint64_t version,
 }
 
 CBoardWrites::Reply CBoardWrites::Refuse(const Request& request, int status,
-                                         const std::string& reason) {
+                                         const std::string& reason, const char* motif) {
   desk_.Note(FormatText(LoadString(IDS_BOARD_WRITE_REFUSED).c_str(), request.address.c_str(),
                         status, reason.c_str()));
-  return {status, ErrorJson(reason)};
+  return {status, ErrorJson(reason, motif)};
 }
 
 CBoardWrites::Reply CBoardWrites::Handle(const Request& request,
@@ -129,9 +131,10 @@ CBoardWrites::Reply CBoardWrites::Handle(const Request& request,
   const bool arrival = request.kind == PlayerWriteKind::Arrival;
   if (arrival ? !settings.arrivals : !settings.results)
     return Refuse(request, 403,
-                  arrival ? "le signalement des arrivées est fermé" : "la saisie des résultats est fermée");
+                  arrival ? "le signalement des arrivées est fermé" : "la saisie des résultats est fermée",
+                  "ferme");
   if (!SameOrigin(request.origin, request.host))
-    return Refuse(request, 403, "origine refusée : envoyez depuis la page du tableau");
+    return Refuse(request, 403, "origine refusée : envoyez depuis la page du tableau", "origine");
   const auto now = std::chrono::steady_clock::now();
   if (const WriteVerdict admitted = limiter_.Admit(request.address, now); !admitted.Ok()) {
     desk_.Note(FormatText(LoadString(IDS_BOARD_WRITE_LIMITED).c_str(), request.address.c_str()));
@@ -143,8 +146,9 @@ CBoardWrites::Reply CBoardWrites::Handle(const Request& request,
     return Refuse(request, v.status, v.reason);
   if (!SameCode(settings.code, write.code)) {
     const bool shut = limiter_.WrongCode(request.address, now);
-    return Refuse(request, 403, shut ? "code erroné : trop d'essais, réessayez dans 10 minutes"
-                                     : "code erroné");
+    return Refuse(request, 403,
+                  shut ? "code erroné : trop d'essais, réessayez dans 10 minutes" : "code erroné",
+                  shut ? "essais" : "code");
   }
   if (!arrival)
     if (const std::string stale = Stale(write.match, write.version, latest); !stale.empty())

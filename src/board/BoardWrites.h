@@ -67,7 +67,9 @@ class CBoardWrites {
   std::chrono::milliseconds deskWait{5000};
 
  private:
-  Reply Refuse(const Request& request, int status, const std::string& reason);
+  // `motif`: the refusal's kind for the page ("ferme", "origine", "code", "essais").
+  Reply Refuse(const Request& request, int status, const std::string& reason,
+               const char* motif = nullptr);
   // 0 when the match is as the writer saw it at `version`, else 409's reason.
   std::string Stale(const MatchKey& key, std::uint64_t version,
                     const std::shared_ptr<const BoardSnapshot>& latest);

@@ -223,6 +223,29 @@ TEST_F(BoardDayTest, PublisherNumbersEachChange) {
   EXPECT_EQ(json::parse(after->json)["courts"][1]["enCours"], json::array());
 }
 
+// The page offers its forms only when the board's server takes them: off unless the
+// publisher is told, the snapshot built for beyond the club keeps them off.
+TEST_F(BoardDayTest, TheBoardSaysWhichWritesItsServerTakes) {
+  BuildDay();
+  tressil::CBoardPublisher publisher;
+  const json off = json::parse(publisher.Publish(*doc)->json);
+  EXPECT_EQ(off["arriveesOuvertes"], false);
+  EXPECT_EQ(off["resultatsOuverts"], false);
+  publisher.SetWritesOpen({true, false});
+  const auto open = publisher.Publish(*doc);
+  const json arrivals = json::parse(open->json);
+  EXPECT_EQ(arrivals["arriveesOuvertes"], true);
+  EXPECT_EQ(arrivals["resultatsOuverts"], false);
+  publisher.SetWritesOpen({false, true});
+  EXPECT_EQ(json::parse(publisher.Publish(*doc)->json)["resultatsOuverts"], true);
+  // The same version, as sent beyond the club.
+  const json beyond = Parse(*BuildBoardSnapshot(*doc, open->version, Now()));
+  EXPECT_EQ(beyond["version"], open->version);
+  EXPECT_EQ(beyond["arriveesOuvertes"], false);
+  EXPECT_EQ(beyond["resultatsOuverts"], false);
+  EXPECT_EQ(beyond["courts"], arrivals["courts"]);
+}
+
 // One table of the page's texts: every key the script asks for is in it, once.
 TEST(BoardTexts, EveryKeyTheScriptUsesIsInTheTable) {
   std::set<std::string> keys;

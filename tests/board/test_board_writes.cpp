@@ -98,18 +98,19 @@ TEST_F(BoardWritesTest, EveryRefusalHasItsStatusAndReasonAndTouchesNothing) {
     std::string origin;
     int status;
     const char* reasonHas;
+    const char* motif = "";  // the page's word for the kind of refusal, when it needs one
   };
   const std::string big = "{\"joueur\": 5, \"code\": \"4821\", \"x\": \"" + std::string(3000, 'x') + "\"}";
   const Case cases[] = {
-      {"/arrivee", Arrival(5), "", 403, "origine"},
-      {"/arrivee", Arrival(5), "http://evil.example", 403, "origine"},
-      {"/arrivee", Arrival(5), "null", 403, "origine"},
+      {"/arrivee", Arrival(5), "", 403, "origine", "origine"},
+      {"/arrivee", Arrival(5), "http://evil.example", 403, "origine", "origine"},
+      {"/arrivee", Arrival(5), "null", 403, "origine", "origine"},
       {"/arrivee", "joueur=5&code=4821", "http://127.0.0.1", 400, "JSON"},
       {"/arrivee", R"({"code": "4821"})", "http://127.0.0.1", 400, "joueur"},
       {"/resultat", Result(away, 3, "6/4", v), "http://127.0.0.1", 400, "vainqueur"},
       {"/resultat", Result(away, 1, "6-4", v), "http://127.0.0.1", 400, "score"},
       {"/arrivee", big, "http://127.0.0.1", 413, "2 Ko"},
-      {"/arrivee", Arrival(5, "1234"), "http://127.0.0.1", 403, "code"},
+      {"/arrivee", Arrival(5, "1234"), "http://127.0.0.1", 403, "code", "code"},
       {"/resultat", Result("77.7.7", 1, "6/4 6/4", v), "http://127.0.0.1", 409, "absent"},
       {"/resultat", Result(away, 1, "6/4 6/4", v + 5), "http://127.0.0.1", 409, "version"},
       {"/resultat", Result(Id(kNext10), 1, "6/4 6/4", v), "http://127.0.0.1", 409, "pas en cours"},
@@ -124,6 +125,7 @@ TEST_F(BoardWritesTest, EveryRefusalHasItsStatusAndReasonAndTouchesNothing) {
     const json j = json::parse(r.body, nullptr, false);
     ASSERT_TRUE(j.is_object()) << r.body;
     EXPECT_NE(j.value("erreur", "").find(c.reasonHas), std::string::npos) << r.body;
+    EXPECT_EQ(j.value("motif", ""), c.motif) << r.body;
   }
   std::lock_guard lock(desk->mutex);
   EXPECT_EQ(desk->proposals.Count(), 0u);
@@ -183,9 +185,13 @@ TEST_F(BoardWritesTest, AResultDecidedOnABoardWhereTheMatchHasSinceChangedIs409)
 
 TEST_F(BoardWritesTest, OffOrReadOnlyOrWithoutADeskNoWriteIsTaken) {
   writes->Configure({false, true, "4821"});
-  EXPECT_EQ(Post("/arrivee", Arrival(5)).status, 403);
+  HttpResponse closed = Post("/arrivee", Arrival(5));
+  EXPECT_EQ(closed.status, 403);
+  EXPECT_EQ(json::parse(closed.body).value("motif", ""), "ferme") << closed.body;
   writes->Configure({true, false, "4821"});
-  EXPECT_EQ(Post("/resultat", Result(Id(kAway), 1, "6/4", Version())).status, 403);
+  closed = Post("/resultat", Result(Id(kAway), 1, "6/4", Version()));
+  EXPECT_EQ(closed.status, 403);
+  EXPECT_EQ(json::parse(closed.body).value("motif", ""), "ferme") << closed.body;
   EXPECT_EQ(Post("/arrivee", Arrival(5)).status, 202);
   // A new code refuses the old one at once.
   writes->Configure({true, true, "90210"});
@@ -215,8 +221,12 @@ TEST_F(BoardWritesTest, OffOrReadOnlyOrWithoutADeskNoWriteIsTaken) {
 }
 
 TEST_F(BoardWritesTest, FiveWrongCodesShutAnAddressOutAndTwentyWritesAMinuteAreTheMost) {
-  for (int i = 0; i < 5; ++i)
-    EXPECT_EQ(Post("/arrivee", Arrival(5, "0000"), "127.0.0.2").status, 403) << i;
+  for (int i = 0; i < 5; ++i) {
+    const HttpResponse wrong = Post("/arrivee", Arrival(5, "0000"), "127.0.0.2");
+    EXPECT_EQ(wrong.status, 403) << i;
+    // The fifth tells the page that the address is now shut out.
+    EXPECT_EQ(json::parse(wrong.body).value("motif", ""), i < 4 ? "code" : "essais") << i;
+  }
   // Shut out, even with the right code; other addresses go on.
   const HttpResponse shut = Post("/arrivee", Arrival(5), "127.0.0.2");
   EXPECT_EQ(shut.status, 429);

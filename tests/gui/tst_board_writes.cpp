@@ -91,6 +91,10 @@ class BoardWritesTest : public QObject {
     QVERIFY(IsDayCode(code));
     QVERIFY(Count()->isVisible());
     QCOMPARE(Count()->text(), QStringLiteral("À confirmer : 0"));
+    // The board tells the page both forms are open.
+    const auto open = nlohmann::json::parse(Fetch(Board().Port(), "GET", "/board.json").body);
+    QCOMPARE(open["arriveesOuvertes"], true);
+    QCOMPARE(open["resultatsOuverts"], true);
 
     // The phone's check-in: taken as a proposal, the day untouched.
     const HttpResponse arrival = Post("/arrivee", {{"joueur", 11}, {"code", code}});
@@ -142,6 +146,13 @@ class BoardWritesTest : public QObject {
     QVERIFY(Board().PlayerDesk().Code() != code);
     QCOMPARE(Post("/arrivee", {{"joueur", 12}, {"code", code}}).status, 403);
     dialog->close();
+
+    // Arrivals closed at the desk: the next board says so at once, the day unchanged.
+    SetSettingInt("tableau", "arrivees", 0);
+    Board().ApplySettings();
+    const auto closed = nlohmann::json::parse(Fetch(Board().Port(), "GET", "/board.json").body);
+    QCOMPARE(closed["arriveesOuvertes"], false);
+    QCOMPARE(closed["resultatsOuverts"], true);
     SetSettingInt("tableau", "actif", 0);
     SetSettingInt("tableau", "arrivees", 0);
     SetSettingInt("tableau", "resultats", 0);

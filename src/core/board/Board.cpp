@@ -341,7 +341,8 @@ void MatchJson(std::string& out, const Day& day, std::size_t i, MatchForm form) 
   out += '}';
 }
 
-std::string Json(const Day& day, std::uint64_t version, const LocalTime& now) {
+std::string Json(const Day& day, std::uint64_t version, const LocalTime& now,
+                 BoardWritesOpen writes) {
   std::string out;
   out.reserve(4096 + day.matches.size() * 160 + day.players.size() * 200);
   out += "{\"v\":2,";
@@ -354,6 +355,8 @@ std::string Json(const Day& day, std::uint64_t version, const LocalTime& now) {
   Str(out, "date", ShownDate(day.tournoi.date));
   out += ',';
   Str(out, "genere", FormatHHMM(now));
+  out += writes.arrivals ? ",\"arriveesOuvertes\":true" : ",\"arriveesOuvertes\":false";
+  out += writes.results ? ",\"resultatsOuverts\":true" : ",\"resultatsOuverts\":false";
   out += ",\"textes\":";
   out += BoardTextsJson();
   out += ",\"courts\":[";
@@ -504,10 +507,11 @@ std::string EscapeHtml(const std::string& text) {
 
 std::string BuildBoardJson(const CTournoi& tournoi, const CMatches& matches,
                            const CJoueurs& joueurs, std::uint64_t version, const LocalTime& now,
-                           const CForecastKeeper* forecast, const DeskData* desk) {
+                           const CForecastKeeper* forecast, const DeskData* desk,
+                           BoardWritesOpen writes) {
   Day day = Collect(tournoi, matches, joueurs, forecast);
   day.desk = desk;
-  return Json(day, version, now);
+  return Json(day, version, now, writes);
 }
 
 std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTournoi& tournoi,
@@ -516,18 +520,21 @@ std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTournoi& tournoi,
                                                         std::uint64_t version,
                                                         const LocalTime& now,
                                                         const CForecastKeeper* forecast,
-                                                        const DeskData* desk) {
+                                                        const DeskData* desk,
+                                                        BoardWritesOpen writes) {
   auto snapshot = std::make_shared<BoardSnapshot>();
   snapshot->version = version;
-  snapshot->json = BuildBoardJson(tournoi, matches, joueurs, version, now, forecast, desk);
+  snapshot->json =
+      BuildBoardJson(tournoi, matches, joueurs, version, now, forecast, desk, writes);
   return snapshot;
 }
 
 std::shared_ptr<const BoardSnapshot> BuildBoardSnapshot(const CTressilDoc& doc,
                                                         std::uint64_t version,
-                                                        const LocalTime& now) {
+                                                        const LocalTime& now,
+                                                        BoardWritesOpen writes) {
   return BuildBoardSnapshot(doc.tournoi, doc.matches, doc.joueurs, version, now,
-                            &doc.Forecast(), &doc.deskData);
+                            &doc.Forecast(), &doc.deskData, writes);
 }
 
 std::shared_ptr<const BoardSnapshot> CBoardPublisher::Publish(const CTressilDoc& doc) {
@@ -540,15 +547,22 @@ std::shared_ptr<const BoardSnapshot> CBoardPublisher::Publish(const CTournoi& to
                                                               const CForecastKeeper* forecast,
                                                               const DeskData* desk) {
   std::uint64_t version;
+  BoardWritesOpen writes;
   {
     std::lock_guard lock(mutex_);
     version = ++version_;
+    writes = writes_;
   }
-  auto snapshot =
-      BuildBoardSnapshot(tournoi, matches, joueurs, version, Clock().Now(), forecast, desk);
+  auto snapshot = BuildBoardSnapshot(tournoi, matches, joueurs, version, Clock().Now(),
+                                     forecast, desk, writes);
   std::lock_guard lock(mutex_);
   if (!latest_ || latest_->version < snapshot->version) latest_ = snapshot;
   return latest_;
+}
+
+void CBoardPublisher::SetWritesOpen(BoardWritesOpen writes) {
+  std::lock_guard lock(mutex_);
+  writes_ = writes;
 }
 
 std::shared_ptr<const BoardSnapshot> CBoardPublisher::Latest() const {

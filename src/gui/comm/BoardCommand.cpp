@@ -71,7 +71,14 @@ void CBoardCommand::Publish() {
   if (!server_->IsRunning() && !remote_) return;
   const auto snapshot = publisher_->Publish(doc_);
   if (server_->IsRunning()) server_->Publish(snapshot);
-  if (remote_) remote_->Publish(snapshot);
+  if (remote_) remote_->Publish(Beyond(snapshot));
+}
+
+std::shared_ptr<const BoardSnapshot> CBoardCommand::Beyond(
+    const std::shared_ptr<const BoardSnapshot>& snapshot) const {
+  // The public server takes no write: its page must not offer the forms.
+  if (!writeOptions_.arrivals && !writeOptions_.results) return snapshot;
+  return BuildBoardSnapshot(doc_, snapshot->version, Clock().Now());
 }
 
 void CBoardCommand::ApplyPublishing() {
@@ -111,7 +118,7 @@ void CBoardCommand::ApplyPublishing() {
             Qt::QueuedConnection);
       });
   Q_EMIT publishStatusChanged(QString::fromStdString(StatusText({})));
-  remote_->Publish(publisher_->Publish(doc_));
+  remote_->Publish(Beyond(publisher_->Publish(doc_)));
 }
 
 bool CBoardCommand::Serve(int port, const QString& address) {
@@ -138,6 +145,7 @@ void CBoardCommand::FollowDay() {
     playerDesk_.Sync(doc_);  // an undone confirmation brings its proposal back
   }
   writes_->Configure({writeOptions_.arrivals, writeOptions_.results, playerDesk_.Code()});
+  publisher_->SetWritesOpen({writeOptions_.arrivals, writeOptions_.results});
   if (playerDesk_.Proposals().Count() != before)
     Q_EMIT proposalsChanged(static_cast<int>(playerDesk_.Proposals().Count()), false);
 }
@@ -195,8 +203,12 @@ void CBoardCommand::ChangeCode() {
 }
 
 void CBoardCommand::ApplySettings() {
+  const PlayerWriteOptions before = writeOptions_;
   writeOptions_ = PlayerWriteOptions::Load();
   FollowDay();
+  // The pages show or hide their forms with the next board.
+  const bool writesChanged =
+      before.arrivals != writeOptions_.arrivals || before.results != writeOptions_.results;
   if (StoredOn()) {
     loopbackOnly_ = false;
     Serve(StoredPort(), QString::fromLatin1(kEveryInterface));
@@ -205,6 +217,7 @@ void CBoardCommand::ApplySettings() {
     // keeps its own server.
     server_->Stop();
   }
+  if (writesChanged && server_->IsRunning()) Publish();
   ApplyPublishing();
 }
 

@@ -16,6 +16,7 @@
 namespace tressil {
 
 class CBoardPublisher;
+struct BoardSnapshot;
 class CProposalsDlg;
 class CBoardServer;
 class CServerPublisher;
@@ -79,6 +80,9 @@ class CBoardCommand : public QObject, public IBoard, public IBoardDesk {
 
  private:
   void Publish();
+  // The snapshot as sent beyond the club: the same board, offering no write.
+  std::shared_ptr<const BoardSnapshot> Beyond(
+      const std::shared_ptr<const BoardSnapshot>& snapshot) const;
   void FollowDay();  // the day's code and proposals, and the writes' options, up to date
   void ApplyPublishing();
   bool Serve(int port, const QString& address);
