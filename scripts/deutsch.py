@@ -226,6 +226,10 @@ DE = {
 491: ("Tableau, %s : résultat proposé (match %s), à confirmer", "Platzübersicht, %s: Ergebnis vorgeschlagen (Match %s), zu bestätigen"),
 492: ("Tableau, %s : envoi refusé (%d, %s)", "Platzübersicht, %s: Eingabe abgelehnt (%d, %s)"),
 493: ("Tableau, %s : trop d'envois, refusé (429)", "Platzübersicht, %s: zu viele Eingaben, abgelehnt (429)"),
+560: ("arrivée signalée %s", "Ankunft gemeldet %s"),
+561: ("résultat proposé", "Ergebnis vorgeschlagen"),
+562: ("résultats proposés en conflit", "widersprüchliche Ergebnisse vorgeschlagen"),
+563: ("%s · %s", "%s · %s"),
 }
 
 # The court board page's texts by their key in src/core/board/BoardTexts.cpp, as above.

@@ -222,6 +222,10 @@ EN = {
 491: ("Tableau, %s : résultat proposé (match %s), à confirmer", "Board, %s: result proposed (match %s), to confirm"),
 492: ("Tableau, %s : envoi refusé (%d, %s)", "Board, %s: write refused (%d, %s)"),
 493: ("Tableau, %s : trop d'envois, refusé (429)", "Board, %s: too many writes, refused (429)"),
+560: ("arrivée signalée %s", "arrival reported %s"),
+561: ("résultat proposé", "result proposed"),
+562: ("résultats proposés en conflit", "proposed results conflict"),
+563: ("%s · %s", "%s · %s"),
 }
 
 # The court board page's texts by their key in src/core/board/BoardTexts.cpp, as above.

@@ -225,6 +225,10 @@ IT = {
 491: ("Tableau, %s : résultat proposé (match %s), à confirmer", "Quadro dei campi, %s: risultato proposto (incontro %s), da confermare"),
 492: ("Tableau, %s : envoi refusé (%d, %s)", "Quadro dei campi, %s: invio rifiutato (%d, %s)"),
 493: ("Tableau, %s : trop d'envois, refusé (429)", "Quadro dei campi, %s: troppi invii, rifiutato (429)"),
+560: ("arrivée signalée %s", "arrivo segnalato %s"),
+561: ("résultat proposé", "risultato proposto"),
+562: ("résultats proposés en conflit", "risultati proposti in conflitto"),
+563: ("%s · %s", "%s · %s"),
 }
 
 # The court board page's texts by their key in src/core/board/BoardTexts.cpp, as above.
