@@ -474,6 +474,8 @@ DE_GUI = {
     "Clé": "Schlüssel",
     "Publication du tableau des courts :": "Veröffentlichung der Platzübersicht:",
     "Qui joue où, et quand : sur votre téléphone": "Wer spielt wo und wann: auf Ihrem Telefon",
+    "Arrivé ? Scannez le code, choisissez votre nom et tapez le code du jour.": "Angekommen? Code scannen, Namen wählen und den Tagescode eingeben.",
+    "Le code du jour n'a pas pu être gardé à côté du jour :": "Der Tagescode konnte nicht neben dem Spieltag gespeichert werden:",
     "Sur le Wi-Fi du club, scannez le code ou tapez l'adresse.": "Im WLAN des Vereins den Code scannen oder die Adresse eingeben.",
     "Démonstration de nuit : journée montrée comme à %1, sur l'horloge de la démonstration": "Nacht-Demo: der Tag wird wie um %1 gezeigt, mit der Uhr der Demo",
     "Courts libres": "Freie Plätze",

@@ -473,6 +473,8 @@ IT_GUI = {
     "Clé": "Chiave",
     "Publication du tableau des courts :": "Pubblicazione del quadro dei campi:",
     "Qui joue où, et quand : sur votre téléphone": "Chi gioca dove, e quando: sul vostro telefono",
+    "Arrivé ? Scannez le code, choisissez votre nom et tapez le code du jour.": "Arrivati? Inquadrate il codice, scegliete il vostro nome e digitate il codice del giorno.",
+    "Le code du jour n'a pas pu être gardé à côté du jour :": "Il codice del giorno non è stato salvato accanto alla giornata:",
     "Sur le Wi-Fi du club, scannez le code ou tapez l'adresse.": "Sul Wi-Fi del circolo, inquadrate il codice o digitate l'indirizzo.",
     "Démonstration de nuit : journée montrée comme à %1, sur l'horloge de la démonstration": "Demo notturna: la giornata è mostrata come alle %1, con l'orologio della demo",
     "Courts libres": "Campi liberi",
