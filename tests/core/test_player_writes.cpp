@@ -10,6 +10,7 @@
 #include "board/PlayerWrites.h"
 #include "document/Desk.h"
 #include "document/DeskAction.h"
+#include "document/DayLock.h"
 #include "document/DeskData.h"
 #include "document/PlayerDesk.h"
 #include "document/Proposals.h"
@@ -285,6 +286,14 @@ TEST_F(ProposalTest, TheCodeOfADayIsKeptBesideItAndANewOneReplacesItThere) {
   EXPECT_EQ(DayCodeOf(day), code);
   // Another day has its own code.
   EXPECT_TRUE(IsDayCode(DayCodeOf(folder + "/13-07-2010.tsl")));
+  // A desk elsewhere holds a day without a code: it would write its own desk data over one
+  // made here, so none is made.
+  const std::string held = folder + "/14-07-2010.tsl";
+  std::ofstream(DeskLockPathFor(held)) << "autre-poste\n4242\n";
+  std::string why;
+  EXPECT_EQ(DayCodeOf(held, &why), "");
+  EXPECT_NE(why.find("autre-poste"), std::string::npos) << why;
+  EXPECT_FALSE(std::filesystem::exists(DeskDataPathFor(held)));
 
   // The desk's day takes it; a new one at the desk is kept beside the day at once.
   std::string warning;
