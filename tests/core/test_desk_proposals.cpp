@@ -92,7 +92,8 @@ TEST_F(DeskProposalsTest, AProposalOutlivesAKillAndComesBackWithAnUndoOfItsConfi
     if (r.status != 202) ::_exit(5);
     doc->FlushRecovery();  // as the recovery writer has it a few ms after the change
     const std::string said = desk.Code() + " " + std::to_string(m->iJoueur1) + " " +
-                             std::to_string(m->iJoueur2) + " " + FormatMatchKey(doc->matches.KeyOf(*m));
+                             std::to_string(m->iJoueur2) + " " +
+                             FormatMatchKey(doc->matches.KeyOf(*m));
     (void)!::write(pipeFd[1], said.data(), said.size());
     ::close(pipeFd[1]);
     for (;;) ::pause();
@@ -139,7 +140,9 @@ TEST_F(DeskProposalsTest, AProposalOutlivesAKillAndComesBackWithAnUndoOfItsConfi
   EXPECT_TRUE(m.heureArrivee1.empty());
   EXPECT_EQ(Players(*doc), (std::vector<std::int16_t>{static_cast<std::int16_t>(first),
                                                       static_cast<std::int16_t>(second)}));
-  EXPECT_EQ(ProposalCaption(doc->deskData.proposals, doc->matches.KeyOf(m)).rfind("arrivée signalée ", 0), 0u);
+  EXPECT_EQ(ProposalCaption(doc->deskData.proposals, doc->matches.KeyOf(m))
+                .rfind("arrivée signalée ", 0),
+            0u);
   ASSERT_TRUE(doc->Redo());
   EXPECT_FALSE(m.heureArrivee1.empty());
   EXPECT_EQ(Players(*doc), std::vector<std::int16_t>{static_cast<std::int16_t>(second)});

@@ -130,10 +130,12 @@ class BoardTest : public QObject {
       return QString::fromUtf8(tool.readAllStandardOutput());
     };
     const QString words = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                                      QStringLiteral("-singlefile"), pdf, page});
-    const QString qr = run(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"),
-                                                       page + QStringLiteral(".png")});
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"),
+                                      QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                                      page});
+    const QString qr = run(QStringLiteral("zbarimg"),
+                           {QStringLiteral("--quiet"), QStringLiteral("--raw"),
+                            page + QStringLiteral(".png")});
     return {words, qr.trimmed()};
   }
 

@@ -191,7 +191,8 @@ bool ParseDeskData(const std::string& bytes, DeskData& data, std::string* error)
       p.address = reader.GetElement("adresse");
       reader.LeaveElement();
       const std::int64_t number = CXmlReader::ParseInt(id);
-      if (number <= 0 || number > 0xFFFFFFFFLL || id.find_first_not_of("0123456789") != std::string::npos)
+      if (number <= 0 || number > 0xFFFFFFFFLL ||
+          id.find_first_not_of("0123456789") != std::string::npos)
         return fail("proposition sans numéro : " + id);
       p.id = static_cast<std::uint32_t>(number);
       if (!match || (!arrival && genre != "resultat") || !IsTimeOfDay(p.time) ||

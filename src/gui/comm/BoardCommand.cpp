@@ -162,9 +162,10 @@ void CBoardCommand::MakeCode() {
 void CBoardCommand::SayCodeProblem() {
   // The code stays in the day's desk data all the same: it is saved with the day.
   if (!playerDesk_.SaveProblem().empty())
-    messages_.AddMessage(ICON_WARNING, (tr("Le code du jour n'a pas pu être gardé à côté du jour :") +
-                                        ' ' + QString::fromStdString(playerDesk_.SaveProblem()))
-                                           .toStdString());
+    messages_.AddMessage(
+        ICON_WARNING, (tr("Le code du jour n'a pas pu être gardé à côté du jour :") + ' ' +
+                       QString::fromStdString(playerDesk_.SaveProblem()))
+                          .toStdString());
 }
 
 void CBoardCommand::OnProposals(std::function<void(int, bool)> changed) {

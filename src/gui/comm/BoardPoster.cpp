@@ -58,8 +58,8 @@ void PaintBoardPoster(QPainter& painter, const QRectF& page, const QString& tour
   if (dayCode.isEmpty()) return;
   y += area.height() * 0.02;
   line(QCoreApplication::translate("CBoardPoster", "Code du jour : %1").arg(dayCode), 36, true);
-  line(QCoreApplication::translate("CBoardPoster",
-                                   "Arrivé ? Scannez le code, choisissez votre nom et tapez le code du jour."),
+  line(QCoreApplication::translate(
+           "CBoardPoster", "Arrivé ? Scannez le code, choisissez votre nom et tapez le code du jour."),
        18, false);
 }
 
