@@ -18,10 +18,11 @@ packages=(
   qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev
 )
 # Installed without what Debian recommends alongside them: the printing tests need the PDF
-# tools and a CUPS scheduler they start themselves, not a desktop print stack; the publishing
-# key's test a keyring daemon it starts itself, not a desktop.
+# tools, a QR code reader (the poster) and a CUPS scheduler they start themselves, not a
+# desktop print stack; the publishing key's test a keyring daemon it starts itself, not a
+# desktop.
 bare_packages=(
-  poppler-utils cups-daemon cups-client
+  poppler-utils zbar-tools cups-daemon cups-client
   libsecret-1-dev gnome-keyring libsecret-tools
 )
 missing_of() {

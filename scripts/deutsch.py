@@ -232,6 +232,10 @@ DE = {
 603: ("clé refusée", "Schlüssel abgelehnt"),
 604: ("certificat refusé : %s", "Zertifikat abgelehnt: %s"),
 605: ("refusé par le serveur : %s", "vom Server abgelehnt: %s"),
+560: ("arrivée signalée %s", "Ankunft gemeldet %s"),
+561: ("résultat proposé", "Ergebnis vorgeschlagen"),
+562: ("résultats proposés en conflit", "widersprüchliche Ergebnisse vorgeschlagen"),
+563: ("%s · %s", "%s · %s"),
 }
 
 # The court board page's texts by their key in src/core/board/BoardTexts.cpp, as above.
@@ -506,6 +510,8 @@ DE_GUI = {
     "Clé": "Schlüssel",
     "Publication du tableau des courts :": "Veröffentlichung der Platzübersicht:",
     "Qui joue où, et quand : sur votre téléphone": "Wer spielt wo und wann: auf Ihrem Telefon",
+    "Arrivé ? Scannez le code, choisissez votre nom et tapez le code du jour.": "Angekommen? Code scannen, Namen wählen und den Tagescode eingeben.",
+    "Le code du jour n'a pas pu être gardé à côté du jour :": "Der Tagescode konnte nicht neben dem Spieltag gespeichert werden:",
     "Sur le Wi-Fi du club, scannez le code ou tapez l'adresse.": "Im WLAN des Vereins den Code scannen oder die Adresse eingeben.",
     "Démonstration de nuit : journée montrée comme à %1, sur l'horloge de la démonstration": "Nacht-Demo: der Tag wird wie um %1 gezeigt, mit der Uhr der Demo",
     "Courts libres": "Freie Plätze",

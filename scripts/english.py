@@ -228,6 +228,10 @@ EN = {
 603: ("clé refusée", "key refused"),
 604: ("certificat refusé : %s", "certificate refused: %s"),
 605: ("refusé par le serveur : %s", "refused by the server: %s"),
+560: ("arrivée signalée %s", "arrival reported %s"),
+561: ("résultat proposé", "result proposed"),
+562: ("résultats proposés en conflit", "proposed results conflict"),
+563: ("%s · %s", "%s · %s"),
 }
 
 # The court board page's texts by their key in src/core/board/BoardTexts.cpp, as above.
@@ -498,6 +502,8 @@ EN_GUI = {
     "Clé": "Key",
     "Publication du tableau des courts :": "Publishing the court board:",
     "Qui joue où, et quand : sur votre téléphone": "Who plays where, and when: on your phone",
+    "Arrivé ? Scannez le code, choisissez votre nom et tapez le code du jour.": "Arrived? Scan the code, pick your name and type the code of the day.",
+    "Le code du jour n'a pas pu être gardé à côté du jour :": "The code of the day could not be kept beside the day:",
     "Sur le Wi-Fi du club, scannez le code ou tapez l'adresse.": "On the club's Wi-Fi, scan the code or type the address.",
     "Démonstration de nuit : journée montrée comme à %1, sur l'horloge de la démonstration": "Night demo: the day is shown as at %1, on the demo's own clock",
     "Courts libres": "Free courts",

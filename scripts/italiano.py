@@ -231,6 +231,10 @@ IT = {
 603: ("clé refusée", "chiave rifiutata"),
 604: ("certificat refusé : %s", "certificato rifiutato: %s"),
 605: ("refusé par le serveur : %s", "rifiutato dal server: %s"),
+560: ("arrivée signalée %s", "arrivo segnalato %s"),
+561: ("résultat proposé", "risultato proposto"),
+562: ("résultats proposés en conflit", "risultati proposti in conflitto"),
+563: ("%s · %s", "%s · %s"),
 }
 
 # The court board page's texts by their key in src/core/board/BoardTexts.cpp, as above.
@@ -505,6 +509,8 @@ IT_GUI = {
     "Clé": "Chiave",
     "Publication du tableau des courts :": "Pubblicazione del quadro dei campi:",
     "Qui joue où, et quand : sur votre téléphone": "Chi gioca dove, e quando: sul vostro telefono",
+    "Arrivé ? Scannez le code, choisissez votre nom et tapez le code du jour.": "Arrivati? Inquadrate il codice, scegliete il vostro nome e digitate il codice del giorno.",
+    "Le code du jour n'a pas pu être gardé à côté du jour :": "Il codice del giorno non è stato salvato accanto alla giornata:",
     "Sur le Wi-Fi du club, scannez le code ou tapez l'adresse.": "Sul Wi-Fi del circolo, inquadrate il codice o digitate l'indirizzo.",
     "Démonstration de nuit : journée montrée comme à %1, sur l'horloge de la démonstration": "Demo notturna: la giornata è mostrata come alle %1, con l'orologio della demo",
     "Courts libres": "Campi liberi",

@@ -780,6 +780,22 @@ Nein: er wird hier schreibgeschützt geöffnet.</translation>
         <translation>%02d.%02d.%d</translation>
     </message>
     <message>
+        <source>arrivée signalée %s</source>
+        <translation>Ankunft gemeldet %s</translation>
+    </message>
+    <message>
+        <source>résultat proposé</source>
+        <translation>Ergebnis vorgeschlagen</translation>
+    </message>
+    <message>
+        <source>résultats proposés en conflit</source>
+        <translation>widersprüchliche Ergebnisse vorgeschlagen</translation>
+    </message>
+    <message>
+        <source>%s · %s</source>
+        <translation>%s · %s</translation>
+    </message>
+    <message>
         <source>Publication en attente</source>
         <translation>Veröffentlichung wartet</translation>
     </message>
@@ -1307,6 +1323,14 @@ Statusleiste</translation>
         <source>Sur le Wi-Fi du club, scannez le code ou tapez l'adresse.</source>
         <translation>Im WLAN des Vereins den Code scannen oder die Adresse eingeben.</translation>
     </message>
+    <message>
+        <source>Code du jour : %1</source>
+        <translation>Tagescode: %1</translation>
+    </message>
+    <message>
+        <source>Arrivé ? Scannez le code, choisissez votre nom et tapez le code du jour.</source>
+        <translation>Angekommen? Code scannen, Namen wählen und den Tagescode eingeben.</translation>
+    </message>
 </context>
 <context>
     <name>CLinkStatic</name>
@@ -1477,6 +1501,10 @@ Statusleiste</translation>
     <message>
         <source>Le tableau des courts n'a pas démarré :</source>
         <translation>Die Platzübersicht wurde nicht gestartet:</translation>
+    </message>
+    <message>
+        <source>Le code du jour n'a pas pu être gardé à côté du jour :</source>
+        <translation>Der Tagescode konnte nicht neben dem Spieltag gespeichert werden:</translation>
     </message>
 </context>
 <context>

@@ -780,6 +780,22 @@ No: it is opened here read-only.</translation>
         <translation>%02d/%02d/%d</translation>
     </message>
     <message>
+        <source>arrivée signalée %s</source>
+        <translation>arrival reported %s</translation>
+    </message>
+    <message>
+        <source>résultat proposé</source>
+        <translation>result proposed</translation>
+    </message>
+    <message>
+        <source>résultats proposés en conflit</source>
+        <translation>proposed results conflict</translation>
+    </message>
+    <message>
+        <source>%s · %s</source>
+        <translation>%s · %s</translation>
+    </message>
+    <message>
         <source>Publication en attente</source>
         <translation>Publishing waiting</translation>
     </message>
@@ -1307,6 +1323,14 @@ Status bar</translation>
         <source>Sur le Wi-Fi du club, scannez le code ou tapez l'adresse.</source>
         <translation>On the club's Wi-Fi, scan the code or type the address.</translation>
     </message>
+    <message>
+        <source>Code du jour : %1</source>
+        <translation>Code of the day: %1</translation>
+    </message>
+    <message>
+        <source>Arrivé ? Scannez le code, choisissez votre nom et tapez le code du jour.</source>
+        <translation>Arrived? Scan the code, pick your name and type the code of the day.</translation>
+    </message>
 </context>
 <context>
     <name>CLinkStatic</name>
@@ -1477,6 +1501,10 @@ Status bar</translation>
     <message>
         <source>Le tableau des courts n'a pas démarré :</source>
         <translation>The court board did not start:</translation>
+    </message>
+    <message>
+        <source>Le code du jour n'a pas pu être gardé à côté du jour :</source>
+        <translation>The code of the day could not be kept beside the day:</translation>
     </message>
 </context>
 <context>

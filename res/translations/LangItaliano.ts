@@ -780,6 +780,22 @@ No: viene aperto qui in sola lettura.</translation>
         <translation>%02d/%02d/%d</translation>
     </message>
     <message>
+        <source>arrivée signalée %s</source>
+        <translation>arrivo segnalato %s</translation>
+    </message>
+    <message>
+        <source>résultat proposé</source>
+        <translation>risultato proposto</translation>
+    </message>
+    <message>
+        <source>résultats proposés en conflit</source>
+        <translation>risultati proposti in conflitto</translation>
+    </message>
+    <message>
+        <source>%s · %s</source>
+        <translation>%s · %s</translation>
+    </message>
+    <message>
         <source>Publication en attente</source>
         <translation>Pubblicazione in attesa</translation>
     </message>
@@ -1307,6 +1323,14 @@ Barra di stato</translation>
         <source>Sur le Wi-Fi du club, scannez le code ou tapez l'adresse.</source>
         <translation>Sul Wi-Fi del circolo, inquadrate il codice o digitate l'indirizzo.</translation>
     </message>
+    <message>
+        <source>Code du jour : %1</source>
+        <translation>Codice del giorno: %1</translation>
+    </message>
+    <message>
+        <source>Arrivé ? Scannez le code, choisissez votre nom et tapez le code du jour.</source>
+        <translation>Arrivati? Inquadrate il codice, scegliete il vostro nome e digitate il codice del giorno.</translation>
+    </message>
 </context>
 <context>
     <name>CLinkStatic</name>
@@ -1477,6 +1501,10 @@ Barra di stato</translation>
     <message>
         <source>Le tableau des courts n'a pas démarré :</source>
         <translation>Il quadro dei campi non è stato avviato:</translation>
+    </message>
+    <message>
+        <source>Le code du jour n'a pas pu être gardé à côté du jour :</source>
+        <translation>Il codice del giorno non è stato salvato accanto alla giornata:</translation>
     </message>
 </context>
 <context>

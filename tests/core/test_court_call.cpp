@@ -202,7 +202,7 @@ TEST(DeskDataFile, ReadsWhatItWritesAndRefusesWhatItCannotTrust) {
   EXPECT_EQ(read, data);
   // A record of a kind this program does not know (written by a later one) is skipped.
   std::string later = DeskDataBytes(data);
-  later.insert(later.find("<appel>"), "<proposition>\r\n<match>1.2.3</match>\r\n</proposition>\r\n");
+  later.insert(later.find("<appel>"), "<annonce>\r\n<match>1.2.3</match>\r\n</annonce>\r\n");
   ASSERT_TRUE(ParseDeskData(later, read, &error)) << error;
   EXPECT_EQ(read, data);
 

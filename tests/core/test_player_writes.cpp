@@ -9,6 +9,9 @@
 #include "DeskTestUtil.h"
 #include "board/PlayerWrites.h"
 #include "document/Desk.h"
+#include "document/DeskAction.h"
+#include "document/DayLock.h"
+#include "document/DeskData.h"
 #include "document/PlayerDesk.h"
 #include "document/Proposals.h"
 
@@ -182,31 +185,32 @@ TEST_F(ProposalTest, AnArrivalIsForThePlayersNextMatchAndSaysWhoMustSeeTheDesk) 
 
 TEST_F(ProposalTest, ConfirmingDoesTheDesksActionWithItsRulesAndAnUndoBringsItBack) {
   SetTime("09:04");
-  const auto first = proposals.Receive(*doc, Arrival(1), "10.0.0.7", "09:02").id;
-  const auto second = proposals.Receive(*doc, Arrival(2), "10.0.0.7", "09:03").id;
-  ASSERT_TRUE(proposals.Confirm(*doc, first).Done());
+  CPlayerDesk desk(*doc);
+  const auto first = desk.Receive(Arrival(1), "10.0.0.7", {}).id;
+  const auto second = desk.Receive(Arrival(2), "10.0.0.7", {}).id;
+  ASSERT_EQ(desk.Confirm({first}), "");
   EXPECT_EQ(M("0.0.1").heureArrivee1, "09:04");
-  EXPECT_EQ(proposals.Count(), 1u);
+  EXPECT_EQ(desk.Proposals().Count(), 1u);
   EXPECT_TRUE(doc->History().CanUndo());
 
   // Ticked at the desk meanwhile: the proposal just goes, the arrival stays.
   ToggleArrival(*doc, M("0.0.1"), 2);
-  ASSERT_TRUE(proposals.Confirm(*doc, second).Done());
+  ASSERT_EQ(desk.Confirm({second}), "");
   EXPECT_FALSE(M("0.0.1").heureArrivee2.empty());
-  EXPECT_EQ(proposals.Count(), 0u);
+  EXPECT_EQ(desk.Proposals().Count(), 0u);
 
   // Undo the desk's own tick, then the confirmation: the first proposal comes back.
   ASSERT_TRUE(doc->Undo());
-  EXPECT_FALSE(proposals.Sync(*doc));
+  EXPECT_EQ(desk.Proposals().Count(), 0u);
   ASSERT_TRUE(doc->Undo());
   EXPECT_TRUE(M("0.0.1").heureArrivee1.empty());
-  EXPECT_TRUE(proposals.Sync(*doc));
-  ASSERT_EQ(proposals.Count(), 1u);
-  EXPECT_EQ(proposals.Waiting()[0].id, first);
+  ASSERT_EQ(desk.Proposals().Count(), 1u);
+  EXPECT_EQ(desk.Proposals().Waiting()[0].id, first);
 
-  // A refusal changes nothing.
-  EXPECT_TRUE(proposals.Refuse(first));
-  EXPECT_FALSE(proposals.Refuse(first));
+  // A refusal changes nothing of the day.
+  desk.Refuse({first});
+  EXPECT_EQ(desk.Proposals().Count(), 0u);
+  EXPECT_FALSE(doc->deskData.proposals.Refuse(first));
   EXPECT_TRUE(M("0.0.1").heureArrivee1.empty());
 }
 
@@ -271,59 +275,63 @@ TEST_F(ProposalTest, TheListIsKeptAsTextAndReadBackWithoutItsBadLines) {
   EXPECT_EQ(damaged.Save(), saved);
 }
 
-TEST_F(ProposalTest, TheCodeAndTheProposalsOfADayAreKeptBesideItThroughAKill) {
+TEST_F(ProposalTest, TheCodeOfADayIsKeptBesideItAndANewOneReplacesItThere) {
   const std::string folder = ::testing::TempDir() + "/player_desk";
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   const std::string day = folder + "/12-07-2010.tsl";
-  const PlayerWriteOptions options;
-  std::string code;
-  {
-    CPlayerDesk desk;
-    desk.Open(day);
-    code = desk.Code();
-    EXPECT_TRUE(IsDayCode(code));
-    EXPECT_EQ(desk.Receive(*doc, Arrival(3), "10.0.0.7", options).status, 202);
-    // Nothing saved the day: what the desk had is in its file at once.
-  }
-  EXPECT_EQ(DayCodeOf(day), code);  // what tressil-cli board --code prints
-  CPlayerDesk again;
-  again.Open(day);
-  EXPECT_EQ(again.Code(), code);
-  ASSERT_EQ(again.Proposals().Count(), 1u);
-  EXPECT_EQ(again.Proposals().Waiting()[0].player, 3);
-  again.NewCode();
-  EXPECT_NE(again.Code(), code);
-  EXPECT_EQ(DayCodeOf(day), again.Code());
+  // What tressil-cli board --code prints: made on first asking, then the same.
+  const std::string code = DayCodeOf(day);
+  EXPECT_TRUE(IsDayCode(code));
+  EXPECT_EQ(DayCodeOf(day), code);
   // Another day has its own code.
   EXPECT_TRUE(IsDayCode(DayCodeOf(folder + "/13-07-2010.tsl")));
+  // A desk elsewhere holds a day without a code: it would write its own desk data over one
+  // made here, so none is made.
+  const std::string held = folder + "/14-07-2010.tsl";
+  std::ofstream(DeskLockPathFor(held)) << "autre-poste\n4242\n";
+  std::string why;
+  EXPECT_EQ(DayCodeOf(held, &why), "");
+  EXPECT_NE(why.find("autre-poste"), std::string::npos) << why;
+  EXPECT_FALSE(std::filesystem::exists(DeskDataPathFor(held)));
 
-  // A damaged file: a new code, nothing made up.
-  std::ofstream(PlayerDeskPath(day)) << "garbage";
-  CPlayerDesk damaged;
-  damaged.Open(day);
-  EXPECT_TRUE(IsDayCode(damaged.Code()));
-  EXPECT_EQ(damaged.Proposals().Count(), 0u);
+  // The desk's day takes it; a new one at the desk is kept beside the day at once.
+  std::string warning;
+  doc->deskData = ReadDeskDataBeside(day, warning);
+  doc->SetPathName(day);
+  CPlayerDesk desk(*doc);
+  EXPECT_EQ(desk.Code(), code);
+  EXPECT_FALSE(desk.EnsureCode());
+  desk.NewCode();
+  EXPECT_NE(desk.Code(), code);
+  EXPECT_EQ(desk.SaveProblem(), "");
+  EXPECT_EQ(DayCodeOf(day), desk.Code());
+
+  // A damaged file: said, set aside, nothing made up.
+  std::ofstream(DeskDataPathFor(day)) << "garbage";
+  std::string reason;
+  EXPECT_EQ(DayCodeOf(day, &reason), "");
+  EXPECT_NE(reason.find(DeskDataPathFor(day)), std::string::npos) << reason;
+  EXPECT_TRUE(IsDayCode(DayCodeOf(day)));
 }
 
 TEST_F(ProposalTest, WithTheOptionAnArrivalThatNeedsNothingAtTheDeskIsConfirmedAlone) {
   PlayerWriteOptions options;
   options.confirmClearArrivals = true;
-  CPlayerDesk desk;
-  desk.Open("");
+  CPlayerDesk desk(*doc);
   SetTime("09:01");
-  const auto clear = desk.Receive(*doc, Arrival(1), "a", options);
+  const auto clear = desk.Receive(Arrival(1), "a", options);
   EXPECT_TRUE(clear.confirmed);
   EXPECT_EQ(M("0.0.1").heureArrivee1, "09:01");
   // Money due or no certificate: it waits for the desk, which tells him to come.
-  const auto owes = desk.Receive(*doc, Arrival(2), "a", options);
-  const auto noCertificate = desk.Receive(*doc, Arrival(3), "a", options);
+  const auto owes = desk.Receive(Arrival(2), "a", options);
+  const auto noCertificate = desk.Receive(Arrival(3), "a", options);
   EXPECT_FALSE(owes.confirmed);
   EXPECT_TRUE(owes.office);
   EXPECT_FALSE(noCertificate.confirmed);
   EXPECT_TRUE(M("0.0.1").heureArrivee2.empty());
   EXPECT_EQ(desk.Proposals().Count(), 2u);
-  EXPECT_EQ(desk.Confirm(*doc, {owes.id, noCertificate.id}), "");
+  EXPECT_EQ(desk.Confirm({owes.id, noCertificate.id}), "");
   EXPECT_FALSE(M("0.0.1").heureArrivee2.empty());
   EXPECT_FALSE(M("0.0.2").heureArrivee1.empty());
 }

@@ -111,6 +111,34 @@ class BoardTest : public QObject {
     return match;
   }
 
+  // The poster through the print path to a PDF: its words, and its QR code as a reader
+  // decodes it from the printed page.
+  std::pair<QString, QString> PrintedPoster() {
+    const QString pdf = desk_.tmp.filePath(QStringLiteral("affiche-code.pdf"));
+    const QString page = desk_.tmp.filePath(QStringLiteral("affiche-code"));
+    QFile::remove(pdf);
+    Printing().showPreview = [&](QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      paint(&printer);
+    };
+    TriggerEnabled(Frame(), ID_BOARD_POSTER);
+    auto run = [](const QString& program, const QStringList& args) {
+      QProcess tool;
+      tool.start(program, args);
+      tool.waitForFinished(30000);
+      return QString::fromUtf8(tool.readAllStandardOutput());
+    };
+    const QString words = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"),
+                                      QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                                      page});
+    const QString qr = run(QStringLiteral("zbarimg"),
+                           {QStringLiteral("--quiet"), QStringLiteral("--raw"),
+                            page + QStringLiteral(".png")});
+    return {words, qr.trimmed()};
+  }
+
   static bool Keyring() { return !qEnvironmentVariableIsEmpty("TRESSIL_TEST_KEYRING"); }
 
   // What the keyring holds for this desk's data folder, read by libsecret's own tool.
@@ -361,6 +389,37 @@ class BoardTest : public QObject {
     SetSettingInt("tableau", "publier", 0);
     Board().ApplySettings();
     QVERIFY(!Board().IsPublishing());
+  }
+
+  void posterWithCheckInCarriesTheCodeOfTheDayAndOpensTheForm() {
+    NewDay();
+    Doc().SetPathName(desk_.tmp.filePath(QStringLiteral("12-07-2010.tsl")).toStdString());
+    const QString address = CBoardCommand::NetworkAddress(CBoardCommand::StoredPort());
+    const QString codeLine = QString::fromUtf8("Code du jour : ");
+    // Check-in off: no code, and the QR code opens the board.
+    SetSettingInt("tableau", "arrivees", 0);
+    auto [words, qr] = PrintedPoster();
+    QVERIFY2(!words.contains(codeLine), qPrintable(words));
+    QCOMPARE(qr, address);
+    QVERIFY(Doc().deskData.code.empty());
+
+    // On: the day's code in large type, and the QR code opens "Je suis arrivé".
+    SetSettingInt("tableau", "arrivees", 1);
+    std::tie(words, qr) = PrintedPoster();
+    const QString code = QString::fromStdString(Doc().deskData.code);
+    QVERIFY(IsDayCode(code.toStdString()));
+    QVERIFY2(words.contains(codeLine + code), qPrintable(words));
+    QCOMPARE(qr, address + QStringLiteral("#arrivee"));
+
+    // The code changed at the desk: the next poster carries the new one.
+    Board().ChangeCode();
+    const QString changed = QString::fromStdString(Doc().deskData.code);
+    QVERIFY(changed != code);
+    std::tie(words, qr) = PrintedPoster();
+    QVERIFY2(words.contains(codeLine + changed), qPrintable(words));
+    QVERIFY2(!words.contains(codeLine + code), qPrintable(words));
+    QCOMPARE(qr, address + QStringLiteral("#arrivee"));
+    SetSettingInt("tableau", "arrivees", 0);
   }
 
   void posterThroughThePrintPath() {

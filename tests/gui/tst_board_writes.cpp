@@ -17,10 +17,15 @@
 #include "app/MainFrame.h"
 #include "comm/BoardCommand.h"
 #include "comm/ProposalsDlg.h"
+#include "dialogs/JoueursDlg.h"
+#include "document/DeskData.h"
 #include "document/PlayerDesk.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
+#include "model/FileUtil.h"
 #include "model/Joueurs.h"
+#include "view/Drawing.h"
+#include "view/TressilView.h"
 
 using namespace tressil;
 using namespace tressil::test;
@@ -31,6 +36,22 @@ class BoardWritesTest : public QObject {
   QTemporaryDir dir_;
 
   CMainFrame* Frame() { return desk_.Frame(); }
+  CTextRecorder drawn_;
+  // What the planning draws now holds that text.
+  bool Drawn(const QString& text) {
+    drawn_.Clear();
+    desk_.View()->viewport()->repaint();
+    return drawn_.Contains(text);
+  }
+  CJoueur& AddPlayer(std::int16_t id, const char* nom, float solde = 0.0f) {
+    auto j = std::make_unique<CJoueur>();
+    j->id = id;
+    j->nom = nom;
+    j->prenom = "Jean";
+    j->bCertificat = 1;
+    j->solde = solde;
+    return Doc().joueurs.Append(std::move(j));
+  }
   CTressilDoc& Doc() { return desk_.Doc(); }
   CBoardCommand& Board() { return static_cast<CBoardCommand&>(*Frame()->Board()); }
   QPushButton* Count() { return Frame()->statusBar()->findChild<QPushButton*>("boardProposals"); }
@@ -110,12 +131,14 @@ class BoardWritesTest : public QObject {
     QVERIFY(onCourt.IsInProgress());
     QCOMPARE(Count()->text(), QStringLiteral("À confirmer : 2"));
 
-    // Kept beside the day as it came: a desk killed now finds both again.
+    // Kept with the day's unsaved work as it came: a desk killed now finds both again.
     {
-      CPlayerDesk reopened;
-      reopened.Open(doc.GetPathName());
-      QCOMPARE(reopened.Proposals().Count(), std::size_t{2});
-      QCOMPARE(reopened.Code(), code);
+      doc.FlushRecovery();
+      DeskData kept;
+      const auto bytes = ReadWholeFile(DeskDataPathFor(doc.GetRecoveryPath()));
+      QVERIFY(bytes && ParseDeskData(*bytes, kept));
+      QCOMPARE(kept.proposals.Count(), std::size_t{2});
+      QCOMPARE(kept.code, code);
     }
 
     // The list: both selected, Enter confirms them as the desk's own actions.
@@ -157,6 +180,82 @@ class BoardWritesTest : public QObject {
     SetSettingInt("tableau", "arrivees", 0);
     SetSettingInt("tableau", "resultats", 0);
     Board().ApplySettings();
+  }
+
+  void theBoxesSayWhatWaitsAndAnArrivalThatNeedsTheDeskOpensThePlayerSheet() {
+    desk_.ResetDay({"Court 1", "Court 2"});
+    CTressilDoc& doc = Doc();
+    AddPlayer(21, "OWES", 15.0f);  // money due: the desk must see him
+    AddPlayer(22, "CLEAR");
+    AddPlayer(23, "LAVER");
+    AddPlayer(24, "ASHE");
+    CMatch& next = desk_.Place(NewMatch(doc.matches, "11:00", "Court 1", 21, 22));
+    auto playing = NewMatch(doc.matches, "09:00", "Court 2", 23, 24);
+    playing->heureArrivee1 = playing->heureArrivee2 = "08:50";
+    playing->heureLancement = "09:05";
+    playing->courtLancement = "Court 2";
+    CMatch& onCourt = desk_.Place(std::move(playing));
+    desk_.ShowDay();
+    desk_.View()->SetTextRecorder(&drawn_);
+    CPlayerDesk& players = Board().PlayerDesk();
+    QVERIFY(!Drawn(QString::fromUtf8("arrivée signalée 10:05")));
+
+    // A check-in and two results that differ: the box of each match says so.
+    PlayerWrite arrival;
+    arrival.player = 21;
+    const ProposalReceipt owes = players.Receive(arrival, "10.0.0.7", {});
+    QCOMPARE(owes.status, 202);
+    QVERIFY(owes.office);
+    QVERIFY(Drawn(QString::fromUtf8("arrivée signalée 10:05")));
+    PlayerWrite result;
+    result.kind = PlayerWriteKind::Result;
+    result.match = doc.matches.KeyOf(onCourt);
+    result.winner = 1;
+    result.score = "6/4 6/4";
+    QCOMPARE(players.Receive(result, "10.0.0.8", {}).status, 202);
+    QVERIFY(Drawn(QString::fromUtf8("Court 2 · résultat proposé")));
+    result.winner = 2;
+    result.score = "4/6 4/6";
+    QCOMPARE(players.Receive(result, "10.0.0.9", {}).status, 202);
+    QVERIFY(Drawn(QString::fromUtf8("Court 2 · résultats proposés en conflit")));
+    QVERIFY(!Drawn(QString::fromUtf8("Court 2 · résultat proposé")));
+
+    // Confirming his arrival opens his player sheet first; cancelled, it still waits.
+    std::vector<std::int16_t> sheets;
+    int answer = QDialog::Rejected;
+    SetPlayerSheetRunner([&](CJoueursDlg& sheet) {
+      sheets.push_back(sheet.PlayerPage(0)->PlayerId());
+      return answer;
+    });
+    Board().ShowProposals(Frame());
+    auto* dialog = Frame()->findChild<CProposalsDlg*>();
+    QVERIFY(dialog);
+    auto* list = dialog->findChild<QListWidget*>("proposalList");
+    QCOMPARE(list->count(), 3);
+    auto confirmFirst = [&] {
+      list->clearSelection();
+      list->item(0)->setSelected(true);
+      QTest::keyClick(dialog, Qt::Key_Return);
+    };
+    confirmFirst();
+    QCOMPARE(sheets, std::vector<std::int16_t>{21});
+    QVERIFY(next.heureArrivee1.empty());
+    QCOMPARE(list->count(), 3);
+    QVERIFY(Drawn(QString::fromUtf8("arrivée signalée 10:05")));
+    // Accepted: the arrival is ticked as the desk's own, and the box shows it.
+    answer = QDialog::Accepted;
+    confirmFirst();
+    QCOMPARE(sheets, (std::vector<std::int16_t>{21, 21}));
+    QCOMPARE(next.heureArrivee1, std::string("10:05"));
+    QCOMPARE(list->count(), 2);
+    QVERIFY(!Drawn(QString::fromUtf8("arrivée signalée 10:05")));
+    // A result needs no sheet: none opens for it (its conflict refuses it).
+    confirmFirst();
+    QCOMPARE(sheets.size(), std::size_t{2});
+    QVERIFY(onCourt.IsInProgress());
+    SetPlayerSheetRunner(nullptr);
+    desk_.View()->SetTextRecorder(nullptr);
+    dialog->close();
   }
 };
 

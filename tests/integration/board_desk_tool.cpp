@@ -81,13 +81,11 @@ class Thread {
 
 class Desk : public IBoardDesk {
  public:
-  Desk(Thread& thread, CTressilDoc& doc, CPlayerDesk& players)
-      : thread_(thread), doc_(doc), players_(players) {}
+  Desk(Thread& thread, CPlayerDesk& players) : thread_(thread), players_(players) {}
   void Propose(const PlayerWrite& write, const std::string& address,
                std::function<void(const ProposalReceipt&)> done) override {
     thread_.Post([this, write, address, done] {
-      players_.Sync(doc_);
-      done(players_.Receive(doc_, write, address, options));
+      done(players_.Receive(write, address, options));
     });
   }
   void Note(const std::string& line) override {
@@ -97,7 +95,6 @@ class Desk : public IBoardDesk {
 
  private:
   Thread& thread_;
-  CTressilDoc& doc_;
   CPlayerDesk& players_;
 };
 
@@ -140,7 +137,6 @@ std::string Command(const std::string& line, CTressilDoc& doc, CPlayerDesk& play
   }
   if (verb == "code") return players.Code();
   if (verb == "proposals") {
-    players.Sync(doc);
     nlohmann::json list = nlohmann::json::array();
     for (const Proposal& p : players.Proposals().Waiting())
       list.push_back({{"id", p.id},
@@ -156,7 +152,7 @@ std::string Command(const std::string& line, CTressilDoc& doc, CPlayerDesk& play
   if (verb == "confirm-all") {
     std::vector<std::uint32_t> ids;
     for (const Proposal& p : players.Proposals().Waiting()) ids.push_back(p.id);
-    const std::string refused = players.Confirm(doc, ids);
+    const std::string refused = players.Confirm(ids);
     return refused.empty() ? "ok " + std::to_string(ids.size()) : "erreur " + refused;
   }
   if (w.size() < 2) return "erreur commande inconnue : " + line;
@@ -218,9 +214,9 @@ int main(int argc, char** argv) {
   doc.matches.RefreshPlayerNames(doc.joueurs);
 
   Thread thread;
-  CPlayerDesk players;
-  players.Open(path);
-  Desk desk(thread, doc, players);
+  CPlayerDesk players(doc);
+  players.EnsureCode();
+  Desk desk(thread, players);
   CBoardWrites writes(desk);
   writes.Configure({true, true, players.Code()});
   CBoardPublisher publisher;
@@ -228,10 +224,7 @@ int main(int argc, char** argv) {
   CBoardServer server;
   server.SetWrites(&writes);
   // The board follows every change of the day, as at the desk.
-  auto publish = [&](const CTressilDoc& d) {
-    players.Sync(d);
-    server.Publish(publisher.Publish(d));
-  };
+  auto publish = [&](const CTressilDoc& d) { server.Publish(publisher.Publish(d)); };
   doc.AddChangeListener(publish);
   doc.AddForecastListener(publish);
   server.Publish(publisher.Publish(doc));

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <exception>
 
+#include "board/PlayerWrites.h"
+#include "document/DayLock.h"
 #include "document/Settings.h"
 #include "model/Cp1252.h"
 #include "model/FileUtil.h"
@@ -81,6 +83,17 @@ std::string CallCaption(const LatestCall& latest) {
   return FormatText(LoadString(IDS_CALLED_AGAIN).c_str(), heure, court, latest.n);
 }
 
+std::string DeskWordsOnTheBox(const DeskData& data, const CMatch& match, const MatchKey& key) {
+  std::string words = ProposalCaption(data.proposals, key);
+  if (match.IsInProgress())
+    return words.empty() ? words
+                         : FormatText(LoadString(IDS_BOX_WORDS).c_str(),
+                                      match.courtLancement.c_str(), words.c_str());
+  // A player says he is here: the desk has something to do, the call is already done.
+  if (!words.empty() || match.IsStarted()) return words;
+  return CallCaption(LatestCallOf(data, key));
+}
+
 std::string SpokenCallText(const CMatch& match, const std::string& court) {
   return FormatText(LoadString(IDS_SPOKEN_CALL).c_str(), match.nomJoueur1.c_str(),
                     match.nomJoueur2.c_str(), court.c_str());
@@ -96,6 +109,24 @@ std::string DeskDataBytes(const DeskData& data) {
       Leaf(out, "court", c.court);
       out += "</appel>\n";
     }
+  }
+  if (!data.code.empty()) Leaf(out, "code", data.code);
+  for (const Proposal& p : data.proposals.Waiting()) {
+    const bool arrival = p.kind == ProposalKind::Arrival;
+    out += "<proposition>\n";
+    Leaf(out, "id", std::to_string(p.id));
+    Leaf(out, "genre", arrival ? "arrivee" : "resultat");
+    Leaf(out, "match", FormatMatchKey(p.match));
+    if (arrival) {
+      Leaf(out, "joueur", std::to_string(p.player));
+      Leaf(out, "place", std::to_string(p.slot));
+    } else {
+      Leaf(out, "vainqueur", std::to_string(p.winner));
+      Leaf(out, "score", p.score);
+    }
+    Leaf(out, "heure", p.time);
+    Leaf(out, "adresse", p.address);
+    out += "</proposition>\n";
   }
   out += "</bureau>\n";
   // The dialect of the exchange files on disk: Windows-1252 and CR LF.
@@ -132,6 +163,46 @@ bool ParseDeskData(const std::string& bytes, DeskData& data, std::string* error)
       if (!data.AddCall(*match, heure, court)) return fail("plus de trois appels : " + key);
     }
     reader.LeaveElement();
+    reader.Rewind();
+    reader.EnterElement("bureau");
+    if (reader.FindElement("code")) {
+      data.code = reader.ReadText();
+      if (!IsDayCode(data.code)) return fail("code du jour invalide : " + data.code);
+    }
+    reader.LeaveElement();
+    reader.Rewind();
+    reader.EnterElement("bureau");
+    while (reader.EnterElement("proposition")) {
+      Proposal p;
+      const std::string id = reader.GetElement("id");
+      const std::string genre = reader.GetElement("genre");
+      const std::string key = reader.GetElement("match");
+      const auto match = ParseMatchKey(key);
+      const bool arrival = genre == "arrivee";
+      if (arrival) {
+        p.player = static_cast<std::int16_t>(CXmlReader::ParseInt(reader.GetElement("joueur")));
+        p.slot = static_cast<int>(CXmlReader::ParseInt(reader.GetElement("place")));
+      } else {
+        p.kind = ProposalKind::Result;
+        p.winner = static_cast<int>(CXmlReader::ParseInt(reader.GetElement("vainqueur")));
+        p.score = reader.GetElement("score");
+      }
+      p.time = reader.GetElement("heure");
+      p.address = reader.GetElement("adresse");
+      reader.LeaveElement();
+      const std::int64_t number = CXmlReader::ParseInt(id);
+      if (number <= 0 || number > 0xFFFFFFFFLL ||
+          id.find_first_not_of("0123456789") != std::string::npos)
+        return fail("proposition sans numéro : " + id);
+      p.id = static_cast<std::uint32_t>(number);
+      if (!match || (!arrival && genre != "resultat") || !IsTimeOfDay(p.time) ||
+          p.score.find_first_of("\t\n") != std::string::npos ||
+          p.address.find_first_of("\t\n") != std::string::npos)
+        return fail("proposition illisible : " + id);
+      p.match = *match;
+      if (!data.proposals.Add(std::move(p))) return fail("proposition illisible : " + id);
+    }
+    reader.LeaveElement();
   } catch (const std::exception& e) {  // out of memory
     return fail(e.what());
   }
@@ -149,18 +220,65 @@ bool WriteDeskDataBeside(const std::string& dayPath, const DeskData& data, std::
   return false;
 }
 
+std::string OldPlayerFilePathFor(const std::string& dayPath) { return dayPath + ".joueurs"; }
+
+namespace {
+
+// The code and proposals of an older desk's file ("code\tNNNN", then one line a proposal),
+// added to what the desk data lacks. False when it is not such a file.
+bool TakeOldPlayerFile(const std::string& bytes, DeskData& data) {
+  const std::size_t eol = bytes.find('\n');
+  const std::string first = bytes.substr(0, eol);
+  if (first.rfind("code\t", 0) != 0 || !IsDayCode(first.substr(5))) return false;
+  if (data.code.empty()) data.code = first.substr(5);
+  CProposals old;
+  old.Load(eol == std::string::npos ? std::string() : bytes.substr(eol + 1));
+  for (const Proposal& p : old.Waiting()) data.proposals.Add(p);
+  return true;
+}
+
+}  // namespace
+
 DeskData ReadDeskDataBeside(const std::string& dayPath, std::string& warning) {
   const std::string path = DeskDataPathFor(dayPath);
   DeskData data;
-  if (!FileExists(path)) return data;
   std::string why;
-  const auto bytes = ReadWholeFile(path, 64ull << 20, &why);
-  if (bytes && ParseDeskData(*bytes, data, &why)) return data;
-  // Kept aside, never overwritten by the next save of the day.
-  const std::string aside = MoveAsideUnreadableSettings(path);
-  warning = FormatText(LoadString(IDS_DESK_DATA_UNREADABLE).c_str(), path.c_str(), why.c_str(),
-                       aside.empty() ? path.c_str() : aside.c_str());
+  if (FileExists(path)) {
+    const auto bytes = ReadWholeFile(path, 64ull << 20, &why);
+    if (!bytes || !ParseDeskData(*bytes, data, &why)) {
+      // Kept aside, never overwritten by the next save of the day.
+      const std::string aside = MoveAsideUnreadableSettings(path);
+      warning = FormatText(LoadString(IDS_DESK_DATA_UNREADABLE).c_str(), path.c_str(),
+                           why.c_str(), aside.empty() ? path.c_str() : aside.c_str());
+      return data;
+    }
+  }
+  const std::string old = OldPlayerFilePathFor(dayPath);
+  if (!FileExists(old)) return data;
+  const auto bytes = ReadWholeFile(old, 1ull << 20);
+  // Removed only once what it held is in the desk data's own file.
+  if (bytes && TakeOldPlayerFile(*bytes, data) && WriteDeskDataBeside(dayPath, data))
+    RemoveFile(old);
   return data;
+}
+
+bool KeepDayCodeBeside(const std::string& dayPath, const std::string& code, std::string* reason) {
+  if (!IsDayCode(code)) return false;
+  CDayWriteLock hold(dayPath);
+  const std::string path = DeskDataPathFor(dayPath);
+  DeskData data;
+  if (FileExists(path)) {
+    std::string why;
+    const auto bytes = ReadWholeFile(path, 64ull << 20, &why);
+    // A file that cannot be trusted is left for the day's next reading to set aside.
+    if (!bytes || !ParseDeskData(*bytes, data, &why)) {
+      if (reason) *reason = path + " : " + why;
+      return false;
+    }
+  }
+  if (data.code == code) return true;
+  data.code = code;
+  return WriteDeskDataBeside(dayPath, data, reason);
 }
 
 }  // namespace tressil

@@ -1,5 +1,7 @@
 #pragma once
-// What the desk records of a day that Plandor does not know: the calls to court so far.
+// What the desk records of a day that Plandor does not know: the calls to court so far,
+// the code of the day players type on the court board, and what they proposed through it
+// that waits for the desk.
 // It lives in a file of its own beside the day's archive ("DAY.tsl" -> "DAY.tsl.bureau"),
 // so that the .tsl stays as Plandor's programs read it and the exchange file sent back never
 // carries it. The file is written, recovered, kept aside and undone with the day; a day
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "document/Proposals.h"
 #include "model/Matches.h"
 
 namespace tressil {
@@ -35,8 +38,12 @@ struct DeskData {
 
   // Matches called and not launched since, in the order of their first call.
   std::vector<MatchCalls> calls;
+  // The code of the day (4 to 6 digits); "" until the desk makes one.
+  std::string code;
+  // Arrivals and results proposed by players, waiting for the desk.
+  CProposals proposals;
 
-  bool Empty() const { return calls.empty(); }
+  bool Empty() const { return calls.empty() && code.empty() && proposals.Count() == 0; }
   bool operator==(const DeskData&) const = default;
 
   // The calls of that match; nullptr when it was not called.
@@ -47,6 +54,11 @@ struct DeskData {
   // The match's calls are over (it was launched, ended or postponed). False when it had none.
   bool EndCalls(const MatchKey& match);
 };
+
+// What the box shows at its foot from the desk data: a proposal waiting on the match
+// (ProposalCaption), else its call (CallCaption); on a match in progress, its court and the
+// proposed result ("Court 2 · résultat proposé"). "" when there is nothing to say.
+std::string DeskWordsOnTheBox(const DeskData& data, const CMatch& match, const MatchKey& key);
 
 // Calls end when their match is launched, ended or postponed, or is no longer in the day
 // (a new import). True when any went.
@@ -67,7 +79,8 @@ std::string SpokenCallText(const CMatch& match, const std::string& court);
 
 // The file's bytes (Windows-1252, CR LF), and back. Parse fails, with `error` saying why,
 // on a file that is not desk data or holds a record it cannot trust (a bad key or time, a
-// fourth call); `data` is then left empty.
+// fourth call, a bad code or proposal); `data` is then left empty. Records of kinds it does
+// not know are skipped.
 std::string DeskDataBytes(const DeskData& data);
 bool ParseDeskData(const std::string& bytes, DeskData& data, std::string* error = nullptr);
 
@@ -81,6 +94,16 @@ bool WriteDeskDataBeside(const std::string& dayPath, const DeskData& data,
 // The desk data beside the day at dayPath; empty when there is none. A file that cannot be
 // read or trusted is moved aside under a dated name (so the next save cannot overwrite it)
 // and `warning` says so, for the messages list; the day then opens without it.
+// The code and proposals an older desk kept in "DAY.tsl.joueurs" are taken in once: written
+// into the desk data beside the day, then that file is removed.
 DeskData ReadDeskDataBeside(const std::string& dayPath, std::string& warning);
+// The file an older desk kept the code and proposals of a day in.
+std::string OldPlayerFilePathFor(const std::string& dayPath);
+
+// The code of the day kept beside it at once, the rest of its desk data as it is on disk:
+// a code printed on the poster must outlive desk work that is never saved. False with the
+// reason when it could not be written (or the file there cannot be read).
+bool KeepDayCodeBeside(const std::string& dayPath, const std::string& code,
+                       std::string* reason = nullptr);
 
 }  // namespace tressil

@@ -1,6 +1,9 @@
 #include "document/History.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 #include <exception>
 #include <unordered_map>
 #include <utility>
@@ -10,6 +13,37 @@
 #include "document/TressilDoc.h"
 
 namespace tressil {
+
+namespace {
+
+// The lines of `before` that `after` lacks, and those of `after` that `before` lacks.
+std::pair<std::string, std::string> LinesApart(const std::string& before,
+                                               const std::string& after) {
+  const auto lines = [](const std::string& text) {
+    std::vector<std::string_view> out;
+    std::size_t from = 0;
+    while (from < text.size()) {
+      std::size_t end = text.find('\n', from);
+      if (end == std::string::npos) end = text.size();
+      out.emplace_back(text.data() + from, end - from + (end < text.size() ? 1 : 0));
+      from = end + 1;
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const auto a = lines(before);
+  const auto b = lines(after);
+  std::pair<std::string, std::string> apart;
+  std::vector<std::string_view> only;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(only));
+  for (std::string_view l : only) apart.first += l;
+  only.clear();
+  std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(only));
+  for (std::string_view l : only) apart.second += l;
+  return apart;
+}
+
+}  // namespace
 
 void CDeskHistory::Clear() {
   hasBaseline_ = false;
@@ -25,7 +59,7 @@ CDeskHistory::Image CDeskHistory::Store(CTressilDoc& doc) {
   Image image;
   CArchive ar;
   ar.KeepUtf8Texts();
-  const std::size_t records = doc.matches.size() + doc.joueurs.size() + 3;
+  const std::size_t records = doc.matches.size() + doc.joueurs.size() + 4;
   image.ends.reserve(records);
   doc.tournoi.Serialize(ar);
   ar.WriteInt16(doc.matches.duree);
@@ -56,15 +90,33 @@ CDeskHistory::Image CDeskHistory::Store(CTressilDoc& doc) {
   image.players = doc.joueurs.size();
   if (ar.IsOk()) {
     image.bytes = ar.TakeBytes();
-    image.bytes += DeskDataBytes(doc.deskData);  // in its file's form, as it is saved
+    // The calls in their file's form, as they are saved; the code of the day is no desk
+    // action's, and the proposals have a record of their own.
+    DeskData calls;
+    calls.calls = doc.deskData.calls;
+    image.bytes += DeskDataBytes(calls);
+    image.ends.push_back(image.bytes.size());
+    image.bytes += doc.deskData.proposals.Save();
+  } else {
+    image.ends.push_back(image.bytes.size());
   }
   image.ends.push_back(image.bytes.size());
   return image;
 }
 
 bool CDeskHistory::Load(CTressilDoc& doc, const Record& record, bool after) {
-  if (record.kind == Kind::DeskData)
-    return ParseDeskData(after ? record.after : record.before, doc.deskData);
+  if (record.kind == Kind::DeskData) {
+    DeskData calls;
+    if (!ParseDeskData(after ? record.after : record.before, calls)) return false;
+    doc.deskData.calls = std::move(calls.calls);
+    return true;
+  }
+  if (record.kind == Kind::Proposals) {
+    // What the step took out goes back in, what it put in goes: the others stay.
+    doc.deskData.proposals.TakeOut(after ? record.before : record.after);
+    doc.deskData.proposals.PutBack(after ? record.after : record.before);
+    return true;
+  }
   CArchive ar(after ? record.after : record.before);
   ar.KeepUtf8Texts();
   switch (record.kind) {
@@ -105,6 +157,7 @@ bool CDeskHistory::Load(CTressilDoc& doc, const Record& record, bool after) {
       break;
     }
     case Kind::DeskData:
+    case Kind::Proposals:
       break;
   }
   return ar.IsOk();
@@ -172,12 +225,21 @@ bool CDeskHistory::Commit(CTressilDoc& doc, const std::string& label) {
       } else if (r == matches_ + players_ + 1) {
         record.kind = Kind::Waiting;
         record.index = 0;
-      } else {
+      } else if (r == matches_ + players_ + 2) {
         record.kind = Kind::DeskData;
+        record.index = 0;
+      } else {
+        record.kind = Kind::Proposals;
         record.index = 0;
       }
       record.before = baseline_.substr(oldStart, oldLength);
       record.after = image.bytes.substr(newStart, newLength);
+      if (record.kind == Kind::Proposals) {
+        // Only the lines that differ: the step's own proposals.
+        auto [gone, came] = LinesApart(record.before, record.after);
+        record.before = std::move(gone);
+        record.after = std::move(came);
+      }
       step.bytes += sizeof(Record) + record.before.capacity() + record.after.capacity();
       step.records.push_back(std::move(record));
     }
@@ -200,6 +262,14 @@ bool CDeskHistory::Commit(CTressilDoc& doc, const std::string& label) {
   while (steps_.size() > kMaxSteps || (stepBytes_ > kMaxStepBytes && steps_.size() > 1))
     DropOldest();
   return true;
+}
+
+void CDeskHistory::FollowProposals(const CTressilDoc& doc) {
+  if (!hasBaseline_ || ends_.size() < 2) return;
+  const std::size_t from = ends_[ends_.size() - 2];
+  baseline_.resize(from);
+  baseline_ += doc.deskData.proposals.Save();
+  ends_.back() = baseline_.size();
 }
 
 void CDeskHistory::DropOldest() {
@@ -232,6 +302,16 @@ void CDeskHistory::Apply(CTressilDoc& doc, const Step& step, bool after, DayChan
         break;
       case Kind::Waiting:
         what->waitingList = true;
+        break;
+      case Kind::DeskData:
+        break;
+      case Kind::Proposals:
+        // The boxes of the proposals' matches say so.
+        for (const std::string* lines : {&record.before, &record.after}) {
+          CProposals touched;
+          touched.Load(*lines);
+          for (const Proposal& p : touched.Waiting()) what->matches.push_back(p.match);
+        }
         break;
     }
   }

@@ -4,7 +4,8 @@
 //
 // The history keeps the day as it stands after the last step, cut into records: the header,
 // each match, each player and the waiting list, each in its archive form (texts kept as
-// UTF-8, so nothing is lost to Windows-1252). A step holds only the records that differ
+// UTF-8, so nothing is lost to Windows-1252), the calls to court and the players' proposals
+// waiting for the desk. A step holds only the records that differ
 // between the day before and after it, both ways; undo and redo load those records back
 // into the very objects of the day (a match found by its key), so the view's pointers stay
 // good. A desk action of one
@@ -37,6 +38,11 @@ class CDeskHistory {
   // The desk action just made becomes a step named `label`, with the records that differ
   // from the state after the last step. Redo steps go. False when nothing differed.
   bool Commit(CTressilDoc& doc, const std::string& label);
+  // The players' proposals as they stand become part of the state after the last step: they
+  // came or were refused by no desk action, and no undo takes that back. A step holds only
+  // the proposals it took out of the list (a confirmation) or put in, and its undo puts
+  // back (takes out) just those, whatever came or went since.
+  void FollowProposals(const CTressilDoc& doc);
 
   bool CanUndo() const { return index_ > 0; }
   bool CanRedo() const { return index_ < steps_.size(); }
@@ -55,7 +61,7 @@ class CDeskHistory {
   std::size_t BaselineBytes() const { return baseline_.size(); }
 
  private:
-  enum class Kind : std::uint8_t { Header, Match, Player, Waiting, DeskData };
+  enum class Kind : std::uint8_t { Header, Match, Player, Waiting, DeskData, Proposals };
   struct Record {
     Kind kind;
     std::uint32_t index;  // of the match or player
@@ -69,7 +75,7 @@ class CDeskHistory {
     std::size_t bytes = 0;
   };
   // The day's image and where each record ends in it: header, matches, players, waiting
-  // list and the desk data, in that order.
+  // list, the calls and the proposals, in that order.
   struct Image {
     std::string bytes;
     std::vector<std::size_t> ends;

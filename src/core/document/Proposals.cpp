@@ -4,8 +4,10 @@
 #include <sstream>
 
 #include "document/Desk.h"
+#include "document/DeskAction.h"
 #include "document/TressilDoc.h"
 #include "rules/Fields.h"
+#include "text/Strings.h"
 
 namespace tressil {
 
@@ -28,6 +30,14 @@ bool SameResult(const Proposal& a, const Proposal& b) {
 }
 
 }  // namespace
+
+std::string ProposalCaption(const CProposals& proposals, const MatchKey& match) {
+  const Proposal* p = proposals.OnMatch(match);
+  if (!p) return {};
+  if (p->kind == ProposalKind::Arrival)
+    return FormatText(LoadString(IDS_ARRIVAL_SIGNALLED).c_str(), p->time.c_str());
+  return LoadString(p->conflict ? IDS_RESULTS_IN_CONFLICT : IDS_RESULT_PROPOSED);
+}
 
 bool ArrivalNeedsOffice(const CTressilDoc& doc, const MatchKey& key, int slot) {
   const CMatch* m = doc.matches.FindByKey(key);
@@ -115,7 +125,10 @@ const Proposal* CProposals::OnMatch(const MatchKey& key) const {
   return nullptr;
 }
 
-std::optional<DeskAction> CProposals::ActionFor(const Proposal& p, std::string* why) const {
+namespace {
+
+// The desk's action that confirming would do; nullopt with `why` for a conflict.
+std::optional<DeskAction> ActionFor(const Proposal& p, std::string* why) {
   DeskAction a;
   a.match = p.match;
   if (p.kind == ProposalKind::Arrival) {
@@ -133,7 +146,10 @@ std::optional<DeskAction> CProposals::ActionFor(const Proposal& p, std::string* 
   return a;
 }
 
-DeskOutcome CProposals::Confirm(CTressilDoc& doc, std::uint32_t id) {
+}  // namespace
+
+DeskOutcome CProposals::Confirm(CTressilDoc& doc, std::uint32_t id, bool* acted) {
+  if (acted) *acted = false;
   const auto it = std::find_if(waiting_.begin(), waiting_.end(),
                                [&](const Proposal& p) { return p.id == id; });
   if (it == waiting_.end()) return {DeskRefusal::UnknownMatch, "proposition inconnue"};
@@ -150,15 +166,13 @@ DeskOutcome CProposals::Confirm(CTressilDoc& doc, std::uint32_t id) {
     if (m && PlayerIn(*m, it->slot) != it->player)
       return {DeskRefusal::UnknownPlayer, "ce joueur n'est plus dans ce match"};
   }
-  const DeskOutcome done = ApplyDeskAction(doc, *action);
-  if (!done.Done()) return done;
+  // Out of the list before the step is taken, so that the step holds its going.
   Proposal p = *it;
   waiting_.erase(it);
-  p.confirmedAt = doc.History().Index();
-  confirmed_.push_back(std::move(p));
-  // Only a few confirmations are worth keeping for an undo.
-  if (confirmed_.size() > CDeskHistory::kMaxSteps) confirmed_.erase(confirmed_.begin());
-  return {};
+  const DeskOutcome done = ApplyDeskAction(doc, *action);
+  if (!done.Done()) Insert(std::move(p));
+  if (acted) *acted = done.Done();
+  return done;
 }
 
 bool CProposals::Refuse(std::uint32_t id) {
@@ -172,99 +186,127 @@ bool CProposals::Refuse(std::uint32_t id) {
   return true;
 }
 
-bool CProposals::Sync(const CTressilDoc& doc) {
-  const std::size_t index = doc.History().Index();
-  bool changed = false;
-  for (auto it = confirmed_.begin(); it != confirmed_.end();) {
-    // confirmedAt 0: no history was kept when it was confirmed.
-    if (it->confirmedAt > 0 && index < it->confirmedAt) {
-      Proposal p = std::move(*it);
-      p.confirmedAt = 0;
-      it = confirmed_.erase(it);
-      const MatchKey key = p.match;
-      const bool result = p.kind == ProposalKind::Result;
-      // Back in its place by age.
-      const auto at = std::find_if(waiting_.begin(), waiting_.end(),
-                                   [&](const Proposal& q) { return q.id > p.id; });
-      waiting_.insert(at, std::move(p));
-      if (result) MarkConflicts(key);
-      changed = true;
-    } else {
-      ++it;
-    }
-  }
-  return changed;
+void CProposals::Insert(Proposal p) {
+  const MatchKey key = p.match;
+  const bool result = p.kind == ProposalKind::Result;
+  nextId_ = std::max(nextId_, p.id + 1);
+  const auto at = std::find_if(waiting_.begin(), waiting_.end(),
+                               [&](const Proposal& q) { return q.id > p.id; });
+  waiting_.insert(at, std::move(p));
+  if (result) MarkConflicts(key);
+}
+
+bool CProposals::Add(Proposal p) {
+  const bool arrival = p.kind == ProposalKind::Arrival;
+  if (p.id == 0 || Find(p.id) || (arrival && (p.player < 0 || (p.slot != 1 && p.slot != 2))) ||
+      (!arrival && ((p.winner != 1 && p.winner != 2) || p.score.empty())))
+    return false;
+  Insert(std::move(p));
+  return true;
 }
 
 void CProposals::Clear() {
   waiting_.clear();
-  confirmed_.clear();
   nextId_ = 1;
 }
 
-std::string CProposals::Save() const {
-  std::ostringstream out;
-  const auto line = [&](char state, const Proposal& p) {
-    out << state << '\t' << p.id << '\t' << (p.kind == ProposalKind::Arrival ? 'A' : 'R') << '\t'
-        << FormatMatchKey(p.match) << '\t' << p.player << '\t' << p.slot << '\t' << p.winner << '\t'
-        << p.score << '\t' << p.time << '\t' << p.address << '\t' << (p.conflict ? 1 : 0) << '\t'
-        << p.confirmedAt << '\n';
-  };
-  for (const Proposal& p : waiting_) line('W', p);
-  for (const Proposal& p : confirmed_) line('C', p);
-  return out.str();
+namespace {
+
+// The fields of a proposal's line; the last two (the conflict, worked out again on reading,
+// and a number older desks kept) are written as 0.
+void WriteLine(std::ostream& out, const Proposal& p) {
+  out << 'W' << '\t' << p.id << '\t' << (p.kind == ProposalKind::Arrival ? 'A' : 'R') << '\t'
+      << FormatMatchKey(p.match) << '\t' << p.player << '\t' << p.slot << '\t' << p.winner << '\t'
+      << p.score << '\t' << p.time << '\t' << p.address << "\t0\t0\n";
 }
 
-bool CProposals::Load(const std::string& text) {
-  Clear();
+// One line read; nullopt when it is not a proposal's, `done` when it is a confirmed one's.
+std::optional<Proposal> ReadLine(const std::string& row, bool* done) {
+  std::vector<std::string> f;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t tab = row.find('\t', from);
+    f.push_back(row.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+    if (tab == std::string::npos) break;
+    from = tab + 1;
+  }
+  const auto number = [](const std::string& s, long long low, long long high, long long* v) {
+    if (s.empty() || s.size() > 12 || s.find_first_not_of("-0123456789") != std::string::npos)
+      return false;
+    try {
+      *v = std::stoll(s);
+    } catch (...) {
+      return false;
+    }
+    return *v >= low && *v <= high;
+  };
+  long long id = 0, player = 0, slot = 0, winner = 0, conflict = 0, at = 0;
+  const auto key = f.size() == 12 ? ParseMatchKey(f[3]) : std::nullopt;
+  if (f.size() != 12 || (f[0] != "W" && f[0] != "C") || (f[2] != "A" && f[2] != "R") || !key ||
+      !number(f[1], 1, 0xFFFFFFFFLL, &id) || !number(f[4], -1, 32767, &player) ||
+      !number(f[5], 0, 2, &slot) || !number(f[6], 0, 2, &winner) ||
+      !number(f[10], 0, 1, &conflict) || !number(f[11], 0, 1LL << 40, &at))
+    return std::nullopt;
+  *done = f[0] == "C";
+  Proposal p;
+  p.id = static_cast<std::uint32_t>(id);
+  p.kind = f[2] == "A" ? ProposalKind::Arrival : ProposalKind::Result;
+  p.match = *key;
+  p.player = static_cast<std::int16_t>(player);
+  p.slot = static_cast<int>(slot);
+  p.winner = static_cast<int>(winner);
+  p.score = f[7];
+  p.time = f[8];
+  p.address = f[9];
+  return p;
+}
+
+// Each line of `text` read, bad ones skipped; false when any was.
+template <class F>
+bool EachLine(const std::string& text, F&& take) {
   bool clean = true;
   std::istringstream in(text);
   std::string row;
   while (std::getline(in, row)) {
     if (row.empty()) continue;
-    std::vector<std::string> f;
-    std::size_t from = 0;
-    for (;;) {
-      const std::size_t tab = row.find('\t', from);
-      f.push_back(row.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
-      if (tab == std::string::npos) break;
-      from = tab + 1;
-    }
-    const auto number = [](const std::string& s, long long low, long long high, long long* v) {
-      if (s.empty() || s.size() > 12 || s.find_first_not_of("-0123456789") != std::string::npos)
-        return false;
-      try {
-        *v = std::stoll(s);
-      } catch (...) {
-        return false;
-      }
-      return *v >= low && *v <= high;
-    };
-    Proposal p;
-    long long id = 0, player = 0, slot = 0, winner = 0, conflict = 0, at = 0;
-    const auto key = f.size() == 12 ? ParseMatchKey(f[3]) : std::nullopt;
-    if (f.size() != 12 || (f[0] != "W" && f[0] != "C") || (f[2] != "A" && f[2] != "R") || !key ||
-        !number(f[1], 1, 0xFFFFFFFFLL, &id) || !number(f[4], -1, 32767, &player) ||
-        !number(f[5], 0, 2, &slot) || !number(f[6], 0, 2, &winner) ||
-        !number(f[10], 0, 1, &conflict) || !number(f[11], 0, 1LL << 40, &at)) {
+    bool done = false;
+    auto p = ReadLine(row, &done);
+    if (!p) {
       clean = false;
       continue;
     }
-    p.id = static_cast<std::uint32_t>(id);
-    p.kind = f[2] == "A" ? ProposalKind::Arrival : ProposalKind::Result;
-    p.match = *key;
-    p.player = static_cast<std::int16_t>(player);
-    p.slot = static_cast<int>(slot);
-    p.winner = static_cast<int>(winner);
-    p.score = f[7];
-    p.time = f[8];
-    p.address = f[9];
-    p.conflict = conflict != 0;
-    p.confirmedAt = static_cast<std::size_t>(at);
-    nextId_ = std::max(nextId_, p.id + 1);
-    (f[0] == "W" ? waiting_ : confirmed_).push_back(std::move(p));
+    if (!done) take(std::move(*p));
   }
   return clean;
+}
+
+}  // namespace
+
+std::string CProposals::Save() const {
+  std::ostringstream out;
+  for (const Proposal& p : waiting_) WriteLine(out, p);
+  return out.str();
+}
+
+bool CProposals::Load(const std::string& text) {
+  Clear();
+  return EachLine(text, [&](Proposal p) {
+    nextId_ = std::max(nextId_, p.id + 1);
+    waiting_.push_back(std::move(p));
+    if (waiting_.back().kind == ProposalKind::Result) MarkConflicts(waiting_.back().match);
+  });
+}
+
+void CProposals::TakeOut(const std::string& lines) {
+  EachLine(lines, [&](Proposal p) {
+    if (Find(p.id)) Refuse(p.id);
+  });
+}
+
+void CProposals::PutBack(const std::string& lines) {
+  EachLine(lines, [&](Proposal p) {
+    if (!Find(p.id)) Insert(std::move(p));
+  });
 }
 
 }  // namespace tressil

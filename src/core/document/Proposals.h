@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "board/PlayerWrites.h"
-#include "document/DeskAction.h"
+#include "model/Matches.h"
 
 namespace tressil {
 
 class CTressilDoc;
+struct DeskOutcome;  // DeskAction.h, for those who confirm
 
 enum class ProposalKind : std::uint8_t { Arrival, Result };
 
@@ -29,9 +30,7 @@ struct Proposal {
   std::string time;          // "HH:MM" it came
   std::string address;       // where from
   bool conflict = false;     // Result: another differing result waits for the same match
-  // Set once confirmed: the history's index after the confirmation's step; an undo below it
-  // brings the proposal back.
-  std::size_t confirmedAt = 0;
+  bool operator==(const Proposal&) const = default;
 };
 
 // What the desk answers a write (the board server turns it into 202 or a refusal).
@@ -59,30 +58,45 @@ class CProposals {
   // The waiting proposal on a match, if any (the box shows it).
   const Proposal* OnMatch(const MatchKey& key) const;
 
-  // The desk's action that confirming would do; nullopt with `why` for a conflict.
-  std::optional<DeskAction> ActionFor(const Proposal& p, std::string* why) const;
-  // Confirmed through ApplyDeskAction; the proposal leaves the list when done. An arrival
-  // already ticked at the desk is simply taken off.
-  DeskOutcome Confirm(CTressilDoc& doc, std::uint32_t id);
+  // Confirmed through ApplyDeskAction; the proposal leaves the list when done. It leaves
+  // before the action's step is taken: on the day's own list (its desk data), the step
+  // holds it, and an undo of the confirmation brings it back. An arrival already ticked at
+  // the desk is simply taken off.
+  // `acted` (when given) tells whether the desk's action was done (a step taken).
+  DeskOutcome Confirm(CTressilDoc& doc, std::uint32_t id, bool* acted = nullptr);
   // Taken off without touching the day. False when there was none.
   bool Refuse(std::uint32_t id);
-  // After an undo or redo of the day's history: a confirmation undone brings its proposal
-  // back. True when the list changed.
-  bool Sync(const CTressilDoc& doc);
   // Every proposal forgotten (a new day).
   void Clear();
 
-  // The waiting and confirmed proposals as lines of text, to keep with the day's desk data,
-  // and read back (bad lines are skipped; false when any was).
+  // The waiting proposals as lines of text, one each, and read back (bad lines are
+  // skipped; false when any was). Lines of confirmed proposals ("C", from a list kept by an
+  // older desk) are dropped: they were done.
   std::string Save() const;
   bool Load(const std::string& text);
+  // The history's side: proposals in Save's lines taken out of the list (by id), or put
+  // back in their place by age (those already there are left).
+  void TakeOut(const std::string& lines);
+  void PutBack(const std::string& lines);
+
+  // Desk data read from a file: a proposal added as it was kept (false when its id is
+  // already taken or it cannot be one).
+  bool Add(Proposal p);
+
+  // The same proposals waiting (the next id is no part of what is kept).
+  bool operator==(const CProposals& o) const { return waiting_ == o.waiting_; }
 
  private:
   void MarkConflicts(const MatchKey& key);
+  void Insert(Proposal p);
   std::vector<Proposal> waiting_;
-  std::vector<Proposal> confirmed_;
   std::uint32_t nextId_ = 1;
 };
+
+// What the box and the match sheet say of what players proposed on a match and waits for
+// the desk: "résultat proposé" (with a conflict, "résultats proposés en conflit"), or
+// "arrivée signalée 09:02"; "" when nothing waits.
+std::string ProposalCaption(const CProposals& proposals, const MatchKey& match);
 
 // Whether the player must go to the desk before his arrival is ticked: the player sheet's
 // rule (money due, or he enters the draw at this match) or no medical certificate.

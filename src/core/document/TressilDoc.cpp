@@ -115,6 +115,12 @@ void CTressilDoc::ChangedOutsideHistory(DayChange what) {
   MarkChanged(what);
 }
 
+void CTressilDoc::DeskDataChanged(DayChange what) {
+  if (RefusedReadOnly()) return;
+  if (keepHistory_) history_.FollowProposals(*this);
+  MarkChanged(what);
+}
+
 void CTressilDoc::MarkUnmodified() {
   matches.RefreshPlayerNames(joueurs);
   RebaseHistory();

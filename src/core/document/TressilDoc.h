@@ -117,6 +117,10 @@ class CTressilDoc {
   // The day changed outside the desk's steps (the demo's morning, the layout of overlapping
   // matches): the next step starts from it, nothing of it is undone.
   void ChangedOutsideHistory(DayChange what);
+  // The desk data changed by no desk action (a player's proposal came or was refused, a new
+  // code of the day): kept with the day's unsaved work (modified, recovery file) and told,
+  // never undone.
+  void DeskDataChanged(DayChange what);
   // The day as it stands is saved or freshly read: not modified, where the history starts.
   void MarkUnmodified();
   // The older form of the last two: true is a change of the whole day outside the history.

@@ -191,6 +191,11 @@ enum StringId : int {
   IDS_PUBLISH_KEY_REFUSED = 603,
   IDS_PUBLISH_CERTIFICATE = 604,
   IDS_PUBLISH_REFUSED = 605,
+  // Players' proposals on the box and the match sheet; the day's code beside the day.
+  IDS_ARRIVAL_SIGNALLED = 560,
+  IDS_RESULT_PROPOSED = 561,
+  IDS_RESULTS_IN_CONFLICT = 562,
+  IDS_BOX_WORDS = 563,
   IDS_APP_NAME = 57344,
   IDS_READY = 57345,  // the status bar's idle text
   IDS_OPEN_FAILED = 61697,

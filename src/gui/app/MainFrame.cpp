@@ -317,8 +317,16 @@ void CMainFrame::BuildDocument() {
     IPrinting* print = Printing();
     if (!board || !print) return;
     const QString address = board->networkAddress(CBoardCommand::StoredPort());
-    print->PreviewBoardPoster(QString::fromStdString(doc_->tournoi.nom), address,
-                              board->qrCode(address, 8));
+    // With check-in on: the day's code, and the page opened on "Je suis arrivé".
+    QString dayCode;
+    if (PlayerWriteOptions::Load().arrivals) {
+      CPlayerDesk players(*doc_);
+      players.EnsureCode();
+      dayCode = QString::fromStdString(players.Code());
+    }
+    const QString target = dayCode.isEmpty() ? address : address + QStringLiteral("#arrivee");
+    print->PreviewBoardPoster(QString::fromStdString(doc_->tournoi.nom), address, dayCode,
+                              board->qrCode(target, 8));
   };
   InitialUpdate();
 }

@@ -9,6 +9,8 @@
 #include "comm/SecretStore.h"
 #include "comm/ProposalsDlg.h"
 #include "controls/QrCode.h"
+#include "dialogs/JoueursDlg.h"
+#include "document/Desk.h"
 #include "document/Ports.h"
 #include "document/TressilDoc.h"
 #include "app/TressilApp.h"
@@ -27,7 +29,8 @@ CBoardCommand::CBoardCommand(CTressilDoc& doc, IMessagePort& messages, QObject* 
       messages_(messages),
       publisher_(std::make_unique<CBoardPublisher>()),
       server_(std::make_unique<CBoardServer>()),
-      alive_(std::make_shared<bool>(true)) {
+      alive_(std::make_shared<bool>(true)),
+      playerDesk_(doc) {
   openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
   writes_ = std::make_unique<CBoardWrites>(*this);
   server_->SetWrites(writes_.get());
@@ -136,18 +139,41 @@ bool CBoardCommand::Serve(int port, const QString& address) {
 }
 
 void CBoardCommand::FollowDay() {
-  const std::size_t before = playerDesk_.Proposals().Count();
-  if (doc_.GetPathName() != playerDeskDay_) {
-    // Another day: its own code and list.
-    playerDeskDay_ = doc_.GetPathName();
-    playerDesk_.Open(playerDeskDay_);
-  } else {
-    playerDesk_.Sync(doc_);  // an undone confirmation brings its proposal back
-  }
+  // The day holds its code and proposals: another day, an undo, a recovery bring theirs.
   writes_->Configure({writeOptions_.arrivals, writeOptions_.results, playerDesk_.Code()});
   publisher_->SetWritesOpen({writeOptions_.arrivals, writeOptions_.results});
-  if (playerDesk_.Proposals().Count() != before)
-    Q_EMIT proposalsChanged(static_cast<int>(playerDesk_.Proposals().Count()), false);
+  if ((writeOptions_.arrivals || writeOptions_.results) && playerDesk_.Code().empty() &&
+      !codeAsked_) {
+    // Made after the change being told (a day opened): a change of its own.
+    codeAsked_ = true;
+    std::weak_ptr<bool> alive = alive_;
+    QMetaObject::invokeMethod(
+        this,
+        [this, alive] {
+          if (alive.lock()) MakeCode();
+        },
+        Qt::QueuedConnection);
+  }
+  const std::size_t waiting = playerDesk_.Proposals().Count();
+  if (waiting != waitingShown_) {
+    waitingShown_ = waiting;
+    Q_EMIT proposalsChanged(static_cast<int>(waiting), false);
+  }
+}
+
+void CBoardCommand::MakeCode() {
+  codeAsked_ = false;
+  if (!writeOptions_.arrivals && !writeOptions_.results) return;
+  if (playerDesk_.EnsureCode()) SayCodeProblem();
+}
+
+void CBoardCommand::SayCodeProblem() {
+  // The code stays in the day's desk data all the same: it is saved with the day.
+  if (!playerDesk_.SaveProblem().empty())
+    messages_.AddMessage(
+        ICON_WARNING, (tr("Le code du jour n'a pas pu être gardé à côté du jour :") + ' ' +
+                       QString::fromStdString(playerDesk_.SaveProblem()))
+                          .toStdString());
 }
 
 void CBoardCommand::OnProposals(std::function<void(int, bool)> changed) {
@@ -161,8 +187,7 @@ void CBoardCommand::Propose(const PlayerWrite& write, const std::string& address
   QMetaObject::invokeMethod(
       this,
       [this, write, address, done = std::move(done)] {
-        FollowDay();
-        const ProposalReceipt receipt = playerDesk_.Receive(doc_, write, address, writeOptions_);
+        const ProposalReceipt receipt = playerDesk_.Receive(write, address, writeOptions_);
         done(receipt);
         Q_EMIT proposalsChanged(static_cast<int>(playerDesk_.Proposals().Count()),
                                 receipt.confirmed);
@@ -175,8 +200,21 @@ void CBoardCommand::Note(const std::string& line) {
       this, [this, line] { messages_.AddMessage(ICON_INFO, line); }, Qt::QueuedConnection);
 }
 
-void CBoardCommand::ConfirmProposals(const std::vector<std::uint32_t>& ids, QString* refused) {
-  const std::string why = playerDesk_.Confirm(doc_, ids);
+void CBoardCommand::ConfirmProposals(const std::vector<std::uint32_t>& ids, QString* refused,
+                                     QWidget* parent) {
+  std::vector<std::uint32_t> confirm;
+  for (std::uint32_t id : ids) {
+    const Proposal* p = playerDesk_.Proposals().Find(id);
+    if (!p) continue;
+    if (p->kind == ProposalKind::Arrival && ArrivalNeedsOffice(doc_, p->match, p->slot)) {
+      // Money or papers due: the sheet first; cancelled, the proposal waits.
+      const std::int16_t player = p->player;
+      if (!OpenPlayerSheet(parent, doc_, player)) continue;
+      PlayerSheetValidated(doc_, player);
+    }
+    confirm.push_back(id);
+  }
+  const std::string why = playerDesk_.Confirm(confirm);
   if (refused) *refused = QString::fromStdString(why);
   Q_EMIT proposalsChanged(static_cast<int>(playerDesk_.Proposals().Count()), true);
 }
@@ -200,11 +238,13 @@ void CBoardCommand::ShowProposals(QWidget* parent) {
 void CBoardCommand::ChangeCode() {
   playerDesk_.NewCode();
   FollowDay();  // the old code is refused from the next write on
+  SayCodeProblem();
 }
 
 void CBoardCommand::ApplySettings() {
   const PlayerWriteOptions before = writeOptions_;
   writeOptions_ = PlayerWriteOptions::Load();
+  MakeCode();
   FollowDay();
   // The pages show or hide their forms with the next board.
   const bool writesChanged =

@@ -54,7 +54,11 @@ class CBoardCommand : public QObject, public IBoard, public IBoardDesk {
   void Note(const std::string& line) override;
   // Desk's thread: the day's code and proposals, and what the dialog does with them.
   CPlayerDesk& PlayerDesk() { return playerDesk_; }
-  void ConfirmProposals(const std::vector<std::uint32_t>& ids, QString* refused);
+  // An arrival the player must see the desk for (ArrivalNeedsOffice) opens his player sheet
+  // first, as the planning's own arrival tick does; it is confirmed when the sheet is
+  // accepted and stays waiting when it is cancelled.
+  void ConfirmProposals(const std::vector<std::uint32_t>& ids, QString* refused,
+                        QWidget* parent = nullptr);
   void RefuseProposals(const std::vector<std::uint32_t>& ids);
   void ChangeCode();
 
@@ -84,6 +88,8 @@ class CBoardCommand : public QObject, public IBoard, public IBoardDesk {
   std::shared_ptr<const BoardSnapshot> Beyond(
       const std::shared_ptr<const BoardSnapshot>& snapshot) const;
   void FollowDay();  // the day's code and proposals, and the writes' options, up to date
+  void MakeCode();
+  void SayCodeProblem();
   void ApplyPublishing();
   bool Serve(int port, const QString& address);
 
@@ -97,7 +103,8 @@ class CBoardCommand : public QObject, public IBoard, public IBoardDesk {
   bool loopbackOnly_ = false;  // started for the screen while the option is off
   std::shared_ptr<bool> alive_;
   CPlayerDesk playerDesk_;
-  std::string playerDeskDay_ = "\n";  // the day whose file playerDesk_ holds (none yet)
+  std::size_t waitingShown_ = 0;  // the count last told
+  bool codeAsked_ = false;        // a code is to be made once the change under way is told
   PlayerWriteOptions writeOptions_;
   std::unique_ptr<CBoardWrites> writes_;
   QPointer<CProposalsDlg> proposalsDlg_;

@@ -23,7 +23,7 @@ QFont Fitted(QPainter& painter, QFont font, const QString& text, qreal width, qr
 }  // namespace
 
 void PaintBoardPoster(QPainter& painter, const QRectF& page, const QString& tournament,
-                      const QString& address, const QImage& code) {
+                      const QString& address, const QString& dayCode, const QImage& code) {
   const qreal margin = page.width() * 0.08;
   const QRectF area = page.adjusted(margin, margin, -margin, -margin);
   QFont font(QStringLiteral("Liberation Sans"));
@@ -55,15 +55,21 @@ void PaintBoardPoster(QPainter& painter, const QRectF& page, const QString& tour
   line(QCoreApplication::translate("CBoardPoster",
                                    "Sur le Wi-Fi du club, scannez le code ou tapez l'adresse."),
        18, false);
+  if (dayCode.isEmpty()) return;
+  y += area.height() * 0.02;
+  line(QCoreApplication::translate("CBoardPoster", "Code du jour : %1").arg(dayCode), 36, true);
+  line(QCoreApplication::translate(
+           "CBoardPoster", "Arrivé ? Scannez le code, choisissez votre nom et tapez le code du jour."),
+       18, false);
 }
 
 bool PrintBoardPoster(QPrinter& printer, const QString& tournament, const QString& address,
-                      const QImage& code) {
+                      const QString& dayCode, const QImage& code) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   PaintBoardPoster(painter, printer.pageLayout().paintRectPixels(printer.resolution()).translated(
                                 -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft()),
-                   tournament, address, code);
+                   tournament, address, dayCode, code);
   return painter.end();
 }
 

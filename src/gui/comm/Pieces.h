@@ -32,9 +32,10 @@ class IPrinting {
   virtual void Fax() = 0;
   // The day's report in a window of its own, with its print, preview and PDF buttons.
   virtual void ShowDayReport() = 0;
-  // The board's poster (its address and QR code) in the preview.
+  // The board's poster (its address, the code of the day when players may check in, and
+  // the QR code) in the preview.
   virtual void PreviewBoardPoster(const QString& tournament, const QString& address,
-                                  const QImage& code) = 0;
+                                  const QString& dayCode, const QImage& code) = 0;
 };
 
 // The court board's server, following the day and the options.

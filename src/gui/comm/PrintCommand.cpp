@@ -93,9 +93,9 @@ void CPrintCommand::PreviewPoster(const std::function<bool(QPrinter&)>& paint) {
 }
 
 void CPrintCommand::PreviewBoardPoster(const QString& tournament, const QString& address,
-                                       const QImage& code) {
+                                       const QString& dayCode, const QImage& code) {
   PreviewPoster([&](QPrinter& printer) {
-    return PrintBoardPoster(printer, tournament, address, code);
+    return PrintBoardPoster(printer, tournament, address, dayCode, code);
   });
 }
 

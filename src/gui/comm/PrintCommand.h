@@ -46,7 +46,7 @@ class CPrintCommand : public IPrinting {
   // Prints in fax mode (no stripes) on the fax queue; the desk's printer is left alone.
   void Fax() override;
   void PreviewBoardPoster(const QString& tournament, const QString& address,
-                          const QImage& code) override;
+                          const QString& dayCode, const QImage& code) override;
   // Builds the day's report and shows it; its buttons call the three below.
   void ShowDayReport() override;
   // The report on the desk's printer, after the print dialog.

@@ -125,7 +125,7 @@ std::vector<std::uint32_t> CProposalsDlg::Selected() const {
 
 void CProposalsDlg::Confirm() {
   QString refused;
-  board_.ConfirmProposals(Selected(), &refused);
+  board_.ConfirmProposals(Selected(), &refused, this);
   problem_->setText(refused);
   problem_->setVisible(!refused.isEmpty());
   Refresh();

@@ -698,7 +698,12 @@ void DrawBox(QPainter& p, const CMatch& match, const CMatches& day, QPoint origi
   }
   if (inProgress) {
     Text(p, ctx, g.half1, bottom, Fill(ctx.lanceA, {labelEpr, Q(match.heureLancement)}));
-    Text(p, ctx, g.half2, bottom, Q(match.courtLancement));
+    // A result proposed by the players says so beside the court.
+    const QString* words = nullptr;
+    if (ctx.calls) {
+      if (auto it = ctx.calls->find(&match); it != ctx.calls->end()) words = &it->second;
+    }
+    Text(p, ctx, g.half2, bottom, words ? *words : Q(match.courtLancement));
   }
   // A walk-over or a postponed match has no end time: its event alone.
   if (closed) {

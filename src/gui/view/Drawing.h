@@ -53,7 +53,8 @@ struct CDrawContext {
   QString planifie;                     // "%s - Cat: %s - Format %c"
   QString termineA;                     // "%s - terminé à %s"
   CTextRecorder* recorder = nullptr;
-  // "appelé 14:32 · Court 3" of each match called and not launched; none when null.
+  // What the desk data says at the foot of a box (DeskWordsOnTheBox): "appelé 14:32 ·
+  // Court 3", "arrivée signalée 09:02", "Court 2 · résultat proposé"; none when null.
   const std::unordered_map<const CMatch*, QString>* calls = nullptr;
   // The text-free parts of a box are copied ready-made where that gives the same pixels;
   // false draws them step by step (tests compare the two).

@@ -148,13 +148,19 @@ void CTressilView::OnDraw(QPainter& p, const QRect& area) {
   const CMatches& matches = *matches_;
   CDrawContext ctx = CDrawContext::Current(palette());
   ctx.recorder = recorder_;
-  // The calls by match, found once per drawing: few matches are called at a time.
+  // What the desk data says on the boxes (calls, players' proposals), found once per
+  // drawing: few matches have any at a time.
   std::unordered_map<const CMatch*, QString> calls;
   if (doc_ && doc_->matches.size() == matches.size()) {
-    for (const MatchCalls& c : doc_->deskData.calls) {
-      if (const CMatch* m = matches.FindByKey(c.match))
-        calls.emplace(m, Q(CallCaption(LatestCallOf(doc_->deskData, c.match))));
-    }
+    const DeskData& desk = doc_->deskData;
+    auto words = [&](const MatchKey& key) {
+      const CMatch* m = matches.FindByKey(key);
+      if (!m || calls.count(m)) return;
+      const std::string text = DeskWordsOnTheBox(desk, *m, key);
+      if (!text.empty()) calls.emplace(m, Q(text));
+    };
+    for (const MatchCalls& c : desk.calls) words(c.match);
+    for (const Proposal& p : desk.proposals.Waiting()) words(p.match);
     ctx.calls = &calls;
   }
   const int w = ctx.values.pxLargeur;
