@@ -138,24 +138,6 @@ bool CTressilDoc::ReadPlanning(const std::string& path) {
 
 // ---- export ---------------------------------------------------------------------------
 
-bool WriteExchangeDay(const std::string& path, CTournoi& tournoi, CMatches& matches,
-                      CJoueurs& joueurs, std::string* reason) {
-  CXmlWriter writer(path);
-  if (!writer.IsOpen()) {
-    if (reason) *reason = writer.FailureReason();
-    return false;
-  }
-  writer.WriteDeclaration();
-  tournoi.WriteXml(writer);
-  matches.WriteXml(writer);
-  joueurs.WriteXml(writer);
-  writer.CloseElement();
-  writer.CloseAllElements();
-  if (writer.Close()) return true;
-  if (reason) *reason = writer.FailureReason();
-  return false;
-}
-
 bool CTressilDoc::WritePlanning(const std::string& path, std::string* reason) {
   return WriteExchangeDay(path, tournoi, matches, joueurs, reason);
 }

@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "document/DayChange.h"
+// The day's names and file formats come with the document for its callers.
+#include "document/DayFormats.h"
+#include "document/DayNames.h"
 #include "document/History.h"
 #include "document/DayLock.h"
 #include "document/DeskData.h"
@@ -35,44 +38,6 @@ struct DocumentPaths {
   std::string planningFolder;  // root of the archive: data folder + "/Planning"
   std::string tempFolder;      // where Plandor and Tressil meet on one machine
 };
-
-// Name normalisation of archive folders: Windows-1252 letters lower-cased, French accented
-// letters to their base letter, ASCII letters and digits kept, anything else a blank, blanks
-// trimmed at both ends (inner runs stay).
-std::string NormalizeName(const std::string& text);
-// Lower-cases, then upper-cases the first character and every character after a blank.
-std::string CapitalizeWords(const std::string& text);
-// "CLUB - Tournament": "T.C. Saint-Éloi", "Open d'été" give "T C  SAINT ELOI - Open D Ete".
-std::string GetArchiveFolderName(const std::string& clubNom, const std::string& nom);
-// planningFolder/folder/GetFileDate().tsl of that header.
-std::string GetArchivePath(const std::string& planningFolder, const CTournoi& tournoi);
-
-// The export form of one day, written whole to path (what Plandor reads). False when it
-// could not be written; `reason` (when given) then holds the system's reason.
-bool WriteExchangeDay(const std::string& path, CTournoi& tournoi, CMatches& matches,
-                      CJoueurs& joueurs, std::string* reason = nullptr);
-// The document-file form of one day: header, matches, waiting list, players.
-void SerializeDay(CArchive& ar, CTournoi& tournoi, CMatches& matches, CJoueurs& joueurs);
-// Loads a .tsl image into the three objects given, which should be fresh. False when the
-// archive is damaged; error (when given) then says why, and the objects hold a partial day
-// to be thrown away.
-bool LoadDayArchive(const std::string& bytes, CTournoi& tournoi, CMatches& matches,
-                    CJoueurs& joueurs, std::string* error = nullptr);
-std::string StoreDayArchive(CTournoi& tournoi, CMatches& matches, CJoueurs& joueurs);
-// Reads a day in the import form, as an import leaves it: names refreshed, columns from
-// the courts. False (and nothing read) when the reader is not valid.
-bool ReadExchangeDay(CXmlReader& reader, CTournoi& tournoi, CMatches& matches,
-                     CJoueurs& joueurs);
-// An exchange file that may be imported: readable, with a `planning` element whose header
-// comes from Plandor in a version we read.
-enum class ExchangeCheck { Ok, Unreadable, NotFromPlandor };
-ExchangeCheck CheckExchangeFile(const std::string& bytes);
-// The same on a reader, which is rewound after; `header` (when given) receives the header.
-ExchangeCheck CheckExchangeReader(CXmlReader& reader, CTournoi* header = nullptr);
-// The archive under planningFolder of the day of that exchange file holds exactly what
-// importing it would write (nothing was recorded at the desk since): replacing it loses
-// nothing.
-bool ArchiveHoldsImport(const std::string& exchangeBytes, const std::string& planningFolder);
 
 class CTressilDoc {
  public:
