@@ -1,7 +1,5 @@
 #include "TressilDoc.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -295,8 +293,8 @@ bool CTressilDoc::RestoreRecovery(const std::string& recoveryPath) {
   title_ = tournoi.GetTitle();
   pathName_ = ArchivePathOfRecovery(recoveryPath);
   // The day as the desk last knew it. Saved since by someone else: the first save asks.
-  DiskIdentity known = IdentityOf(pathName_);
-  if (known.exists && known.modified >= ModificationTime(recoveryPath)) known.inode = 0;
+  FileStamp known = FileStamp::Of(pathName_);
+  if (known.exists && known.modifiedNs >= ModificationTime(recoveryPath)) known.inode = 0;
   RememberDisk(pathName_, known);
   messages_.ClearMessages();
   deskData = ReadDeskDataBeside(recoveryPath, deskDataWarning_ = {});
@@ -452,7 +450,7 @@ bool CTressilDoc::OnOpenDocument(const std::string& path) {
   ReplaceScope scope(*this);
   const std::string failure = LoadString(IDS_OPEN_FAILED);
   // Taken before reading: a change made meanwhile then shows at the next save.
-  const DiskIdentity identity = IdentityOf(path);
+  const FileStamp identity = FileStamp::Of(path);
   std::string reason;
   const auto bytes = ReadWholeFile(path, 256ull << 20, &reason);
   if (!bytes) {
@@ -500,7 +498,7 @@ bool CTressilDoc::OnSaveDocument(const std::string& path) {
     questions_.ReportError(WithReason(LoadString(IDS_SAVE_FAILED), path, reason));
     return false;
   }
-  RememberDisk(path, IdentityOf(path));
+  RememberDisk(path, FileStamp::Of(path));
   MarkUnmodified();
   DiscardRecovery();
   HoldDay();
@@ -624,7 +622,7 @@ CTressilDoc::SaveResult CTressilDoc::SaveToArchive(SaveKind kind) {
           ReportSaveFailure(kind, path, reason);
           return SaveResult::Failed;
         }
-        RememberDisk(path, IdentityOf(path));
+        RememberDisk(path, FileStamp::Of(path));
         break;
       }
     }
@@ -678,37 +676,24 @@ void CTressilDoc::KeepAsideAndReload(const std::string& path, const std::string&
   DiscardRecovery();  // the desk's work is in the file aside now
   if (!OnOpenDocument(path)) {
     // Nothing readable there any more: the desk's day stays, and its next save writes it.
-    RememberDisk(path, IdentityOf(path));
+    RememberDisk(path, FileStamp::Of(path));
     return;
   }
   messages_.AddMessage(ICON_INFO, FormatText(LoadString(IDS_KEPT_ASIDE).c_str(), aside.c_str()));
   if (onDayReloaded) onDayReloaded();
 }
 
-CTressilDoc::DiskIdentity CTressilDoc::IdentityOf(const std::string& path) {
-  struct stat st {};
-  DiskIdentity id;
-  if (::stat(path.c_str(), &st) != 0) return id;
-  id.exists = true;
-  id.device = st.st_dev;
-  id.inode = st.st_ino;
-  id.size = st.st_size;
-  id.modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-  return id;
-}
-
 bool CTressilDoc::ChangedOnDisk(const std::string& path) const {
   // A day this document never read or wrote there (a new import) has nothing to compare.
   if (diskPath_ != path) return false;
   // Gone, or something else than a file: nothing there to lose by writing.
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  return !(IdentityOf(path) == diskIdentity_);
+  const FileStamp now = FileStamp::Of(path);
+  return now.regular && now != diskStamp_;
 }
 
-void CTressilDoc::RememberDisk(const std::string& path, DiskIdentity identity) {
+void CTressilDoc::RememberDisk(const std::string& path, const FileStamp& stamp) {
   diskPath_ = path;
-  diskIdentity_ = identity;
+  diskStamp_ = stamp;
 }
 
 void CTressilDoc::EnableDeskLock() {

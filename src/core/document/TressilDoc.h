@@ -23,6 +23,7 @@
 #include "document/Ports.h"
 #include "document/Recovery.h"
 #include "forecast/ForecastKeeper.h"
+#include "model/FileStamp.h"
 #include "model/Joueurs.h"
 #include "model/Matches.h"
 #include "model/Tournoi.h"
@@ -280,17 +281,9 @@ class CTressilDoc {
   void ReportSaveFailure(SaveKind kind, const std::string& path, const std::string& reason);
   // The desk's day written under a dated name, then the day on disk reopened.
   void KeepAsideAndReload(const std::string& path, const std::string& aside);
-  // What tells one state of a file on disk from another.
-  struct DiskIdentity {
-    bool exists = false;
-    unsigned long long device = 0, inode = 0;
-    long long size = 0, modified = 0;
-    bool operator==(const DiskIdentity&) const = default;
-  };
-  static DiskIdentity IdentityOf(const std::string& path);
   // The file at path is not the one this document read or last wrote there.
   bool ChangedOnDisk(const std::string& path) const;
-  void RememberDisk(const std::string& path, DiskIdentity identity);
+  void RememberDisk(const std::string& path, const FileStamp& stamp);
   void HoldDay();
   // Holds path for this desk; false when the user chose to leave it to the live desk that
   // holds it (read-only).
@@ -351,8 +344,8 @@ class CTressilDoc {
   bool keepHistory_ = true;
   bool autosaveWarned_ = false;  // a failed autosave was posted; the next ones stay quiet
   bool outsideWarned_ = false;   // the autosave found the day changed outside, and said so
-  std::string diskPath_;         // the file diskIdentity_ describes; "" when none
-  DiskIdentity diskIdentity_;
+  std::string diskPath_;  // the file diskStamp_ describes; "" when none
+  FileStamp diskStamp_;
   std::unique_ptr<CDeskLock> deskLock_;
   std::string heldElsewhereWarned_;  // the day another desk holds, once said
   bool recoveryWarned_ = false;  // a failed recovery write was posted
