@@ -88,6 +88,10 @@ class CTressilDoc {
   // The older form of the last two: true is a change of the whole day outside the history.
   void SetModifiedFlag(bool modified = true);
 
+  // A workflow under way is replacing the day: it is not whole yet, and its listeners hear
+  // of the new one when the workflow ends.
+  bool Replacing() const { return replaceDepth_ > 0 && replacePending_; }
+
   // Listeners, told in the order added. Remove one before it goes.
   DayListenerId AddDayListener(DayListener listener);
   void RemoveDayListener(DayListenerId id);
