@@ -1,12 +1,9 @@
 #include "TressilDoc.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <exception>
-#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -42,23 +39,6 @@ long long NowNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
              std::chrono::system_clock::now().time_since_epoch())
       .count();
-}
-
-// "16/12/2026 14:05" of a file time.
-std::string LocalStamp(long long ns) {
-  const std::time_t t = static_cast<std::time_t>(ns / 1000000000LL);
-  std::tm local{};
-  localtime_r(&t, &local);
-  char when[32];
-  std::strftime(when, sizeof when, "%d/%m/%Y %H:%M", &local);
-  return when;
-}
-
-// A recovery file moved aside, with the desk data beside it.
-bool RenameWithDeskData(const std::string& from, const std::string& to) {
-  if (FileExists(DeskDataPathFor(from)))
-    std::rename(DeskDataPathFor(from).c_str(), DeskDataPathFor(to).c_str());
-  return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 }  // namespace
@@ -131,8 +111,8 @@ void CTressilDoc::SetModifiedFlag(bool modified) {
 
 void CTressilDoc::MarkChanged(const DayChange& what) {
   modified_ = true;
-  CheckRecovery();  // the outcome of the previous write, done by now
-  WriteRecovery();
+  recovery_.Check();  // the outcome of the previous write, done by now
+  recovery_.Write();
   Tell(what);
 }
 
@@ -218,179 +198,6 @@ bool CTressilDoc::Redo() {
   return true;
 }
 
-// ---- recovery of unsaved work ---------------------------------------------------------
-
-void CTressilDoc::EnableRecovery() {
-  if (!recovery_) recovery_ = std::make_unique<CRecoveryWriter>();
-}
-
-std::string CTressilDoc::GetRecoveryPath() const { return RecoveryPathFor(GetArchivePath()); }
-
-void CTressilDoc::FlushRecovery() {
-  if (!recovery_) return;
-  recovery_->Flush();
-  CheckRecovery();
-}
-
-void CTressilDoc::CheckRecovery() {
-  if (!recovery_) return;
-  const std::string reason = recovery_->LastFailure();
-  if (reason.empty()) {
-    recoveryWarned_ = false;
-    return;
-  }
-  if (recoveryWarned_) return;
-  recoveryWarned_ = true;
-  messages_.AddMessage(ICON_WARNING, FormatText(LoadString(IDS_RECOVERY_WRITE_FAILED).c_str(),
-                                                GetRecoveryPath().c_str(), reason.c_str()));
-}
-
-void CTressilDoc::WriteRecovery() {
-  // A day without matches is never saved either.
-  if (!recovery_ || matches.empty()) return;
-  std::string bytes;
-  try {
-    bytes = StoreDayArchive(tournoi, matches, joueurs);
-  } catch (const std::exception&) {  // out of memory: the next change tries again
-    return;
-  }
-  if (bytes.empty()) return;
-  const std::string path = GetRecoveryPath();
-  if (!recoveryPath_.empty() && recoveryPath_ != path) recovery_->Remove(recoveryPath_);
-  recoveryPath_ = path;
-  recovery_->Write(path, std::move(bytes));
-  if (deskData.Empty())
-    recovery_->Remove(DeskDataPathFor(path));
-  else
-    recovery_->Write(DeskDataPathFor(path), DeskDataBytes(deskData));
-}
-
-void CTressilDoc::DiscardRecovery() {
-  if (recoveryPath_.empty()) return;
-  for (const std::string& path : {recoveryPath_, DeskDataPathFor(recoveryPath_)}) {
-    if (recovery_) {
-      recovery_->Remove(path);
-    } else {
-      RemoveFile(path);
-    }
-  }
-  recoveryPath_.clear();
-}
-
-bool CTressilDoc::RestoreRecovery(const std::string& recoveryPath) {
-  const auto bytes = ReadWholeFile(recoveryPath);
-  if (!bytes) return false;
-  // Work taken back is to be saved: not on a day another desk holds, unless taken over.
-  if (!HoldDayAt(ArchivePathOfRecovery(recoveryPath))) {
-    readOnly_.reset();
-    return false;
-  }
-  CTournoi t;
-  CMatches m;
-  CJoueurs j;
-  if (!LoadDayArchive(*bytes, t, m, j)) return false;
-  ReplaceWithDay(t, m, j);
-  title_ = tournoi.GetTitle();
-  pathName_ = ArchivePathOfRecovery(recoveryPath);
-  // The day as the desk last knew it. Saved since by someone else: the first save asks.
-  FileStamp known = FileStamp::Of(pathName_);
-  if (known.exists && known.modifiedNs >= ModificationTime(recoveryPath)) known.inode = 0;
-  RememberDisk(pathName_, known);
-  messages_.ClearMessages();
-  deskData = ReadDeskDataBeside(recoveryPath, deskDataWarning_ = {});
-  SayDeskDataWarning();
-  HoldDay();
-  // Modified: saving it is the desk's choice, and the recovery file stays until then.
-  DayChange restored;
-  restored.origin = ChangeOrigin::File;
-  restored.wholeDay = true;
-  ChangedOutsideHistory(std::move(restored));
-  if (recoveryPath_.empty()) {
-    recoveryPath_ = recoveryPath;  // recovery off: the file found stays the day's
-  } else if (recoveryPath_ != recoveryPath) {
-    recovery_->Remove(recoveryPath);  // now written where this day's recovery belongs
-    recovery_->Remove(DeskDataPathFor(recoveryPath));
-  }
-  return true;
-}
-
-bool CTressilDoc::OfferRecovery() {
-  ReplaceScope scope(*this);
-  struct Found {
-    std::string path;
-    long long modified;
-  };
-  std::vector<Found> found;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator tournament(paths_.planningFolder, ec), end;
-       !ec && tournament != end; tournament.increment(ec)) {
-    if (!tournament->is_directory(ec)) continue;
-    std::error_code inner;
-    for (std::filesystem::directory_iterator day(tournament->path(), inner);
-         !inner && day != end; day.increment(inner)) {
-      const std::string path = day->path().string();
-      const std::string name = day->path().filename().string();
-      if (name.size() > 5 && name[0] == '.' && name.ends_with(".tmp")) {
-        // What a desk killed in the middle of a write left: its next write would have taken
-        // it over, but a gone desk writes no more.
-        const std::string written =
-            tournament->path().string() + "/" + name.substr(1, name.size() - 5);
-        if (!ArchivePathOfRecovery(written).empty() && !RecoveryOwnerLive(written))
-          RemoveFile(path);
-        continue;
-      }
-      if (ArchivePathOfRecovery(path).empty() || !day->is_regular_file(inner)) continue;
-      // Another desk at work on that day: its recovery file is none of ours.
-      if (RecoveryOwnerLive(path)) continue;
-      found.push_back({path, ModificationTime(path)});
-    }
-  }
-  std::sort(found.begin(), found.end(),
-            [](const Found& a, const Found& b) { return a.modified > b.modified; });
-
-  for (const Found& f : found) {
-    const std::string archive = ArchivePathOfRecovery(f.path);
-    const long long dayModified = ModificationTime(archive);
-    const bool dayChanged = dayModified >= f.modified;
-    if (dayChanged && ReadWholeFile(archive) == ReadWholeFile(f.path) &&
-        ReadWholeFile(DeskDataPathFor(archive)) == ReadWholeFile(DeskDataPathFor(f.path))) {
-      RemoveFile(f.path);  // a save killed before it removed its recovery file: nothing new
-      RemoveFile(DeskDataPathFor(f.path));
-      continue;
-    }
-    const std::string aside = SetAsideName(f.path, f.modified);
-    CTournoi header;
-    {
-      CMatches m;
-      CJoueurs j;
-      const auto bytes = ReadWholeFile(f.path);
-      if (!bytes || !LoadDayArchive(*bytes, header, m, j)) {
-        // Cannot happen with whole-file writes; kept all the same, never deleted.
-        RenameWithDeskData(f.path, aside);
-        continue;
-      }
-    }
-    const std::string whenText = LocalStamp(f.modified);
-    const char* when = whenText.c_str();
-    const std::string asideName = aside.substr(aside.find_last_of('/') + 1);
-    std::string question = FormatText(LoadString(IDS_RECOVERY_OFFER).c_str(),
-                                      ShownDate(header.date).c_str(), when, asideName.c_str());
-    if (dayChanged) {
-      // Saved since, by the command line or another desk: taking these back must not
-      // silently undo that.
-      question += "\n\n" + FormatText(LoadString(IDS_RECOVERY_DAY_CHANGED).c_str(),
-                                       LocalStamp(dayModified).c_str());
-    }
-    if (questions_.AskYesNo(question)) {
-      if (RestoreRecovery(f.path)) return true;
-    }
-    if (!RenameWithDeskData(f.path, aside)) {
-      questions_.ReportError(f.path + "\n" + SystemReason(errno));
-    }
-  }
-  return false;
-}
-
 bool CTressilDoc::OnNewDocument() {
   ReplaceScope scope(*this);
   ClearDay();
@@ -433,7 +240,7 @@ void CTressilDoc::ClearDay() {
   diskPath_.clear();
   // The work of the day that goes keeps its recovery file, if it still has one: it was
   // neither saved nor dropped by the desk.
-  recoveryPath_.clear();
+  recovery_.Forget();
 }
 
 void CTressilDoc::Serialize(CArchive& ar) { SerializeDay(ar, tournoi, matches, joueurs); }
@@ -500,7 +307,7 @@ bool CTressilDoc::OnSaveDocument(const std::string& path) {
   }
   RememberDisk(path, FileStamp::Of(path));
   MarkUnmodified();
-  DiscardRecovery();
+  recovery_.Discard();
   HoldDay();
   return true;
 }
@@ -527,7 +334,7 @@ bool CTressilDoc::SaveModified() {
       }
       return false;
     case Answer::No:
-      DiscardRecovery();
+      recovery_.Discard();
       return true;
   }
   return true;
@@ -654,7 +461,7 @@ CTressilDoc::SaveResult CTressilDoc::SaveToArchive(SaveKind kind) {
     }
   }
   MarkUnmodified();
-  DiscardRecovery();
+  recovery_.Discard();
   HoldDay();
   if (bEchecSauvegarde) {
     messages_.AddMessage(ICON_INFO, FormatText(LoadString(IDS_SAVE_WORKS_AGAIN).c_str(),
@@ -673,7 +480,7 @@ void CTressilDoc::KeepAsideAndReload(const std::string& path, const std::string&
     questions_.ReportError(WithReason(LoadString(IDS_SAVE_FAILED), aside, reason));
     return;
   }
-  DiscardRecovery();  // the desk's work is in the file aside now
+  recovery_.Discard();  // the desk's work is in the file aside now
   if (!OnOpenDocument(path)) {
     // Nothing readable there any more: the desk's day stays, and its next save writes it.
     RememberDisk(path, FileStamp::Of(path));
@@ -695,6 +502,20 @@ void CTressilDoc::RememberDisk(const std::string& path, const FileStamp& stamp) 
   diskPath_ = path;
   diskStamp_ = stamp;
 }
+
+// ---- recovery, in its own unit --------------------------------------------------------
+
+void CTressilDoc::EnableRecovery() { recovery_.Enable(); }
+
+std::string CTressilDoc::GetRecoveryPath() const { return recovery_.Path(); }
+
+void CTressilDoc::FlushRecovery() { recovery_.Flush(); }
+
+void CTressilDoc::CheckRecovery() { recovery_.Check(); }
+
+bool CTressilDoc::OfferRecovery() { return recovery_.Offer(); }
+
+// ---- the desk's hold on its day -------------------------------------------------------
 
 void CTressilDoc::EnableDeskLock() {
   if (!deskLock_) deskLock_ = std::make_unique<CDeskLock>();

@@ -288,6 +288,9 @@ class CTressilDoc {
   // The file at path is not the one this document read or last wrote there.
   bool ChangedOnDisk(const std::string& path) const;
   void RememberDisk(const std::string& path, const FileStamp& stamp);
+  // The recovery of the day's work, in a unit of its own, works on the day through what
+  // follows.
+  friend class CDayRecovery;
   void HoldDay();
   // Holds path for this desk; false when the user chose to leave it to the live desk that
   // holds it (read-only).
@@ -316,11 +319,7 @@ class CTressilDoc {
   void MarkChanged(const DayChange& what);
   void Tell(const DayChange& what);
   bool ConfirmArchiveOverwrite(const CTournoi& header);
-  void WriteRecovery();
   bool UpdateForecast(const LocalTime& now);
-  // The day's work is saved, or the desk chose to drop it: its recovery file goes.
-  void DiscardRecovery();
-  bool RestoreRecovery(const std::string& recoveryPath);
   // Said again after the messages list is cleared: the day's desk data could not be read.
   void SayDeskDataWarning();
   std::string deskDataWarning_;
@@ -342,17 +341,15 @@ class CTressilDoc {
   int replaceDepth_ = 0;
   bool replacePending_ = false;  // the day was replaced in the workflow under way
   ChangeOrigin actionOrigin_ = ChangeOrigin::Desk;
-  std::unique_ptr<CRecoveryWriter> recovery_;
-  std::string recoveryPath_;  // written for the open day, not yet discarded
   CDeskHistory history_;
   bool keepHistory_ = true;
+  CDayRecovery recovery_{*this};
   bool autosaveWarned_ = false;  // a failed autosave was posted; the next ones stay quiet
   bool outsideWarned_ = false;   // the autosave found the day changed outside, and said so
   std::string diskPath_;  // the file diskStamp_ describes; "" when none
   FileStamp diskStamp_;
   std::unique_ptr<CDeskLock> deskLock_;
   std::string heldElsewhereWarned_;  // the day another desk holds, once said
-  bool recoveryWarned_ = false;  // a failed recovery write was posted
   std::string lastSaveFailure_;  // the system's reason of the last failed save
   std::optional<DeskLockOwner> readOnly_;  // the live desk that holds the day shown
   std::string readOnlyPath_;
