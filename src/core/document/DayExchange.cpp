@@ -114,7 +114,7 @@ bool CTressilDoc::ImportPlanning(const std::string& path, CXmlReader& reader, bo
   MarkUnmodified();
 
   // The import replaces the archived day by choice (question 135): nothing to compare.
-  RememberDisk(GetArchivePath(), FileStamp::Of(GetArchivePath()));
+  save_.Remember(GetArchivePath(), FileStamp::Of(GetArchivePath()));
   OnFileSave();
   messages_.ClearMessages();
   messages_.AddMessage(ICON_INFO, LoadString(IDS_IMPORT_OK));

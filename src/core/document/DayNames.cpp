@@ -73,6 +73,13 @@ std::string LineWithReason(const std::string& message, const std::string& reason
   return reason.empty() ? message : message + " : " + reason;
 }
 
+std::string BoxWithReason(const std::string& message, const std::string& path,
+                          const std::string& reason) {
+  std::string text = message + "\n" + path;
+  if (!reason.empty()) text += "\n" + reason;
+  return text;
+}
+
 std::string NormalizeName(const std::string& text) {
   const std::string bytes = Utf8ToCp1252(text);
   std::string out;

@@ -113,7 +113,7 @@ bool CDayRecovery::Restore(const std::string& recoveryPath) {
   // The day as the desk last knew it. Saved since by someone else: the first save asks.
   FileStamp known = FileStamp::Of(doc_.pathName_);
   if (known.exists && known.modifiedNs >= ModificationTime(recoveryPath)) known.inode = 0;
-  doc_.RememberDisk(doc_.pathName_, known);
+  doc_.save_.Remember(doc_.pathName_, known);
   doc_.messages_.ClearMessages();
   doc_.deskData = ReadDeskDataBeside(recoveryPath, doc_.deskDataWarning_ = {});
   doc_.SayDeskDataWarning();

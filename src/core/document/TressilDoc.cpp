@@ -1,9 +1,6 @@
 #include "TressilDoc.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <exception>
 #include <utility>
 #include <vector>
 
@@ -11,10 +8,7 @@
 #include "document/DocumentText.h"
 #include "document/Settings.h"
 #include "text/Strings.h"
-#include "text/ShownDate.h"
-#include "model/Cp1252.h"
 #include "model/FileUtil.h"
-#include "model/XmlStream.h"
 
 namespace tressil {
 namespace {
@@ -26,19 +20,6 @@ std::string EmptyDocumentTitle() {
   if (a == std::string::npos) return tmpl;
   const auto b = tmpl.find('\n', a + 1);
   return tmpl.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
-}
-
-std::string WithReason(const std::string& message, const std::string& path,
-                       const std::string& reason) {
-  std::string text = message + "\n" + path;
-  if (!reason.empty()) text += "\n" + reason;
-  return text;
-}
-
-long long NowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
 }
 
 }  // namespace
@@ -235,9 +216,7 @@ void CTressilDoc::ClearDay() {
   deskData = {};
   bEchecSauvegarde = false;
   history_.Clear();
-  autosaveWarned_ = false;
-  outsideWarned_ = false;
-  diskPath_.clear();
+  save_.Forget();
   // The work of the day that goes keeps its recovery file, if it still has one: it was
   // neither saved nor dropped by the desk.
   recovery_.Forget();
@@ -261,7 +240,7 @@ bool CTressilDoc::OnOpenDocument(const std::string& path) {
   std::string reason;
   const auto bytes = ReadWholeFile(path, 256ull << 20, &reason);
   if (!bytes) {
-    questions_.ReportError(WithReason(failure, path, "Le fichier ne peut pas être lu : " + reason));
+    questions_.ReportError(BoxWithReason(failure, path, "Le fichier ne peut pas être lu : " + reason));
     return false;
   }
   // Loaded apart, so that a damaged file leaves the current day as it was.
@@ -270,7 +249,7 @@ bool CTressilDoc::OnOpenDocument(const std::string& path) {
   CJoueurs j;
   std::string error;
   if (!LoadDayArchive(*bytes, t, m, j, &error)) {
-    questions_.ReportError(WithReason(failure, path, "Fichier endommagé : " + error));
+    questions_.ReportError(BoxWithReason(failure, path, "Fichier endommagé : " + error));
     return false;
   }
   DeskData desk = ReadDeskDataBeside(path, deskDataWarning_ = {});
@@ -280,230 +259,31 @@ bool CTressilDoc::OnOpenDocument(const std::string& path) {
   MarkUnmodified();
   title_ = tournoi.GetTitle();
   pathName_ = path;
-  RememberDisk(path, identity);
+  save_.Remember(path, identity);
   HoldDay();
   return true;
 }
 
-bool CTressilDoc::WriteDay(const std::string& path, std::string& reason) {
-  std::string bytes;
-  try {
-    bytes = StoreDayArchive(tournoi, matches, joueurs);
-  } catch (const std::exception&) {  // out of memory
-    bytes.clear();
-  }
-  reason = "mémoire insuffisante";
-  // The desk data first: the day's own file, written last, is what tells a save happened.
-  return !bytes.empty() && WriteDeskDataBeside(path, deskData, &reason) &&
-         WriteFileAtomic(path, bytes, &reason);
-}
+// ---- saving and recovery, in their own units ------------------------------------------
 
-bool CTressilDoc::OnSaveDocument(const std::string& path) {
-  pathName_ = path;
-  std::string reason;
-  if (!WriteDay(path, reason)) {
-    questions_.ReportError(WithReason(LoadString(IDS_SAVE_FAILED), path, reason));
-    return false;
-  }
-  RememberDisk(path, FileStamp::Of(path));
-  MarkUnmodified();
-  recovery_.Discard();
-  HoldDay();
-  return true;
-}
+bool CTressilDoc::OnSaveDocument(const std::string& path) { return save_.SaveAs(path); }
 
-bool CTressilDoc::SaveModified() {
-  if (!IsModified()) return true;
-  switch (questions_.AskYesNoCancel(FormatText(LoadString(IDS_SAVE_CHANGES_QUESTION).c_str(),
-                                                   LoadString(IDS_SAVE_CHANGES).c_str(),
-                                                   title_.c_str()))) {
-    case Answer::Cancel:
-      return false;
-    case Answer::Yes:
-      switch (SaveToArchive(SaveKind::BeforeLeaving)) {
-        case SaveResult::Saved:
-        case SaveResult::KeptAside:  // the desk's work is in a file of its own now
-          return true;
-        case SaveResult::Cancelled:
-          return false;
-        case SaveResult::Failed:
-          // What asked for the save (quit, another day, an import) does not happen: the
-          // desk stays on its day, whose work is still in its recovery file.
-          OfferKeepAside(lastSaveFailure_);
-          return false;
-      }
-      return false;
-    case Answer::No:
-      recovery_.Discard();
-      return true;
-  }
-  return true;
-}
+bool CTressilDoc::SaveModified() { return save_.SaveModified(); }
 
 bool CTressilDoc::LeaveDay() {
   TellAboutToReplace();
   return SaveModified();
 }
 
-void CTressilDoc::OfferKeepAside(std::string reason) {
-  const std::string path = GetArchivePath();
-  const std::string aside = SetAsideName(RecoveryPathFor(path), NowNs());
-  const std::string asideName = aside.substr(aside.find_last_of('/') + 1);
-  for (;;) {
-    const std::string question =
-        FormatText(LoadString(IDS_SAVE_FAILED_KEEP).c_str(), ShownDate(tournoi.date).c_str(),
-                   reason.c_str(), asideName.c_str());
-    std::string target;
-    switch (questions_.AskYesNoCancel(question)) {
-      case Answer::Cancel:
-        return;
-      case Answer::Yes:
-        target = aside;
-        break;
-      case Answer::No: {
-        const auto folder = questions_.ChooseFolder(LoadString(IDS_KEEP_ASIDE_FOLDER));
-        if (!folder || folder->empty()) continue;  // back to the question
-        target = *folder + "/" + asideName;
-        break;
-      }
-    }
-    // A free name there too: something kept earlier is never replaced.
-    if (FileExists(target)) target = SetAsideName(target, NowNs());
-    std::string why;
-    if (WriteDay(target, why)) {
-      messages_.AddMessage(ICON_WARNING,
-                           FormatText(LoadString(IDS_SAVE_KEPT_ASIDE).c_str(), target.c_str()));
-      return;
-    }
-    reason = target + " : " + why;  // asked again, with what went wrong this time
-  }
-}
-
 std::string CTressilDoc::GetArchivePath() const {
   return tressil::GetArchivePath(paths_.planningFolder, tournoi);
 }
 
-bool CTressilDoc::OnFileSave() { return SaveToArchive(SaveKind::Asked) == SaveResult::Saved; }
+bool CTressilDoc::OnFileSave() { return save_.ToArchive(CDaySave::Kind::Asked) == CDaySave::Result::Saved; }
 
 bool CTressilDoc::OnAutoSave() {
-  return SaveToArchive(SaveKind::Automatic) == SaveResult::Saved;
+  return save_.ToArchive(CDaySave::Kind::Automatic) == CDaySave::Result::Saved;
 }
-
-void CTressilDoc::ReportSaveFailure(SaveKind kind, const std::string& path,
-                                    const std::string& reason) {
-  bEchecSauvegarde = true;
-  lastSaveFailure_ = reason;
-  // Before leaving the day, the question that follows says it, with what can be done.
-  if (kind == SaveKind::BeforeLeaving) return;
-  if (kind == SaveKind::Asked) {
-    questions_.ReportError(WithReason(LoadString(IDS_SAVE_FAILED), path, reason));
-    return;
-  }
-  // The timer comes back every few minutes: one line says it, until a save works again.
-  if (autosaveWarned_) return;
-  autosaveWarned_ = true;
-  messages_.AddMessage(ICON_WARNING, FormatText(LoadString(IDS_AUTOSAVE_FAILED).c_str(),
-                                                path.c_str(), reason.c_str()));
-}
-
-CTressilDoc::SaveResult CTressilDoc::SaveToArchive(SaveKind kind) {
-  // A day without matches is not saved: there is nothing in it to lose.
-  if (matches.empty())
-    return kind == SaveKind::BeforeLeaving ? SaveResult::Saved : SaveResult::Failed;
-  const std::string folder =
-      paths_.planningFolder + "/" + GetArchiveFolderName(tournoi.clubNom, tournoi.nom);
-  const std::string path = GetArchivePath();
-  pathName_ = path;
-  bool overwrite = false;
-  for (;;) {
-    std::string reason;
-    if (!MakeDirectories(folder, &reason)) {
-      ReportSaveFailure(kind, path, reason);
-      return SaveResult::Failed;
-    }
-    {
-      // Checked and written in one hold, so no command-line write slips in between.
-      CDayWriteLock lock(path);
-      if (overwrite || !ChangedOnDisk(path)) {
-        if (!WriteDay(path, reason)) {
-          ReportSaveFailure(kind, path, reason);
-          return SaveResult::Failed;
-        }
-        RememberDisk(path, FileStamp::Of(path));
-        break;
-      }
-    }
-    // Changed outside since this desk read or wrote it. The question is asked without the
-    // hold: a command line waiting for it would hang on the desk's answer.
-    if (kind == SaveKind::Automatic) {
-      if (!outsideWarned_) {
-        messages_.AddMessage(ICON_WARNING,
-                             FormatText(LoadString(IDS_OUTSIDE_CHANGE_AUTOSAVE).c_str(),
-                                        path.c_str(), GetRecoveryPath().c_str()));
-      }
-      outsideWarned_ = true;
-      return SaveResult::Failed;
-    }
-    const std::string aside = SetAsideName(RecoveryPathFor(path), NowNs());
-    const std::string question =
-        FormatText(LoadString(IDS_OUTSIDE_CHANGE).c_str(), ShownDate(tournoi.date).c_str(),
-                   aside.substr(aside.find_last_of('/') + 1).c_str());
-    switch (questions_.AskYesNoCancel(question)) {
-      case Answer::Cancel:
-        return SaveResult::Cancelled;
-      case Answer::No:
-        KeepAsideAndReload(path, aside);
-        // Not kept when the file aside could not be written: the desk's day stays.
-        return IsModified() ? SaveResult::Cancelled : SaveResult::KeptAside;
-      case Answer::Yes:
-        overwrite = true;
-        break;
-    }
-  }
-  MarkUnmodified();
-  recovery_.Discard();
-  HoldDay();
-  if (bEchecSauvegarde) {
-    messages_.AddMessage(ICON_INFO, FormatText(LoadString(IDS_SAVE_WORKS_AGAIN).c_str(),
-                                               path.c_str()));
-  }
-  bEchecSauvegarde = false;
-  autosaveWarned_ = false;
-  outsideWarned_ = false;
-  return SaveResult::Saved;
-}
-
-void CTressilDoc::KeepAsideAndReload(const std::string& path, const std::string& aside) {
-  ReplaceScope scope(*this);
-  std::string reason;
-  if (!WriteDay(aside, reason)) {
-    questions_.ReportError(WithReason(LoadString(IDS_SAVE_FAILED), aside, reason));
-    return;
-  }
-  recovery_.Discard();  // the desk's work is in the file aside now
-  if (!OnOpenDocument(path)) {
-    // Nothing readable there any more: the desk's day stays, and its next save writes it.
-    RememberDisk(path, FileStamp::Of(path));
-    return;
-  }
-  messages_.AddMessage(ICON_INFO, FormatText(LoadString(IDS_KEPT_ASIDE).c_str(), aside.c_str()));
-  if (onDayReloaded) onDayReloaded();
-}
-
-bool CTressilDoc::ChangedOnDisk(const std::string& path) const {
-  // A day this document never read or wrote there (a new import) has nothing to compare.
-  if (diskPath_ != path) return false;
-  // Gone, or something else than a file: nothing there to lose by writing.
-  const FileStamp now = FileStamp::Of(path);
-  return now.regular && now != diskStamp_;
-}
-
-void CTressilDoc::RememberDisk(const std::string& path, const FileStamp& stamp) {
-  diskPath_ = path;
-  diskStamp_ = stamp;
-}
-
-// ---- recovery, in its own unit --------------------------------------------------------
 
 void CTressilDoc::EnableRecovery() { recovery_.Enable(); }
 

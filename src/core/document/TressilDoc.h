@@ -19,11 +19,11 @@
 #include "document/DayNames.h"
 #include "document/History.h"
 #include "document/DayLock.h"
+#include "document/DaySave.h"
 #include "document/DeskData.h"
 #include "document/Ports.h"
 #include "document/Recovery.h"
 #include "forecast/ForecastKeeper.h"
-#include "model/FileStamp.h"
 #include "model/Joueurs.h"
 #include "model/Matches.h"
 #include "model/Tournoi.h"
@@ -272,25 +272,9 @@ class CTressilDoc {
   // Writes the day for Plandor at `path` and says so with `done` or `failed` and the reason;
   // a failure leaves no file there, so that Plandor never takes an older one for this export.
   bool ExportTo(const std::string& path, int done, int failed);
-  // BeforeLeaving: the save question of quit, open, import or new day; a failure is said
-  // by the question that offers to keep the day aside.
-  enum class SaveKind { Asked, Automatic, BeforeLeaving };
-  enum class SaveResult { Saved, Failed, Cancelled, KeptAside };
-  SaveResult SaveToArchive(SaveKind kind);
-  // After a failed save before leaving: offers to write the desk's day aside, beside the
-  // day (SetAsideName) or in a folder the user picks; asked again while writing fails.
-  void OfferKeepAside(std::string reason);
-  // The day written whole to path; false with the reason when it was not.
-  bool WriteDay(const std::string& path, std::string& reason);
-  void ReportSaveFailure(SaveKind kind, const std::string& path, const std::string& reason);
-  // The desk's day written under a dated name, then the day on disk reopened.
-  void KeepAsideAndReload(const std::string& path, const std::string& aside);
-  // The file at path is not the one this document read or last wrote there.
-  bool ChangedOnDisk(const std::string& path) const;
-  void RememberDisk(const std::string& path, const FileStamp& stamp);
-  // The recovery of the day's work, in a unit of its own, works on the day through what
-  // follows.
+  // The document's workflows of their own units work on its day through what follows.
   friend class CDayRecovery;
+  friend class CDaySave;
   void HoldDay();
   // Holds path for this desk; false when the user chose to leave it to the live desk that
   // holds it (read-only).
@@ -344,13 +328,9 @@ class CTressilDoc {
   CDeskHistory history_;
   bool keepHistory_ = true;
   CDayRecovery recovery_{*this};
-  bool autosaveWarned_ = false;  // a failed autosave was posted; the next ones stay quiet
-  bool outsideWarned_ = false;   // the autosave found the day changed outside, and said so
-  std::string diskPath_;  // the file diskStamp_ describes; "" when none
-  FileStamp diskStamp_;
+  CDaySave save_{*this};
   std::unique_ptr<CDeskLock> deskLock_;
   std::string heldElsewhereWarned_;  // the day another desk holds, once said
-  std::string lastSaveFailure_;  // the system's reason of the last failed save
   std::optional<DeskLockOwner> readOnly_;  // the live desk that holds the day shown
   std::string readOnlyPath_;
 };
