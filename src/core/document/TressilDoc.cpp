@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/Archive.h"
+#include "document/DayExchange.h"
 #include "document/DocumentText.h"
 #include "document/Settings.h"
 #include "text/Strings.h"
@@ -294,6 +295,59 @@ void CTressilDoc::FlushRecovery() { recovery_.Flush(); }
 void CTressilDoc::CheckRecovery() { recovery_.Check(); }
 
 bool CTressilDoc::OfferRecovery() { return recovery_.Offer(); }
+
+// ---- import and export, in their own unit --------------------------------------------
+
+bool CTressilDoc::OnImportFile(const FileChooser& chooseFile) {
+  return CDayExchange(*this).OnImportFile(chooseFile);
+}
+
+bool CTressilDoc::OnImportLocal() { return CDayExchange(*this).OnImportLocal(); }
+
+bool CTressilDoc::ImportChosenFile(const std::string& path) {
+  return CDayExchange(*this).ImportChosenFile(path);
+}
+
+bool CTressilDoc::ImportPlanning(const std::string& path, bool replace) {
+  return CDayExchange(*this).ImportPlanning(path, replace);
+}
+
+bool CTressilDoc::ImportPlanning(const std::string& path, CXmlReader& reader, bool replace) {
+  return CDayExchange(*this).ImportPlanning(path, reader, replace);
+}
+
+bool CTressilDoc::ConfirmArchiveOverwrite(const std::string& path) {
+  return CDayExchange(*this).ConfirmArchiveOverwrite(path);
+}
+
+bool CTressilDoc::ReadPlanning(const std::string& path) {
+  return CDayExchange(*this).ReadPlanning(path);
+}
+
+bool CTressilDoc::OnExportFile(const std::string& path) {
+  return CDayExchange(*this).OnExportFile(path);
+}
+
+bool CTressilDoc::OnExportLocal() { return CDayExchange(*this).OnExportLocal(); }
+
+std::string CTressilDoc::GetIncomingExchangePath() const {
+  return paths_.tempFolder + "/" + kIncomingName;
+}
+
+std::string CTressilDoc::GetOutgoingExchangePath() const {
+  return paths_.tempFolder + "/" + kOutgoingName;
+}
+
+bool CTressilDoc::CanImportLocal() const { return CanRead(GetIncomingExchangePath()); }
+
+bool CTressilDoc::WritePlanning(const std::string& path, std::string* reason) {
+  return WriteExchangeDay(path, tournoi, matches, joueurs, reason);
+}
+
+std::string CTressilDoc::GetExportFileName() const {
+  return "TSL " + SafeFileName(tournoi.GetFileDate()) + ".pgx";
+}
+
 
 // ---- the desk's hold on its day -------------------------------------------------------
 

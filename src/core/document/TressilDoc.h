@@ -269,10 +269,8 @@ class CTressilDoc {
   std::string GetOutgoingExchangePath() const;  // tempFolder/TSL-PLD.pgx
 
  private:
-  // Writes the day for Plandor at `path` and says so with `done` or `failed` and the reason;
-  // a failure leaves no file there, so that Plandor never takes an older one for this export.
-  bool ExportTo(const std::string& path, int done, int failed);
   // The document's workflows of their own units work on its day through what follows.
+  friend class CDayExchange;
   friend class CDayRecovery;
   friend class CDaySave;
   void HoldDay();
@@ -302,7 +300,6 @@ class CTressilDoc {
   // The end of every change: modified, recovery file, listeners.
   void MarkChanged(const DayChange& what);
   void Tell(const DayChange& what);
-  bool ConfirmArchiveOverwrite(const CTournoi& header);
   bool UpdateForecast(const LocalTime& now);
   // Said again after the messages list is cleared: the day's desk data could not be read.
   void SayDeskDataWarning();
