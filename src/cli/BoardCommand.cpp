@@ -1,8 +1,6 @@
 // board: the court board of a stored day, printed, served read-only or published to a web
 // server; the file is watched so that a machine reading the desk's archive folder can drive
 // the clubhouse screen and the public board.
-#include <sys/stat.h>
-
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -21,6 +19,7 @@
 #include "document/PlayerDesk.h"
 #include "document/TressilDoc.h"
 #include "forecast/Forecast.h"
+#include "model/FileStamp.h"
 #include "model/FileUtil.h"
 #include "publish/ServerPublisher.h"
 
@@ -33,22 +32,6 @@ const char* kBoardUsage =
 
 std::atomic<bool> gStop{false};
 void OnSignal(int) { gStop = true; }
-
-// What tells that the file was replaced or rewritten.
-struct FileStamp {
-  bool exists = false;
-  ino_t inode = 0;
-  off_t size = 0;
-  long long mtimeNs = 0;
-  bool operator==(const FileStamp&) const = default;
-};
-
-FileStamp StampOf(const std::string& path) {
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return {};
-  return {true, st.st_ino, st.st_size,
-          static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
-}
 
 DocumentPaths ScratchPaths() { return {TempFolder() + "/tressil-cli", TempFolder()}; }
 
@@ -152,7 +135,7 @@ int RunBoard(const Args& args) {
 
   CBoardPublisher publisher;
   std::shared_ptr<const BoardSnapshot> snapshot;
-  FileStamp stamp = StampOf(file);
+  FileStamp stamp = FileStamp::Of(file);
   if (!LoadAndPublish(file, publisher, &snapshot)) return 1;
   if (json || (!serve && !publish)) {
     std::cout << snapshot->json << "\n";
@@ -202,7 +185,7 @@ int RunBoard(const Args& args) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (std::chrono::steady_clock::now() < nextCheck) continue;
     nextCheck += std::chrono::seconds(1);
-    const FileStamp now = StampOf(file);
+    const FileStamp now = FileStamp::Of(file);
     const int newMinute = MinutesOf(Clock().Now());
     const bool fileChanged = !(now == stamp);
     if (!fileChanged && newMinute == minute) continue;

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "Commands.h"
+#include "document/DayFormats.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
 #include "text/Strings.h"

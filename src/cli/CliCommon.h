@@ -14,20 +14,19 @@ class CTressilDoc;
 
 namespace tressil::cli {
 
-// What the desk would show, kept for stderr. The one question an import may ask (the day
-// is archived already) is answered by --force.
+// What the desk would show, kept for stderr. Nobody answers questions here (Ports.h), but
+// --force says yes ahead to the one an import may ask (the day is archived already).
 class ConsolePort : public IMessagePort, public IQuestionPort {
  public:
   explicit ConsolePort(bool force = false) : force_(force) {}
   void AddMessage(int icon, const std::string& text) override {
-    if (icon != ICON_INFO) errors.push_back(text);
+    if (CallsForAttention(icon)) errors.push_back(text);
   }
   void ClearMessages() override {}
-  bool AskYesNo(const std::string&) override {
+  bool AskYesNo(const std::string& text) override {
     asked = true;
-    return force_;
+    return force_ || IQuestionPort::AskYesNo(text);
   }
-  Answer AskYesNoCancel(const std::string&) override { return Answer::No; }
   void ReportError(const std::string& text) override { errors.push_back(text); }
 
   std::vector<std::string> errors;

@@ -11,6 +11,7 @@
 #include "CliCommon.h"
 #include "Commands.h"
 #include "PlanningJson.h"
+#include "document/DayFormats.h"
 #include "document/DayLock.h"
 #include "document/Desk.h"
 #include "document/DeskAction.h"

@@ -11,6 +11,7 @@
 #include "Commands.h"
 #include "PlanningJson.h"
 #include "Version.h"
+#include "document/DayFormats.h"
 #include "document/DayLock.h"
 #include "document/Ports.h"
 #include "document/Settings.h"

@@ -26,10 +26,10 @@ const char* const kUsage =
 class ConsoleMessages : public IMessagePort {
  public:
   void AddMessage(int icon, const std::string& text) override {
-    if (icon == ICON_INFO) {
-      std::cout << OneLine(text) << "\n" << std::flush;
-    } else {
+    if (CallsForAttention(icon)) {
       std::cerr << "tressil-cli: " << OneLine(text) << "\n" << std::flush;
+    } else {
+      std::cout << OneLine(text) << "\n" << std::flush;
     }
   }
   void ClearMessages() override {}

@@ -14,37 +14,12 @@
 #include "model/Matches.h"
 #include "model/Tournoi.h"
 #include "text/ShownDate.h"
+#include "text/Utf8.h"
 
 namespace tressil {
 namespace {
 
 constexpr std::size_t kNextPerCourt = 3;
-
-// Length of the valid UTF-8 sequence at text[i], 0 when the byte starts none.
-std::size_t Utf8Length(const std::string& text, std::size_t i) {
-  const auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char c = b(i);
-  std::size_t n = 0;
-  unsigned char lo = 0x80, hi = 0xBF;
-  if (c < 0x80) return 1;
-  if (c >= 0xC2 && c <= 0xDF) n = 2;
-  else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    if (c == 0xE0) lo = 0xA0;
-    if (c == 0xED) hi = 0x9F;  // no surrogates
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    if (c == 0xF0) lo = 0x90;
-    if (c == 0xF4) hi = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + n > text.size()) return 0;
-  if (b(i + 1) < lo || b(i + 1) > hi) return 0;
-  for (std::size_t k = 2; k < n; ++k)
-    if (b(i + k) < 0x80 || b(i + k) > 0xBF) return 0;
-  return n;
-}
 
 constexpr const char* kReplacement = "\xEF\xBF\xBD";
 
@@ -445,7 +420,7 @@ void AppendJsonString(std::string& out, const std::string& text) {
       continue;
     }
     if (c >= 0x80) {
-      if (const std::size_t n = Utf8Length(text, i)) {
+      if (const std::size_t n = Utf8At(text, i).length) {
         i += n;
         continue;
       }
@@ -480,7 +455,7 @@ std::string EscapeHtml(const std::string& text) {
   for (std::size_t i = 0; i < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
-      const std::size_t n = Utf8Length(text, i);
+      const std::size_t n = Utf8At(text, i).length;
       if (n == 0) {
         out += kReplacement;
         ++i;

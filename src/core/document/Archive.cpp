@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "model/Cp1252.h"
+#include "text/Utf8.h"
 
 namespace tressil {
 namespace {

@@ -1,17 +1,35 @@
 // The day's file formats: the document's archive image (.tsl) and the exchange form Plandor
 // writes, read whole and checked before anything of the current day is touched.
+#include "document/DayFormats.h"
+
 #include <exception>
 #include <string>
 #include <utility>
 
 #include "document/Archive.h"
-#include "document/TressilDoc.h"
+#include "document/DayNames.h"
 #include "model/FileUtil.h"
 #include "model/XmlStream.h"
 
 namespace tressil {
 
-
+bool WriteExchangeDay(const std::string& path, CTournoi& tournoi, CMatches& matches,
+                      CJoueurs& joueurs, std::string* reason) {
+  CXmlWriter writer(path);
+  if (!writer.IsOpen()) {
+    if (reason) *reason = writer.FailureReason();
+    return false;
+  }
+  writer.WriteDeclaration();
+  tournoi.WriteXml(writer);
+  matches.WriteXml(writer);
+  joueurs.WriteXml(writer);
+  writer.CloseElement();
+  writer.CloseAllElements();
+  if (writer.Close()) return true;
+  if (reason) *reason = writer.FailureReason();
+  return false;
+}
 
 void SerializeDay(CArchive& ar, CTournoi& tournoi, CMatches& matches, CJoueurs& joueurs) {
   tournoi.Serialize(ar);

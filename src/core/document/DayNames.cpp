@@ -1,9 +1,10 @@
 // The day's names on disk: archive folders from the club and tournament names (Windows-1252
 // case and accents), the day's file, and texts made fit for a file name or a message line.
+#include "document/DayNames.h"
+
 #include <string>
 
 #include "document/DocumentText.h"
-#include "document/TressilDoc.h"
 #include "model/Cp1252.h"
 #include "text/Strings.h"
 
@@ -72,7 +73,12 @@ std::string LineWithReason(const std::string& message, const std::string& reason
   return reason.empty() ? message : message + " : " + reason;
 }
 
-
+std::string BoxWithReason(const std::string& message, const std::string& path,
+                          const std::string& reason) {
+  std::string text = message + "\n" + path;
+  if (!reason.empty()) text += "\n" + reason;
+  return text;
+}
 
 std::string NormalizeName(const std::string& text) {
   const std::string bytes = Utf8ToCp1252(text);

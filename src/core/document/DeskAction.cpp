@@ -223,6 +223,24 @@ DeskOutcome ApplyDeskAction(CTressilDoc& doc, const DeskAction& action) {
 
 // ---------------------------------------------------------------- CDeskQueue
 
+CDeskQueue::~CDeskQueue() {
+  if (self_) *self_ = nullptr;
+}
+
+void CDeskQueue::FollowDays(CTressilDoc& doc) {
+  if (self_) *self_ = nullptr;  // a document followed before no longer reaches this queue
+  self_ = std::make_shared<CDeskQueue*>(this);
+  followed_ = &doc;
+  DayListener listener;
+  listener.changed = [self = std::weak_ptr<CDeskQueue*>(self_)](const CTressilDoc&,
+                                                                 const DayChange& what) {
+    const auto queue = self.lock();
+    // Whatever waits was decided on the day that went, even for a match of the same key.
+    if (queue && *queue && what.replaced) (*queue)->Cancel();
+  };
+  doc.AddDayListener(std::move(listener));
+}
+
 void CDeskQueue::SetWakeUp(std::function<void()> wake) {
   std::lock_guard lock(mutex_);
   wake_ = std::move(wake);
@@ -244,6 +262,8 @@ std::deque<CDeskQueue::Entry> CDeskQueue::Take() {
 }
 
 std::size_t CDeskQueue::Pump(CTressilDoc& doc) {
+  // A day half replaced is nobody's: what waits is refused once the new one is in.
+  if (&doc == followed_ && doc.Replacing()) return 0;
   std::deque<Entry> batch = Take();
   for (Entry& e : batch) {
     const DeskOutcome outcome = ApplyDeskAction(doc, e.action);
@@ -255,7 +275,7 @@ std::size_t CDeskQueue::Pump(CTressilDoc& doc) {
 std::size_t CDeskQueue::Cancel() {
   std::deque<Entry> batch = Take();
   for (Entry& e : batch)
-    if (e.done) e.done(Refuse(DeskRefusal::Cancelled, "le planning a changé"));
+    if (e.done) e.done(Refuse(DeskRefusal::Cancelled, "la journée a changé"));
   return batch.size();
 }
 

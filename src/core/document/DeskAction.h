@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -120,6 +121,17 @@ class CDeskQueue {
   // Called on the desk's thread with what became of the action.
   using Done = std::function<void(const DeskOutcome&)>;
 
+  CDeskQueue() = default;
+  CDeskQueue(const CDeskQueue&) = delete;
+  CDeskQueue& operator=(const CDeskQueue&) = delete;
+  ~CDeskQueue();
+
+  // Desk's thread: the actions are for that document's day as it is when they are posted.
+  // While a day is being replaced nothing is applied, and what was posted before the new
+  // day came in (import, open, old day, new day, demo, recovery) is refused (Cancelled,
+  // "la journée a changé") without touching it. The document may go before the queue.
+  void FollowDays(CTressilDoc& doc);
+
   // The desk's thread is woken through `wake` (which may be called from any thread) to
   // call Pump; it is called once per batch, when the first action of it is posted.
   void SetWakeUp(std::function<void()> wake);
@@ -141,6 +153,9 @@ class CDeskQueue {
   mutable std::mutex mutex_;
   std::deque<Entry> entries_;
   std::function<void()> wake_;
+  // The document followed; its listener stays with it, and only acts while this lives.
+  const CTressilDoc* followed_ = nullptr;
+  std::shared_ptr<CDeskQueue*> self_;
 };
 
 }  // namespace tressil

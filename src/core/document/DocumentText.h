@@ -13,5 +13,9 @@ inline constexpr const char* kOutgoingName = "TSL-PLD.pgx";
 std::string SafeFileName(std::string name);
 // A line of the messages list followed by the system's reason, when there is one.
 std::string LineWithReason(const std::string& message, const std::string& reason);
+// The text of a box about a file: the message, the file's path on a line of its own, then the
+// system's reason when there is one.
+std::string BoxWithReason(const std::string& message, const std::string& path,
+                          const std::string& reason);
 
 }  // namespace tressil

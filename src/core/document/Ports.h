@@ -13,6 +13,10 @@ enum MessageIcon : int {
   ICON_INFO = 32516,     // asterisk; silent
 };
 
+// A line that is more than information calls for someone: the desk sounds it, the command
+// line writes it on its error output and fails with it.
+inline bool CallsForAttention(int icon) { return icon != ICON_INFO; }
+
 class IMessagePort {
  public:
   virtual ~IMessagePort() = default;
@@ -22,15 +26,24 @@ class IMessagePort {
 
 enum class Answer { Yes, No, Cancel };
 
+// A question nobody is there to answer (the command line, a desk being stopped, a port that
+// never asks) gets Escape's answer: No, or Cancel where there is one, and no folder. So
+// nothing is replaced, dropped, overwritten or taken over unless someone said so. A port
+// that can ask overrides these, and falls back on them when it cannot.
 class IQuestionPort {
  public:
   virtual ~IQuestionPort() = default;
-  virtual bool AskYesNo(const std::string& text) = 0;
-  virtual Answer AskYesNoCancel(const std::string& text) = 0;
+  virtual bool AskYesNo(const std::string& text) {
+    (void)text;
+    return false;
+  }
+  virtual Answer AskYesNoCancel(const std::string& text) {
+    (void)text;
+    return Answer::Cancel;
+  }
   // A failure the platform would report in a box of its own (save or open failed).
   virtual void ReportError(const std::string& text) = 0;
-  // A folder to write in (a USB stick when the disk is full); nullopt when cancelled or
-  // when there is nobody to ask.
+  // A folder to write in (a USB stick when the disk is full).
   virtual std::optional<std::string> ChooseFolder(const std::string& title) {
     (void)title;
     return std::nullopt;

@@ -12,6 +12,7 @@
 // a big day); the file is written by a worker, so the desk never waits for the disk.
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <optional>
@@ -80,6 +81,44 @@ class CRecoveryWriter {
   int failures_ = 0;
   std::string lastFailure_;
   std::thread thread_;
+};
+
+class CTressilDoc;
+
+// The recovery of one document's day: written after every change (with recovery on), a
+// failed write said once, removed once the work is saved or dropped, and at start-up the
+// files gone desks left offered back. The document calls it; it never changes the day but
+// through the document.
+class CDayRecovery {
+ public:
+  explicit CDayRecovery(CTressilDoc& doc) : doc_(doc) {}
+  CDayRecovery(const CDayRecovery&) = delete;
+  CDayRecovery& operator=(const CDayRecovery&) = delete;
+
+  void Enable();
+  // RecoveryPathFor the day's archive.
+  std::string Path() const;
+  // The day as it stands written to its recovery file (a day without matches never is).
+  void Write();
+  // Waits until the recovery file holds the last change, then reports as Check.
+  void Flush();
+  // A failed write posts one warning with the reason, once until a write works again.
+  void Check();
+  // The day's work is saved, or the desk chose to drop it: its recovery file goes.
+  void Discard();
+  // The day goes: the file written for it, if any, stays (neither saved nor dropped).
+  void Forget() { path_.clear(); }
+  // Start-up: CTressilDoc::OfferRecovery.
+  bool Offer();
+
+ private:
+  // The recovery file opened as the modified day of its archive; false when it cannot be.
+  bool Restore(const std::string& recoveryPath);
+
+  CTressilDoc& doc_;
+  std::unique_ptr<CRecoveryWriter> writer_;
+  std::string path_;  // written for the open day, not yet discarded
+  bool warned_ = false;  // a failed write was posted
 };
 
 }  // namespace tressil

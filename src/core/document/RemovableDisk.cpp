@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "document/DayFormats.h"
 #include "document/DocumentText.h"
 #include "document/TressilDoc.h"
 #include "model/FileUtil.h"

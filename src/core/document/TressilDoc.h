@@ -14,8 +14,12 @@
 #include <vector>
 
 #include "document/DayChange.h"
+// The day's names and file formats come with the document for its callers.
+#include "document/DayFormats.h"
+#include "document/DayNames.h"
 #include "document/History.h"
 #include "document/DayLock.h"
+#include "document/DaySave.h"
 #include "document/DeskData.h"
 #include "document/Ports.h"
 #include "document/Recovery.h"
@@ -35,44 +39,6 @@ struct DocumentPaths {
   std::string planningFolder;  // root of the archive: data folder + "/Planning"
   std::string tempFolder;      // where Plandor and Tressil meet on one machine
 };
-
-// Name normalisation of archive folders: Windows-1252 letters lower-cased, French accented
-// letters to their base letter, ASCII letters and digits kept, anything else a blank, blanks
-// trimmed at both ends (inner runs stay).
-std::string NormalizeName(const std::string& text);
-// Lower-cases, then upper-cases the first character and every character after a blank.
-std::string CapitalizeWords(const std::string& text);
-// "CLUB - Tournament": "T.C. Saint-Éloi", "Open d'été" give "T C  SAINT ELOI - Open D Ete".
-std::string GetArchiveFolderName(const std::string& clubNom, const std::string& nom);
-// planningFolder/folder/GetFileDate().tsl of that header.
-std::string GetArchivePath(const std::string& planningFolder, const CTournoi& tournoi);
-
-// The export form of one day, written whole to path (what Plandor reads). False when it
-// could not be written; `reason` (when given) then holds the system's reason.
-bool WriteExchangeDay(const std::string& path, CTournoi& tournoi, CMatches& matches,
-                      CJoueurs& joueurs, std::string* reason = nullptr);
-// The document-file form of one day: header, matches, waiting list, players.
-void SerializeDay(CArchive& ar, CTournoi& tournoi, CMatches& matches, CJoueurs& joueurs);
-// Loads a .tsl image into the three objects given, which should be fresh. False when the
-// archive is damaged; error (when given) then says why, and the objects hold a partial day
-// to be thrown away.
-bool LoadDayArchive(const std::string& bytes, CTournoi& tournoi, CMatches& matches,
-                    CJoueurs& joueurs, std::string* error = nullptr);
-std::string StoreDayArchive(CTournoi& tournoi, CMatches& matches, CJoueurs& joueurs);
-// Reads a day in the import form, as an import leaves it: names refreshed, columns from
-// the courts. False (and nothing read) when the reader is not valid.
-bool ReadExchangeDay(CXmlReader& reader, CTournoi& tournoi, CMatches& matches,
-                     CJoueurs& joueurs);
-// An exchange file that may be imported: readable, with a `planning` element whose header
-// comes from Plandor in a version we read.
-enum class ExchangeCheck { Ok, Unreadable, NotFromPlandor };
-ExchangeCheck CheckExchangeFile(const std::string& bytes);
-// The same on a reader, which is rewound after; `header` (when given) receives the header.
-ExchangeCheck CheckExchangeReader(CXmlReader& reader, CTournoi* header = nullptr);
-// The archive under planningFolder of the day of that exchange file holds exactly what
-// importing it would write (nothing was recorded at the desk since): replacing it loses
-// nothing.
-bool ArchiveHoldsImport(const std::string& exchangeBytes, const std::string& planningFolder);
 
 class CTressilDoc {
  public:
@@ -125,6 +91,10 @@ class CTressilDoc {
   void MarkUnmodified();
   // The older form of the last two: true is a change of the whole day outside the history.
   void SetModifiedFlag(bool modified = true);
+
+  // A workflow under way is replacing the day: it is not whole yet, and its listeners hear
+  // of the new one when the workflow ends.
+  bool Replacing() const { return replaceDepth_ > 0 && replacePending_; }
 
   // Listeners, told in the order added. Remove one before it goes.
   DayListenerId AddDayListener(DayListener listener);
@@ -303,33 +273,10 @@ class CTressilDoc {
   std::string GetOutgoingExchangePath() const;  // tempFolder/TSL-PLD.pgx
 
  private:
-  // Writes the day for Plandor at `path` and says so with `done` or `failed` and the reason;
-  // a failure leaves no file there, so that Plandor never takes an older one for this export.
-  bool ExportTo(const std::string& path, int done, int failed);
-  // BeforeLeaving: the save question of quit, open, import or new day; a failure is said
-  // by the question that offers to keep the day aside.
-  enum class SaveKind { Asked, Automatic, BeforeLeaving };
-  enum class SaveResult { Saved, Failed, Cancelled, KeptAside };
-  SaveResult SaveToArchive(SaveKind kind);
-  // After a failed save before leaving: offers to write the desk's day aside, beside the
-  // day (SetAsideName) or in a folder the user picks; asked again while writing fails.
-  void OfferKeepAside(std::string reason);
-  // The day written whole to path; false with the reason when it was not.
-  bool WriteDay(const std::string& path, std::string& reason);
-  void ReportSaveFailure(SaveKind kind, const std::string& path, const std::string& reason);
-  // The desk's day written under a dated name, then the day on disk reopened.
-  void KeepAsideAndReload(const std::string& path, const std::string& aside);
-  // What tells one state of a file on disk from another.
-  struct DiskIdentity {
-    bool exists = false;
-    unsigned long long device = 0, inode = 0;
-    long long size = 0, modified = 0;
-    bool operator==(const DiskIdentity&) const = default;
-  };
-  static DiskIdentity IdentityOf(const std::string& path);
-  // The file at path is not the one this document read or last wrote there.
-  bool ChangedOnDisk(const std::string& path) const;
-  void RememberDisk(const std::string& path, DiskIdentity identity);
+  // The document's workflows of their own units work on its day through what follows.
+  friend class CDayExchange;
+  friend class CDayRecovery;
+  friend class CDaySave;
   void HoldDay();
   // Holds path for this desk; false when the user chose to leave it to the live desk that
   // holds it (read-only).
@@ -357,12 +304,7 @@ class CTressilDoc {
   // The end of every change: modified, recovery file, listeners.
   void MarkChanged(const DayChange& what);
   void Tell(const DayChange& what);
-  bool ConfirmArchiveOverwrite(const CTournoi& header);
-  void WriteRecovery();
   bool UpdateForecast(const LocalTime& now);
-  // The day's work is saved, or the desk chose to drop it: its recovery file goes.
-  void DiscardRecovery();
-  bool RestoreRecovery(const std::string& recoveryPath);
   // Said again after the messages list is cleared: the day's desk data could not be read.
   void SayDeskDataWarning();
   std::string deskDataWarning_;
@@ -384,18 +326,12 @@ class CTressilDoc {
   int replaceDepth_ = 0;
   bool replacePending_ = false;  // the day was replaced in the workflow under way
   ChangeOrigin actionOrigin_ = ChangeOrigin::Desk;
-  std::unique_ptr<CRecoveryWriter> recovery_;
-  std::string recoveryPath_;  // written for the open day, not yet discarded
   CDeskHistory history_;
   bool keepHistory_ = true;
-  bool autosaveWarned_ = false;  // a failed autosave was posted; the next ones stay quiet
-  bool outsideWarned_ = false;   // the autosave found the day changed outside, and said so
-  std::string diskPath_;         // the file diskIdentity_ describes; "" when none
-  DiskIdentity diskIdentity_;
+  CDayRecovery recovery_{*this};
+  CDaySave save_{*this};
   std::unique_ptr<CDeskLock> deskLock_;
   std::string heldElsewhereWarned_;  // the day another desk holds, once said
-  bool recoveryWarned_ = false;  // a failed recovery write was posted
-  std::string lastSaveFailure_;  // the system's reason of the last failed save
   std::optional<DeskLockOwner> readOnly_;  // the live desk that holds the day shown
   std::string readOnlyPath_;
 };

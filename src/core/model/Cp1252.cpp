@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "text/Utf8.h"
+
 namespace tressil {
 namespace {
 
@@ -31,24 +33,6 @@ size_t AsciiRun(std::string_view text) {
 }  // namespace
 
 bool IsAscii(std::string_view text) { return AsciiRun(text) == text.size(); }
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
   size_t i = AsciiRun(bytes);
@@ -84,28 +68,15 @@ std::string Utf8ToCp1252(std::string_view text) {
       ++i;
       continue;
     }
-    int len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-    char32_t cp = 0;
-    bool ok = len > 0 && i + len <= n;
-    if (ok) {
-      cp = c & (0x7F >> len);
-      for (int k = 1; k < len; ++k) {
-        auto cc = static_cast<unsigned char>(text[i + k]);
-        if ((cc & 0xC0) != 0x80) {
-          ok = false;
-          break;
-        }
-        cp = (cp << 6) | (cc & 0x3F);
-      }
-    }
-    if (!ok) {
+    const Utf8Char ch = Utf8At(text, i);
+    if (ch.length == 0) {
       out += static_cast<char>(c);
       ++i;
       continue;
     }
-    int b = ToCp1252(cp);
+    const int b = ToCp1252(ch.cp);
     out += b < 0 ? '?' : static_cast<char>(b);
-    i += len;
+    i += ch.length;
   }
   return out;
 }

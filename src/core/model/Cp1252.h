@@ -10,14 +10,11 @@ namespace tressil {
 // control of the same number, so nothing is ever lost on the way in.
 std::string Cp1252ToUtf8(std::string_view bytes);
 
-// UTF-8 to Windows-1252. A character Windows-1252 lacks becomes '?'; an invalid UTF-8 byte
-// is taken as a Windows-1252 byte as it stands.
+// UTF-8 to Windows-1252. A character Windows-1252 lacks becomes '?'; a byte that starts no
+// well-formed UTF-8 character (Utf8.h) is taken as a Windows-1252 byte as it stands.
 std::string Utf8ToCp1252(std::string_view text);
 
 // Whether the text is plain ASCII, the same bytes in both encodings.
 bool IsAscii(std::string_view text);
-
-// Appends one code point in UTF-8.
-void AppendUtf8(std::string& out, char32_t cp);
 
 }  // namespace tressil

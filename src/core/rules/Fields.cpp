@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "model/TextScan.h"
+#include "text/Utf8.h"
 #include "text/Strings.h"
 
 namespace tressil {
@@ -25,45 +26,15 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Length in bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
-std::size_t Utf8Length(unsigned char lead) {
-  if (lead >= 0xF0 && lead < 0xF8) return 4;
-  if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
-
-// The text cut into characters (UTF-8 sequences kept whole).
+// The text cut into characters: a well-formed UTF-8 sequence whole, any other byte alone.
 std::vector<std::string_view> Characters(std::string_view text) {
   std::vector<std::string_view> out;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+    const std::size_t n = std::max<std::size_t>(Utf8At(text, i).length, 1);
     out.push_back(text.substr(i, n));
     i += n;
   }
   return out;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// The code point of a one- or two-byte character; 0 for anything longer.
-char32_t Decode(std::string_view ch) {
-  if (ch.size() == 1) return static_cast<unsigned char>(ch[0]) < 0x80 ? ch[0] : 0;
-  if (ch.size() == 2 && (static_cast<unsigned char>(ch[1]) & 0xC0) == 0x80) {
-    return (static_cast<char32_t>(ch[0] & 0x1F) << 6) | static_cast<char32_t>(ch[1] & 0x3F);
-  }
-  return 0;
 }
 
 // Case mapping of the letters Windows-1252 can hold.
@@ -361,11 +332,11 @@ std::string TitleCase(std::string_view text) {
   std::string out;
   bool start = true;
   for (std::string_view ch : Characters(text)) {
-    const char32_t c = Decode(ch);
-    if (c == 0 && !(ch.size() == 1 && ch[0] == '\0')) {
-      out += ch;  // beyond the letters we map: kept as it is
+    const Utf8Char c = Utf8At(ch, 0);
+    if (c.length == 0) {
+      out += ch;  // no character: kept as it is
     } else {
-      AppendUtf8(out, start ? ToUpper(ToLower(c)) : ToLower(c));
+      AppendUtf8(out, start ? ToUpper(ToLower(c.cp)) : ToLower(c.cp));
     }
     start = ch == " ";
   }

@@ -8,6 +8,7 @@ CDeskPump::CDeskPump(CTressilDoc& doc, QObject* parent) : QObject(parent), doc_(
   // Called on the posting thread: a queued call brings the batch to this object's thread.
   // The posters (the board server's threads) stop before the pump goes.
   queue_.SetWakeUp([this] { QMetaObject::invokeMethod(this, &CDeskPump::Pump, Qt::QueuedConnection); });
+  queue_.FollowDays(doc);
 }
 
 CDeskPump::~CDeskPump() {

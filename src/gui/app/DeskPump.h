@@ -1,7 +1,7 @@
 #pragma once
 // The desk's end of the action queue: actions posted from any thread (the board server's)
 // are applied on the GUI thread, in the order posted, between the desk's own; the view is
-// then told that the day changed.
+// then told that the day changed. What waits when the day is replaced is refused.
 #include <QObject>
 
 #include "document/DeskAction.h"

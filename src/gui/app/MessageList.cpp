@@ -230,7 +230,7 @@ void CMessageList::AddMessage(int icon, const QString& text) {
   lastIcon_ = icon;
   Q_EMIT lastIconChanged(icon);
   Q_EMIT messageAdded(icon, line);
-  if (icon != ICON_INFO) PlayErrorSound();
+  if (CallsForAttention(icon)) PlayErrorSound();
 }
 
 void CMessageList::AddMessage(int icon, int stringId) {

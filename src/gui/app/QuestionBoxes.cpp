@@ -15,13 +15,13 @@ bool g_stopping = false;
 void CQuestionBoxes::StopAsking() { g_stopping = true; }
 
 bool CQuestionBoxes::AskYesNo(const std::string& text) {
-  if (g_stopping) return false;
+  if (g_stopping) return IQuestionPort::AskYesNo(text);
   return QMessageBox::question(parent_, Caption(), QString::fromStdString(text),
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 Answer CQuestionBoxes::AskYesNoCancel(const std::string& text) {
-  if (g_stopping) return Answer::Cancel;
+  if (g_stopping) return IQuestionPort::AskYesNoCancel(text);
   switch (QMessageBox::question(parent_, Caption(), QString::fromStdString(text),
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes: return Answer::Yes;
@@ -36,7 +36,7 @@ void CQuestionBoxes::ReportError(const std::string& text) {
 }
 
 std::optional<std::string> CQuestionBoxes::ChooseFolder(const std::string& title) {
-  if (g_stopping) return std::nullopt;
+  if (g_stopping) return IQuestionPort::ChooseFolder(title);
   const QString folder =
       QFileDialog::getExistingDirectory(parent_, QString::fromStdString(title));
   if (folder.isEmpty()) return std::nullopt;

@@ -11,8 +11,8 @@ class CQuestionBoxes : public IQuestionPort {
  public:
   explicit CQuestionBoxes(QWidget* parent) : parent_(parent) {}
   // The program is asked to stop (a signal): nobody may be there to answer, so from now on
-  // every question gets the answer of Escape (Non, or Annuler where there is one) without a
-  // box, and failures are not shown.
+  // every question gets the core's answer for nobody (Ports.h) without a box, and failures
+  // are not shown.
   static void StopAsking();
   bool AskYesNo(const std::string& text) override;
   Answer AskYesNoCancel(const std::string& text) override;

@@ -15,6 +15,7 @@
 #include "controls/HeaderBanner.h"
 #include "controls/HelpRequest.h"
 #include "controls/QtStrings.h"
+#include "document/DayNames.h"
 #include "document/TressilDoc.h"
 
 namespace tressil {
