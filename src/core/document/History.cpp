@@ -21,10 +21,11 @@ void CDeskHistory::Clear() {
   stepBytes_ = 0;
 }
 
-CDeskHistory::Image CDeskHistory::Store(CTressilDoc& doc) {
+CDeskHistory::Image CDeskHistory::Store(CTressilDoc& doc, std::size_t expected) {
   Image image;
   CArchive ar;
   ar.KeepUtf8Texts();
+  ar.Reserve(expected + expected / 8);
   const std::size_t records = doc.matches.size() + doc.joueurs.size() + 3;
   image.ends.reserve(records);
   doc.tournoi.Serialize(ar);
@@ -113,7 +114,7 @@ bool CDeskHistory::Load(CTressilDoc& doc, const Record& record, bool after) {
 void CDeskHistory::Rebase(CTressilDoc& doc) {
   Image image;
   try {
-    image = Store(doc);
+    image = Store(doc, baseline_.size());
   } catch (const std::exception&) {  // out of memory: the history cannot follow
     Clear();
     return;
@@ -138,7 +139,7 @@ bool CDeskHistory::Commit(CTressilDoc& doc, const std::string& label) {
   }
   Image image;
   try {
-    image = Store(doc);
+    image = Store(doc, baseline_.size());
   } catch (const std::exception&) {
     Clear();
     return false;
