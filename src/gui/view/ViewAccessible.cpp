@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "controls/QtStrings.h"
 #include "document/DayChange.h"
@@ -254,12 +255,28 @@ void CTressilView::NotifyAccessibleFocus() {
 }
 
 void CTressilView::NoteChanged(const DayChange& what) {
-  // A player's name shows in every box he plays in, a team's in its members' too.
-  if (what.replaced || what.wholeDay || !what.players.empty()) {
+  if (what.replaced || what.wholeDay || !matches_ || !joueurs_) {
     accessibleAllChanged_ = true;
     accessibleChanged_.clear();
-  } else if (!accessibleAllChanged_) {
-    accessibleChanged_.insert(accessibleChanged_.end(), what.matches.begin(), what.matches.end());
+  }
+  if (accessibleAllChanged_) return;
+  accessibleChanged_.insert(accessibleChanged_.end(), what.matches.begin(), what.matches.end());
+  if (what.players.empty()) return;
+  // A player's name shows in the boxes he plays in, and in those of a nameless team of his.
+  std::unordered_set<std::int16_t> named(what.players.begin(), what.players.end());
+  for (std::size_t i = 0; i < joueurs_->size(); ++i) {
+    const CJoueur& j = (*joueurs_)[i];
+    if (!j.bEquipe) continue;
+    const int members = std::clamp<int>(j.nEquipier, 0, 2);
+    for (int k = 0; k < members; ++k)
+      if (what.players.end() !=
+          std::find(what.players.begin(), what.players.end(), j.iEquipier[std::size_t(k)]))
+        named.insert(j.id);
+  }
+  const std::vector<MatchKey> keys = matches_->Keys();
+  for (std::size_t i = 0; i < matches_->size() && i < keys.size(); ++i) {
+    const CMatch& m = (*matches_)[i];
+    if (named.count(m.iJoueur1) || named.count(m.iJoueur2)) accessibleChanged_.push_back(keys[i]);
   }
 }
 
