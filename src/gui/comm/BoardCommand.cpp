@@ -33,27 +33,16 @@ CBoardCommand::CBoardCommand(CTressilDoc& doc, IMessagePort& messages, QObject* 
   server_->SetWrites(writes_.get());
   writeOptions_ = PlayerWriteOptions::Load();
   FollowDay();
-  // The board follows every change of the day, and a day opened, imported or emptied. A
-  // change is published once the view has painted it: on the big day the snapshot costs as
-  // much as the rest of the action, and a burst of changes (check-ins confirmed together)
-  // makes one snapshot. A day replaced is published at once: nothing of the old one stays.
-  publishSoon_.setSingleShot(true);
-  publishSoon_.setInterval(kPublishDelayMs);
-  connect(&publishSoon_, &QTimer::timeout, this, &CBoardCommand::Publish);
+  // The board follows every change of the day, and a day opened, imported or emptied.
   std::weak_ptr<bool> alive = alive_;
   auto publish = [this, alive](const CTressilDoc&) {
     if (!alive.lock()) return;
     FollowDay();
     Publish();
   };
-  auto publishSoon = [this, alive](const CTressilDoc&) {
-    if (!alive.lock()) return;
-    FollowDay();
-    PublishSoon();
-  };
-  doc_.AddChangeListener(publishSoon);
+  doc_.AddChangeListener(publish);
   doc_.AddReplaceListener(publish);
-  doc_.AddForecastListener(publishSoon);
+  doc_.AddForecastListener(publish);
 }
 
 CBoardCommand::~CBoardCommand() {
@@ -77,13 +66,7 @@ QString CBoardCommand::NetworkAddress(int port) {
   return QStringLiteral("http://%1:%2/").arg(host).arg(port);
 }
 
-void CBoardCommand::PublishSoon() {
-  if (!server_->IsRunning() && !remote_) return;
-  if (!publishSoon_.isActive()) publishSoon_.start();
-}
-
 void CBoardCommand::Publish() {
-  publishSoon_.stop();  // this one holds every change so far
   // Nobody to serve: nothing to build. Sending is the publisher's thread's.
   if (!server_->IsRunning() && !remote_) return;
   const auto snapshot = publisher_->Publish(doc_);

@@ -3,7 +3,6 @@
 // and sends it to a web server beyond the club as the options say (section "tableau":
 // actif, port, publier, serveur; the key in a file of its own), and opens the screen form.
 #include <QObject>
-#include <QTimer>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -29,8 +28,6 @@ class CBoardCommand : public QObject, public IBoard, public IBoardDesk {
   Q_OBJECT
  public:
   static constexpr int kDefaultPort = 8080;
-  // How long after a change of the day its board is published (changes meanwhile with it).
-  static constexpr int kPublishDelayMs = 25;
   static constexpr int kMinPort = 1024;
   static constexpr int kMaxPort = 65535;
 
@@ -82,8 +79,6 @@ class CBoardCommand : public QObject, public IBoard, public IBoardDesk {
 
  private:
   void Publish();
-  // A change of the day: published once the desk has shown it, changes meanwhile together.
-  void PublishSoon();
   void FollowDay();  // the day's code and proposals, and the writes' options, up to date
   void ApplyPublishing();
   bool Serve(int port, const QString& address);
@@ -102,7 +97,6 @@ class CBoardCommand : public QObject, public IBoard, public IBoardDesk {
   PlayerWriteOptions writeOptions_;
   std::unique_ptr<CBoardWrites> writes_;
   QPointer<CProposalsDlg> proposalsDlg_;
-  QTimer publishSoon_;
 };
 
 }  // namespace tressil
