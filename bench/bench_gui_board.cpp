@@ -1,7 +1,9 @@
 // The court board on a 2,000-match day. Targets: the snapshot built in 5 ms; 500 clients
 // holding /events on loopback (compressed, as browsers ask) all receive a change within 1 s; 200 requests a second of
 // /board.json for 10 s without an error; and, while that load runs, a desk action (board
-// published included) reaches the repainted view within 16 ms.
+// published included) reaches the repainted view within 16 ms. With players' check-ins on,
+// 200 a minute from 50 addresses, each desk action also reaches the repainted view within
+// 16 ms.
 #include <benchmark/benchmark.h>
 
 #include <signal.h>
@@ -9,6 +11,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -20,6 +24,10 @@
 
 #include "../tests/board/HttpClient.h"
 #include "app/Commands.h"
+#include "app/DeskPump.h"
+#include "comm/BoardCommand.h"
+#include "document/DeskAction.h"
+#include "document/PlayerDesk.h"
 #include "board/Board.h"
 #include "board/BoardServer.h"
 #include "document/Settings.h"
@@ -340,6 +348,122 @@ void BM_DeskActionUnderBoardLoad(benchmark::State& state) {
 BENCHMARK(BM_DeskActionUnderBoardLoad)
     ->UseManualTime()
     ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
+
+// The desk's board with players' check-ins on: 200 `POST /arrivee` a minute, each from one
+// of 50 loopback addresses in turn (four a minute each, under the limit per address), every
+// one a player of a planned match with the day's code. Meanwhile an action posted from
+// another thread, as the board's writes are, launches a waiting match or cancels its
+// launch, twice a second; timed from the post until the view is repainted, so that the
+// check-ins taken by the desk's thread in between count.
+void BM_DeskActionUnderCheckIns(benchmark::State& state) {
+  QTemporaryDir dir;
+  NoPorts ports;
+  auto doc = BigDay(ports);
+  doc->SetPathName(dir.filePath(QStringLiteral("12-07-2010.tsl")).toStdString());
+  SetSettingInt("tableau", "actif", 1);
+  SetSettingInt("tableau", "port", 20000 + static_cast<int>(getpid() % 9000));
+  SetSettingInt("tableau", "arrivees", 1);
+  CTressilView view;
+  view.SetDocument(*doc);
+  view.OnInitialUpdate();
+  view.resize(1280, 800);
+  view.show();
+  CBoardCommand board(*doc, ports);
+  board.ApplySettings();
+  CDeskPump pump(*doc);
+  bool repainted = false;
+  QObject::connect(&pump, &CDeskPump::applied, &view, [&] {
+    view.OnDayRestored();
+    view.viewport()->repaint();
+    repainted = true;
+  });
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  const CMatch* waiting = view.MatchAt(QPoint(100, 20 + 10));  // 08:00, column 0: waiting
+  if (!board.IsServing() || !waiting) {
+    state.SkipWithError("the board does not serve, or no match to launch");
+    SetSettingInt("tableau", "actif", 0);
+    SetSettingInt("tableau", "arrivees", 0);
+    return;
+  }
+  const int port = board.Port();
+  const std::string code = board.PlayerDesk().Code();
+  const MatchKey launched = doc->matches.KeyOf(*waiting);
+
+  std::atomic<bool> stop{false};
+  std::atomic<int> accepted{0}, refused{0}, otherStatus{0};
+  std::thread phones([&] {
+    constexpr auto kEvery = std::chrono::milliseconds(60000 / 200);
+    auto next = std::chrono::steady_clock::now();
+    for (int n = 0; !stop; ++n) {
+      std::this_thread::sleep_until(next);
+      next += kEvery;
+      // Matches i % 4 == 3 are planned: players 2i and 2i + 1.
+      const int match = 3 + 4 * (n / 2 % (kMatches / 4));
+      const std::string body = "{\"joueur\":" + std::to_string(2 * match + n % 2) +
+                               ",\"code\":\"" + code + "\"}";
+      const std::string from = "127.0.5." + std::to_string(1 + n % 50);
+      const HttpResponse r =
+          Fetch(port, "POST", "/arrivee",
+                "Origin: http://127.0.0.1\r\nContent-Type: application/json\r\n"
+                "Content-Length: " + std::to_string(body.size()) + "\r\n",
+                from.c_str(), body);
+      if (r.status == 202) {
+        ++accepted;
+      } else {
+        ++refused;
+        otherStatus = r.status;
+      }
+    }
+  });
+
+  DeskAction action;
+  action.match = launched;
+  std::atomic<int> actionsRefused{0};
+  double slowest = 0;
+  for (auto _ : state) {
+    // Half a second of the desk's life: check-ins taken, the board published.
+    QElapsedTimer pace;
+    pace.start();
+    while (pace.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const CMatch* m = doc->matches.FindByKey(launched);
+    action.kind = m && m->IsInProgress() ? DeskActionKind::CancelLaunch : DeskActionKind::Launch;
+    repainted = false;
+    const auto start = std::chrono::steady_clock::now();
+    std::thread poster([&] {
+      pump.Queue().Post(action, [&](const DeskOutcome& o) {
+        if (!o.Done()) ++actionsRefused;
+      });
+    });
+    while (!repainted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    poster.join();
+    slowest = std::max(slowest, seconds);
+    state.SetIterationTime(seconds);
+  }
+  // The last check-in under way still gets the desk's answer.
+  stop = true;
+  std::atomic<bool> phonesDone{false};
+  std::thread ending([&] {
+    phones.join();
+    phonesDone = true;
+  });
+  while (!phonesDone) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  ending.join();
+  if (actionsRefused > 0) state.SkipWithError("a desk action was refused");
+  if (accepted == 0) state.SkipWithError("no check-in was taken");
+  state.counters["slowest_ms"] = slowest * 1000;
+  state.counters["checkins_202"] = double(accepted);
+  state.counters["checkins_other"] = double(refused);
+  state.counters["other_status"] = double(otherStatus);
+  state.counters["proposals"] = double(board.PlayerDesk().Proposals().Count());
+  SetSettingInt("tableau", "actif", 0);
+  SetSettingInt("tableau", "arrivees", 0);
+}
+BENCHMARK(BM_DeskActionUnderCheckIns)
+    ->UseManualTime()
+    ->Iterations(60)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A desk action on a 2,000-match day, from the command to the repainted view: the arrival
 // of a player ticked and unticked, a match launched and its launch cancelled. Each one
-// marks the day modified (every match's names refreshed) and updates the waiting list
+// marks the day modified (its match's names refreshed) and updates the waiting list
 // before the visible part of the planning is painted again. Target: under 16 ms, also while
 // the board is published to a web server that is down or does not answer. And an arrival
 // posted from another thread, as the board server's will post them, until the view is

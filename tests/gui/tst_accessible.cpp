@@ -195,6 +195,43 @@ class AccessibleTest : public QObject {
     }));
   }
 
+  // A player's sheet saved renames the boxes he is named in, a nameless team's of his too,
+  // and no other.
+  void aPlayerChangedRenamesHisBoxesOnly() {
+    desk_.ResetDay({"Court 1", "Court 2", "Court 3"});
+    CTressilDoc& doc = Doc();
+    doc.joueurs.Append(Player(1, "LEFEVRE", "Jérôme"));
+    doc.joueurs.Append(Player(2, "BENARD", "François"));
+    doc.joueurs.Append(Player(3, "DURAND", "Paul"));
+    CJoueur& team = doc.joueurs.Append(Player(4, "", ""));
+    team.bEquipe = 1;
+    team.nEquipier = 2;
+    team.iEquipier[0] = 2;
+    team.iEquipier[1] = 3;
+    for (auto [court, j1, j2] : {std::tuple{"Court 1", 1, 3}, std::tuple{"Court 2", 4, -1},
+                                 std::tuple{"Court 3", 2, -1}})
+      desk_.Place(NewMatch(doc.matches, "09:00", court, std::int16_t(j1), std::int16_t(j2)));
+    desk_.ShowDay();
+    const int others = IndexOf(OnCourt("Court 1"));
+    const int ofTheTeam = IndexOf(OnCourt("Court 2"));
+    const int his = IndexOf(OnCourt("Court 3"));
+    QVERIFY(Planning()->child(ofTheTeam)->text(QAccessible::Name).contains("BENARD / DURAND"));
+
+    g_told.clear();
+    doc.joueurs.FindById(2)->nom = "BERNARD";
+    PlayerSheetValidated(doc, 2);
+    QList<int> renamed;
+    for (const Told& t : g_told)
+      if (t.type == QAccessible::NameChanged) renamed << t.child;
+    std::sort(renamed.begin(), renamed.end());
+    QList<int> expected{ofTheTeam, his};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(renamed, expected);
+    QVERIFY(!renamed.contains(others));
+    QVERIFY(Planning()->child(ofTheTeam)->text(QAccessible::Name).contains("BERNARD / DURAND"));
+    QVERIFY(Planning()->child(his)->text(QAccessible::Name).contains("BERNARD François"));
+  }
+
   void aNewDayGivesNewBoxes() {
     NewDay();
     QAccessibleInterface* old = Planning()->child(0);

@@ -75,14 +75,18 @@ void CArchive::WriteByte(std::uint8_t v) {
   data_ += static_cast<char>(v);
 }
 
+// Little-endian, appended at once: the history stores the whole day at every desk action.
 void CArchive::WriteWord(std::uint16_t v) {
-  WriteByte(static_cast<std::uint8_t>(v & 0xFF));
-  WriteByte(static_cast<std::uint8_t>(v >> 8));
+  if (!storing_) return Fail("archive en lecture écrite");
+  const char bytes[2] = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+  data_.append(bytes, sizeof bytes);
 }
 
 void CArchive::WriteDWord(std::uint32_t v) {
-  WriteWord(static_cast<std::uint16_t>(v & 0xFFFF));
-  WriteWord(static_cast<std::uint16_t>(v >> 16));
+  if (!storing_) return Fail("archive en lecture écrite");
+  const char bytes[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                         static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+  data_.append(bytes, sizeof bytes);
 }
 
 void CArchive::WriteFloat(float v) {

@@ -53,6 +53,8 @@ class CArchive {
 
   const std::string& Bytes() const { return data_; }
   std::string TakeBytes() { return std::move(data_); }
+  // Room for `bytes` written, so that a large archive is not copied as it grows.
+  void Reserve(std::size_t bytes) { data_.reserve(bytes); }
   std::size_t Position() const { return pos_; }
   std::size_t Remaining() const { return data_.size() - pos_; }
   bool AtEnd() const { return pos_ == data_.size(); }

@@ -55,10 +55,11 @@ void CDeskHistory::Clear() {
   stepBytes_ = 0;
 }
 
-CDeskHistory::Image CDeskHistory::Store(CTressilDoc& doc) {
+CDeskHistory::Image CDeskHistory::Store(CTressilDoc& doc, std::size_t expected) {
   Image image;
   CArchive ar;
   ar.KeepUtf8Texts();
+  ar.Reserve(expected + expected / 8);
   const std::size_t records = doc.matches.size() + doc.joueurs.size() + 4;
   image.ends.reserve(records);
   doc.tournoi.Serialize(ar);
@@ -166,7 +167,7 @@ bool CDeskHistory::Load(CTressilDoc& doc, const Record& record, bool after) {
 void CDeskHistory::Rebase(CTressilDoc& doc) {
   Image image;
   try {
-    image = Store(doc);
+    image = Store(doc, baseline_.size());
   } catch (const std::exception&) {  // out of memory: the history cannot follow
     Clear();
     return;
@@ -191,7 +192,7 @@ bool CDeskHistory::Commit(CTressilDoc& doc, const std::string& label) {
   }
   Image image;
   try {
-    image = Store(doc);
+    image = Store(doc, baseline_.size());
   } catch (const std::exception&) {
     Clear();
     return false;

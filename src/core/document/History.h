@@ -83,7 +83,8 @@ class CDeskHistory {
     std::size_t players = 0;
   };
 
-  static Image Store(CTressilDoc& doc);
+  // `expected`: about how many bytes it will take (the last image's), reserved at once.
+  static Image Store(CTressilDoc& doc, std::size_t expected = 0);
   static bool Load(CTressilDoc& doc, const Record& record, bool after);
   void Apply(CTressilDoc& doc, const Step& step, bool after, DayChange* what);
   void DropOldest();

@@ -62,7 +62,12 @@ bool CTressilDoc::RefusedReadOnly() {
 
 void CTressilDoc::CommitDeskStep(const std::string& label, DayChange what) {
   if (RefusedReadOnly()) return;
-  matches.RefreshPlayerNames(joueurs);
+  // Names come from the players: a step that names its matches and no player (most desk
+  // actions) refreshes those matches only, not the 2,000 of a big day.
+  if (what.wholeDay || what.replaced || !what.players.empty() || what.matches.empty())
+    matches.RefreshPlayerNames(joueurs);
+  else
+    matches.RefreshPlayerNames(joueurs, what.matches);
   if (keepHistory_) history_.Commit(*this, label);
   what.origin = actionOrigin_;
   MarkChanged(what);

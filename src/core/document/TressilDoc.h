@@ -73,8 +73,9 @@ class CTressilDoc {
   bool IsModified() const { return modified_; }
 
   // Every change to the day ends with one of these, once the whole change is made. Each
-  // refreshes nomJoueur1/nomJoueur2 of every match from the players; a change then marks the
-  // day modified, writes it to its recovery file (with recovery on) and tells the listeners.
+  // refreshes nomJoueur1/nomJoueur2 from the players (of the matches a desk step names when
+  // it names no player, else of every match); a change then marks the day modified, writes
+  // it to its recovery file (with recovery on) and tells the listeners.
   // On a read-only day a change is refused instead (ReadOnlyHolder).
   //
   // A desk action is whole: it becomes one step of the history named `label` (when it

@@ -557,6 +557,15 @@ void CMatches::RefreshPlayerNames(const CJoueurs& joueurs) {
   }
 }
 
+void CMatches::RefreshPlayerNames(const CJoueurs& joueurs, const std::vector<MatchKey>& keys) {
+  for (const MatchKey& key : keys) {
+    if (CMatch* m = FindByKey(key)) {
+      m->nomJoueur1 = joueurs.GetPlayerName(m->iJoueur1, true);
+      m->nomJoueur2 = joueurs.GetPlayerName(m->iJoueur2, true);
+    }
+  }
+}
+
 std::size_t CMatches::IndexOf(const CMatch* match) const {
   for (std::size_t i = 0; i < matches_.size(); ++i) {
     if (matches_[i].get() == match) return i;

@@ -209,6 +209,8 @@ class CMatches {
   const CMatch* FindByKey(const MatchKey& key) const;
   // nomJoueur1 and nomJoueur2 of every match from the player list.
   void RefreshPlayerNames(const CJoueurs& joueurs);
+  // The same for the matches with these keys only (a change that touched no player).
+  void RefreshPlayerNames(const CJoueurs& joueurs, const std::vector<MatchKey>& keys);
 
   std::size_t size() const { return matches_.size(); }
   bool empty() const { return matches_.empty(); }

@@ -95,8 +95,10 @@ void CTressilView::SetDocument(CTressilDoc& doc) {
       ShowSummary();
       Q_EMIT deskStateChanged();
     } else if (what.origin == ChangeOrigin::Desk) {
+      NoteChanged(what);
       Changed();  // the status bar stays as the desk's own command left it
     } else {
+      NoteChanged(what);
       OnDayRestored();
     }
   };

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,7 @@ class QMenu;
 namespace tressil {
 
 class CJoueurs;
+struct DayChange;
 class CMatch;
 class CMatches;
 class CTextRecorder;
@@ -108,7 +110,8 @@ class CTressilView : public QAbstractScrollArea {
   // The match at a viewport point, highlighted, with its summary in the status bar.
   void ShowMatchInfo(QPoint client);
   // The day changed in place by another hand than the view's (undo, redo, an action posted
-  // from another thread): redrawn, the status bar and the commands follow.
+  // from another thread): redrawn, the status bar and the commands follow. What changed is
+  // what the document told the view; screen readers hear of those boxes only.
   void OnDayRestored();
 
   // The view's commands (ids of app/Commands.h, and 1001 + i for court i of the context
@@ -218,6 +221,8 @@ class CTressilView : public QAbstractScrollArea {
   int SelectedSlot() const;
   // After a command changed the day.
   void Changed();
+  // The boxes a change of the day touched are to be told to screen readers again.
+  void NoteChanged(const DayChange& what);
   // The status bar: the selected player's summary, else the current match's, else "Prêt".
   void ShowSummary();
   void OnPlayerArrived();
@@ -241,6 +246,8 @@ class CTressilView : public QAbstractScrollArea {
   // name or description changed; the day's boxes forgotten when it is replaced.
   void NotifyAccessibleFocus();
   void NotifyAccessibleChanges();
+  // The texts of one box told again when they changed.
+  void NotifyAccessibleBox(std::size_t index, bool noted);
   void ResetAccessibleBoxes();
   void ForgetAccessibleBoxes();
 
@@ -267,6 +274,12 @@ class CTressilView : public QAbstractScrollArea {
   QElapsedTimer keyboardMenu_;
   // Name and description of each box as last told to screen readers.
   std::vector<std::pair<QString, QString>> accessibleTexts_;
+  // What may have changed since they were last told: every box, or the boxes of these
+  // matches (and the current box, whose name says the player chosen, then and now). On a
+  // big day, naming all 2,000 boxes at each change would cost more than the repaint.
+  bool accessibleAllChanged_ = true;
+  std::vector<MatchKey> accessibleChanged_;
+  std::optional<MatchKey> accessibleCurrent_;
   bool accessibleAsked_ = false;
   QTimer checkTimer_;
   QTimer saveTimer_;

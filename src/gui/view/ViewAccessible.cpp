@@ -7,9 +7,12 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QWindow>
+#include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "controls/QtStrings.h"
+#include "document/DayChange.h"
 #include "model/Joueurs.h"
 #include "model/Matches.h"
 #include "model/Tournoi.h"
@@ -251,30 +254,81 @@ void CTressilView::NotifyAccessibleFocus() {
   tellAccessibility(&focus);
 }
 
+void CTressilView::NoteChanged(const DayChange& what) {
+  if (what.replaced || what.wholeDay || !matches_ || !joueurs_) {
+    accessibleAllChanged_ = true;
+    accessibleChanged_.clear();
+  }
+  if (accessibleAllChanged_) return;
+  accessibleChanged_.insert(accessibleChanged_.end(), what.matches.begin(), what.matches.end());
+  if (what.players.empty()) return;
+  // A player's name shows in the boxes he plays in, and in those of a nameless team of his.
+  std::unordered_set<std::int16_t> named(what.players.begin(), what.players.end());
+  for (std::size_t i = 0; i < joueurs_->size(); ++i) {
+    const CJoueur& j = (*joueurs_)[i];
+    if (!j.bEquipe) continue;
+    const int members = std::clamp<int>(j.nEquipier, 0, 2);
+    for (int k = 0; k < members; ++k)
+      if (what.players.end() !=
+          std::find(what.players.begin(), what.players.end(), j.iEquipier[std::size_t(k)]))
+        named.insert(j.id);
+  }
+  const std::vector<MatchKey> keys = matches_->Keys();
+  for (std::size_t i = 0; i < matches_->size() && i < keys.size(); ++i) {
+    const CMatch& m = (*matches_)[i];
+    if (named.count(m.iJoueur1) || named.count(m.iJoueur2)) accessibleChanged_.push_back(keys[i]);
+  }
+}
+
+void CTressilView::NotifyAccessibleBox(std::size_t i, bool noted) {
+  const CMatch& m = (*matches_)[i];
+  std::pair<QString, QString> texts{BoxAccessibleName(*this, m),
+                                    BoxAccessibleDescription(*this, m)};
+  if (noted && texts.first != accessibleTexts_[i].first) {
+    QAccessibleEvent e(this, QAccessible::NameChanged);
+    e.setChild(int(i));
+    tellAccessibility(&e);
+  }
+  if (noted && texts.second != accessibleTexts_[i].second) {
+    QAccessibleEvent e(this, QAccessible::DescriptionChanged);
+    e.setChild(int(i));
+    tellAccessibility(&e);
+  }
+  accessibleTexts_[i] = std::move(texts);
+}
+
 void CTressilView::NotifyAccessibleChanges() {
   if (!AccessibleEventsWanted() || !matches_) {
     accessibleTexts_.clear();
+    accessibleAllChanged_ = true;
+    accessibleChanged_.clear();
     return;
   }
   // The first time, the texts are only noted.
   const bool noted = accessibleTexts_.size() == matches_->size();
-  accessibleTexts_.resize(matches_->size());
-  for (std::size_t i = 0; i < matches_->size(); ++i) {
-    const CMatch& m = (*matches_)[i];
-    std::pair<QString, QString> texts{BoxAccessibleName(*this, m),
-                                      BoxAccessibleDescription(*this, m)};
-    if (noted && texts.first != accessibleTexts_[i].first) {
-      QAccessibleEvent e(this, QAccessible::NameChanged);
-      e.setChild(int(i));
-      tellAccessibility(&e);
-    }
-    if (noted && texts.second != accessibleTexts_[i].second) {
-      QAccessibleEvent e(this, QAccessible::DescriptionChanged);
-      e.setChild(int(i));
-      tellAccessibility(&e);
-    }
-    accessibleTexts_[i] = std::move(texts);
+  std::vector<MatchKey> changed;
+  changed.swap(accessibleChanged_);
+  const bool all = accessibleAllChanged_ || !noted;
+  accessibleAllChanged_ = false;
+  const std::optional<MatchKey> before = accessibleCurrent_;
+  accessibleCurrent_.reset();
+  if (current_) accessibleCurrent_ = matches_->KeyOf(*current_);
+  if (all) {
+    accessibleTexts_.resize(matches_->size());
+    for (std::size_t i = 0; i < matches_->size(); ++i) NotifyAccessibleBox(i, noted);
+    return;
   }
+  // The boxes the day's changes named, and the current box then and now.
+  if (before) changed.push_back(*before);
+  if (accessibleCurrent_) changed.push_back(*accessibleCurrent_);
+  std::vector<std::size_t> boxes;
+  for (const MatchKey& key : changed) {
+    if (const CMatch* m = matches_->FindByKey(key)) boxes.push_back(matches_->IndexOf(m));
+  }
+  std::sort(boxes.begin(), boxes.end());
+  boxes.erase(std::unique(boxes.begin(), boxes.end()), boxes.end());
+  for (std::size_t i : boxes)
+    if (i < matches_->size()) NotifyAccessibleBox(i, true);
 }
 
 void CTressilView::ForgetAccessibleBoxes() {
@@ -285,6 +339,9 @@ void CTressilView::ForgetAccessibleBoxes() {
 
 void CTressilView::ResetAccessibleBoxes() {
   accessibleTexts_.clear();
+  accessibleAllChanged_ = true;
+  accessibleChanged_.clear();
+  accessibleCurrent_.reset();
   if (!AccessibleEventsWanted()) return;
   ForgetAccessibleBoxes();
   QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
