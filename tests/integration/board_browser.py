@@ -16,7 +16,7 @@ import tempfile
 import time
 import unittest
 
-from board_serve import NO_BROWSER, NO_BROWSER_REASON, cli_runner, headless_chromium, stop
+from board_serve import NO_BROWSER, NO_BROWSER_REASON, PageWaits, cli_runner, headless_chromium, stop
 
 CLI, DEMO, OUT = sys.argv[1:4]
 run = cli_runner(CLI)
@@ -28,7 +28,7 @@ except ImportError:  # pragma: no cover
 
 
 @unittest.skipIf(NO_BROWSER, NO_BROWSER_REASON)
-class BoardInBrowser(unittest.TestCase):
+class BoardInBrowser(PageWaits, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.mkdtemp(prefix="tressil-board-")
@@ -51,14 +51,6 @@ class BoardInBrowser(unittest.TestCase):
         cls.driver.quit()
         stop(cls.server)
         shutil.rmtree(cls.tmp, ignore_errors=True)
-
-    def wait_for(self, script, seconds, what):
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            if self.driver.execute_script(script):
-                return time.monotonic()
-            time.sleep(0.05)
-        self.fail(f"not seen within {seconds} s: {what}")
 
     def test_demo_day_live_on_a_phone(self):
         d = self.driver

@@ -25,7 +25,7 @@ import time
 import unittest
 import urllib.request
 
-from board_serve import NO_BROWSER, NO_BROWSER_REASON, cli_runner, headless_chromium
+from board_serve import NO_BROWSER, NO_BROWSER_REASON, PageWaits, cli_runner, headless_chromium
 
 CLI, TOOL, PAGE_TOOL, DEMO, OUT = sys.argv[1:6]
 run = cli_runner(CLI)
@@ -39,7 +39,7 @@ except ImportError:  # pragma: no cover
 
 
 @unittest.skipIf(NO_BROWSER, NO_BROWSER_REASON)
-class PlayersOnThePage(unittest.TestCase):
+class PlayersOnThePage(PageWaits, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.mkdtemp(prefix="tressil-writes-")
@@ -75,14 +75,6 @@ class PlayersOnThePage(unittest.TestCase):
     def board(self):
         with urllib.request.urlopen(self.url + "board.json", timeout=10) as r:
             return json.loads(r.read().decode("utf-8"))
-
-    def wait_for(self, script, seconds, what, *args):
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            if self.driver.execute_script(script, *args):
-                return time.monotonic()
-            time.sleep(0.05)
-        self.fail(f"not seen within {seconds} s: {what}")
 
     def text(self, css):
         """What an element shows, read in one go: the board may be redrawn meanwhile."""

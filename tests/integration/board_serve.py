@@ -3,6 +3,7 @@
 import os
 import shutil
 import subprocess
+import time
 
 
 def stop(server):
@@ -46,3 +47,15 @@ def headless_chromium(size="360,740", script=True):
         options.add_experimental_option(
             "prefs", {"profile.managed_default_content_settings.javascript": 2})
     return webdriver.Chrome(service=Service(DRIVER), options=options)
+
+
+class PageWaits:
+    """For a test case with a `driver`: waits until a script answers true in the page."""
+
+    def wait_for(self, script, seconds, what, *args):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if self.driver.execute_script(script, *args):
+                return time.monotonic()
+            time.sleep(0.05)
+        self.fail(f"not seen within {seconds} s: {what}")
