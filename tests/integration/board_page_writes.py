@@ -260,7 +260,7 @@ class Served(http.server.BaseHTTPRequestHandler):
 
 
 @unittest.skipIf(NO_BROWSER, NO_BROWSER_REASON)
-class AFollowedMatchThatMoves(unittest.TestCase):
+class AFollowedMatchThatMoves(PageWaits, unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.mkdtemp(prefix="tressil-moves-")
         day = run("import", DEMO, "--data-dir", os.path.join(self.tmp, "data")).strip()
@@ -298,6 +298,8 @@ class AFollowedMatchThatMoves(unittest.TestCase):
             return "%02d:%02d" % divmod(h * 60 + m + minutes, 60)
 
         d.get("http://127.0.0.1:%d/" % self.httpd.server_address[1])
+        # The script draws the search box; on a loaded machine it may come after the load.
+        self.wait_for("return !!document.getElementById('cherche')", 5, "the search box")
         box = d.find_element(By.ID, "cherche")
         box.send_keys(player["nom"])
         button = '#liste-joueurs .row button[data-key="suivre-%d"]' % player["id"]
