@@ -14,7 +14,12 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // well-formed UTF-8 character (Utf8.h) is taken as a Windows-1252 byte as it stands.
 std::string Utf8ToCp1252(std::string_view text);
 
-// Whether the text is plain ASCII, the same bytes in both encodings.
-bool IsAscii(std::string_view text);
+// Whether the text is plain ASCII, the same bytes in both encodings. Inline: it runs on
+// every tag name searched and every text archived.
+inline bool IsAscii(std::string_view text) {
+  unsigned char seen = 0;
+  for (char c : text) seen |= static_cast<unsigned char>(c);
+  return seen < 0x80;
+}
 
 }  // namespace tressil

@@ -152,6 +152,47 @@ bool CXmlWriter::Close() {
 
 // ---------------------------------------------------------------- reader
 
+namespace {
+
+// A text as handed out: CR LF becomes '\n', a CR alone stays.
+std::string JoinLineEnds(std::string_view raw) {
+  std::string out;
+  out.reserve(raw.size());
+  for (size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
+    out += raw[i];
+  }
+  return out;
+}
+
+// The text searched for a tag ("<name", "</name>") in the file's code page. Names are
+// short ASCII words: they are put together on the stack, not in a fresh string per search.
+class TagText {
+ public:
+  TagText(std::string_view open, std::string_view name, std::string_view close) {
+    const size_t n = open.size() + name.size() + close.size();
+    if (n <= sizeof small_ && IsAscii(name)) {
+      std::memcpy(small_, open.data(), open.size());
+      std::memcpy(small_ + open.size(), name.data(), name.size());
+      std::memcpy(small_ + open.size() + name.size(), close.data(), close.size());
+      text_ = std::string_view(small_, n);
+    } else {
+      other_ = std::string(open) + Utf8ToCp1252(name) + std::string(close);
+      text_ = other_;
+    }
+  }
+  TagText(const TagText&) = delete;
+  TagText& operator=(const TagText&) = delete;
+  std::string_view Text() const { return text_; }
+
+ private:
+  char small_[48];
+  std::string other_;
+  std::string_view text_;
+};
+
+}  // namespace
+
 CXmlReader::CXmlReader(const std::string& path) {
   auto bytes = ReadWholeFile(path);
   if (bytes) Load(std::move(*bytes));
@@ -164,26 +205,8 @@ CXmlReader CXmlReader::FromBytes(std::string bytes) {
 }
 
 void CXmlReader::Load(std::string bytes) {
-  // CR LF becomes LF in place: the runs between CRs move down whole, no second copy.
-  char* d = bytes.data();
-  const size_t n = bytes.size();
-  size_t w = 0;
-  size_t r = 0;
-  while (r < n) {
-    const void* cr = std::memchr(d + r, '\r', n - r);
-    const size_t next = cr ? static_cast<size_t>(static_cast<const char*>(cr) - d) : n;
-    if (w != r) std::memmove(d + w, d + r, next - r);
-    w += next - r;
-    r = next;
-    if (r < n) {
-      if (r + 1 < n && d[r + 1] == '\n') {
-        ++r;  // the LF follows on the next run
-      } else {
-        d[w++] = d[r++];  // a lone CR stays
-      }
-    }
-  }
-  bytes.resize(w);
+  // The bytes stay as read: line ends are turned into '\n' only in what is handed out, so
+  // a large file costs no pass of its own before the first search.
   data_ = std::move(bytes);
   cache_.clear();
   limits_.clear();
@@ -205,12 +228,14 @@ void CXmlReader::Close() {
   pos_ = 0;
 }
 
-size_t CXmlReader::Find(const std::string& needle, size_t from) {
+size_t CXmlReader::Find(std::string_view needle, size_t from) {
   // Fields are mostly read in the order they are written: the wanted tag is then among the
-  // next few, and the first '<' that starts it is the first occurrence.
+  // next few, and the first '<' that starts it is the first occurrence. Only a short way
+  // ahead, so that a search repeated over a long gap stays with the remembered answer.
   if (!needle.empty() && needle[0] == '<') {
-    const char* const end = data_.data() + data_.size();
+    constexpr size_t kNear = 1024;
     const char* p = data_.data() + std::min(from, data_.size());
+    const char* const end = data_.data() + std::min(data_.size(), from + kNear + needle.size());
     for (int tags = 0; tags < 4 && p < end; ++tags) {
       p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
       if (!p) break;
@@ -225,6 +250,7 @@ size_t CXmlReader::Find(const std::string& needle, size_t from) {
       (it->second.foundAt == std::string::npos || it->second.foundAt >= from)) {
     return it->second.foundAt;
   }
+  if (it == cache_.end()) it = cache_.emplace(std::string(needle), FindCache{}).first;
   size_t at = std::string::npos;
   if (from < data_.size()) {
     // memmem skips ahead on the whole needle, where find stops at every '<'.
@@ -232,14 +258,15 @@ size_t CXmlReader::Find(const std::string& needle, size_t from) {
         ::memmem(data_.data() + from, data_.size() - from, needle.data(), needle.size());
     if (hit) at = static_cast<size_t>(static_cast<const char*>(hit) - data_.data());
   }
-  cache_[needle] = FindCache{from, at};
+  it->second = FindCache{from, at};
   return at;
 }
 
-bool CXmlReader::FindElement(const std::string& name) {
+bool CXmlReader::FindElement(std::string_view name) {
   const size_t limit = Limit();
   if (pos_ >= limit || pos_ >= data_.size()) return false;
-  const std::string needle = '<' + Utf8ToCp1252(name);
+  const TagText tag("<", name, "");
+  const std::string_view needle = tag.Text();
   size_t at = Find(needle, pos_);
   if (at == std::string::npos || at >= limit) return false;
   size_t p = at + needle.size();
@@ -253,14 +280,15 @@ bool CXmlReader::FindElement(const std::string& name) {
   return true;
 }
 
-bool CXmlReader::EnterElement(const std::string& name) {
+bool CXmlReader::EnterElement(std::string_view name) {
   if (!FindElement(name)) return false;
   const size_t parent = Limit();
   size_t end = pos_;
   // <tag/> and a tag with nothing after it hold no children.
   const bool empty = pos_ >= 2 && data_[pos_ - 1] == '>' && data_[pos_ - 2] == '/';
   if (!empty) {
-    size_t at = Find("</" + Utf8ToCp1252(name) + '>', pos_);
+    const TagText endTag("</", name, ">");
+    size_t at = Find(endTag.Text(), pos_);
     end = at == std::string::npos ? parent : std::min(at, parent);
   }
   limits_.push_back(std::max(end, std::min(pos_, parent)));
@@ -271,7 +299,7 @@ void CXmlReader::LeaveElement() {
   if (!limits_.empty()) limits_.pop_back();
 }
 
-std::string CXmlReader::GetAttribute(const std::string& name) const {
+std::string CXmlReader::GetAttribute(std::string_view name) const {
   const std::string n = Utf8ToCp1252(name);
   size_t at = attributes_.find(n);
   if (at == std::string::npos) return "";
@@ -280,8 +308,8 @@ std::string CXmlReader::GetAttribute(const std::string& name) const {
   size_t q1 = attributes_.find('"', eq + 1);
   if (q1 == std::string::npos) return "";
   size_t q2 = attributes_.find('"', q1 + 1);
-  return Cp1252ToUtf8(attributes_.substr(q1 + 1, q2 == std::string::npos ? std::string::npos
-                                                                         : q2 - q1 - 1));
+  return Cp1252ToUtf8(std::string_view(attributes_).substr(
+      q1 + 1, q2 == std::string::npos ? std::string::npos : q2 - q1 - 1));
 }
 
 std::int64_t CXmlReader::ParseInt(const std::string& text) {
@@ -304,13 +332,13 @@ float CXmlReader::ParseFloat(const std::string& text) {
   return static_cast<float>(v);
 }
 
-std::int16_t CXmlReader::GetAttributeInt16(const std::string& name) const {
+std::int16_t CXmlReader::GetAttributeInt16(std::string_view name) const {
   std::string v = GetAttribute(name);
   if (v.empty()) return 32767;
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(ParseInt(v) & 0xFFFF));
 }
 
-std::int32_t CXmlReader::GetAttributeInt32(const std::string& name) const {
+std::int32_t CXmlReader::GetAttributeInt32(std::string_view name) const {
   std::string v = GetAttribute(name);
   if (v.empty()) return 32767;
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(ParseInt(v) & 0xFFFFFFFF));
@@ -353,29 +381,42 @@ std::string CXmlReader::ReadText() {
   size_t end = pos_ >= data_.size() ? data_.size() : data_.find("</", pos_);
   if (end == std::string::npos) end = data_.size();
   pos_ = end;
-  const std::string_view raw(data_.data() + start, end - start);
+  std::string_view raw(data_.data() + start, end - start);
+  // Most texts need nothing done: no line end, no entity, no byte beyond ASCII.
+  unsigned char seen = 0;
+  bool marks = false;
+  for (char c : raw) {
+    seen |= static_cast<unsigned char>(c);
+    marks |= c == '\r' || c == '&';
+  }
+  if (seen < 0x80 && !marks) return std::string(raw);
+  std::string joined;
+  if (raw.find('\r') != std::string_view::npos) {
+    joined = JoinLineEnds(raw);
+    raw = joined;
+  }
   if (raw.find('&') == std::string_view::npos) return Cp1252ToUtf8(raw);
   return Cp1252ToUtf8(DecodeEntities(raw));
 }
 
-std::string CXmlReader::GetElement(const std::string& name) {
+std::string CXmlReader::GetElement(std::string_view name) {
   if (!FindElement(name)) return "";
   return ReadText();
 }
 
-std::int16_t CXmlReader::GetElementInt16(const std::string& name) {
+std::int16_t CXmlReader::GetElementInt16(std::string_view name) {
   std::string v = GetElement(name);
   if (v.empty()) return 32767;
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(ParseInt(v) & 0xFFFF));
 }
 
-std::int32_t CXmlReader::GetElementInt32(const std::string& name) {
+std::int32_t CXmlReader::GetElementInt32(std::string_view name) {
   std::string v = GetElement(name);
   if (v.empty()) return 32767;
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(ParseInt(v) & 0xFFFFFFFF));
 }
 
-float CXmlReader::GetElementFloat(const std::string& name) {
+float CXmlReader::GetElementFloat(std::string_view name) {
   std::string v = GetElement(name);
   if (v.empty()) return 0.0f;
   return ParseFloat(v);
@@ -386,8 +427,10 @@ int CXmlReader::NextElementName(std::string& name) {
   while (pos_ < data_.size()) {
     size_t eol = data_.find('\n', pos_);
     if (eol == std::string::npos) eol = data_.size();
-    const std::string_view line(data_.data() + pos_, eol - pos_);
+    std::string_view line(data_.data() + pos_, eol - pos_);
     const size_t next = eol < data_.size() ? eol + 1 : eol;
+    // The CR of a CR LF belongs to the line end; a CR alone is the line's own.
+    if (eol < data_.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
     size_t lt = line.find('<');
     if (lt == std::string_view::npos || (lt + 1 < line.size() && line[lt + 1] == '/')) {
       pos_ = next;
