@@ -165,31 +165,23 @@ std::string JoinLineEnds(std::string_view raw) {
   return out;
 }
 
-// The text searched for a tag ("<name", "</name>") in the file's code page. Names are
-// short ASCII words: they are put together on the stack, not in a fresh string per search.
-class TagText {
- public:
-  TagText(std::string_view open, std::string_view name, std::string_view close) {
-    const size_t n = open.size() + name.size() + close.size();
-    if (n <= sizeof small_ && IsAscii(name)) {
-      std::memcpy(small_, open.data(), open.size());
-      std::memcpy(small_ + open.size(), name.data(), name.size());
-      std::memcpy(small_ + open.size() + name.size(), close.data(), close.size());
-      text_ = std::string_view(small_, n);
-    } else {
-      other_ = std::string(open) + Utf8ToCp1252(name) + std::string(close);
-      text_ = other_;
-    }
-  }
-  TagText(const TagText&) = delete;
-  TagText& operator=(const TagText&) = delete;
-  std::string_view Text() const { return text_; }
+// A tag's name as the file spells it; the program's own names are ASCII and stand as they are.
+std::string_view NameOnDisk(std::string_view name, std::string& converted) {
+  if (IsAscii(name)) return name;
+  converted = Utf8ToCp1252(name);
+  return converted;
+}
 
- private:
-  char small_[48];
-  std::string other_;
-  std::string_view text_;
-};
+// Whether the '<' at p starts the tag, end being where the bytes stop. The first byte after
+// '<' decides most of them without a call.
+bool TagAt(const char* p, const char* end, std::string_view name, bool endTag) {
+  const size_t n = name.size();
+  const size_t left = static_cast<size_t>(end - p);
+  if (!endTag)
+    return left > n && (n == 0 || (p[1] == name[0] && std::memcmp(p + 1, name.data(), n) == 0));
+  return left >= n + 3 && p[1] == '/' && p[n + 2] == '>' &&
+         std::memcmp(p + 2, name.data(), n) == 0;
+}
 
 }  // namespace
 
@@ -228,29 +220,31 @@ void CXmlReader::Close() {
   pos_ = 0;
 }
 
-size_t CXmlReader::Find(std::string_view needle, size_t from) {
+size_t CXmlReader::Find(const Tag& tag, size_t from) {
   // Fields are mostly read in the order they are written: the wanted tag is then among the
   // next few, and the first '<' that starts it is the first occurrence. Only a short way
   // ahead, so that a search repeated over a long gap stays with the remembered answer.
-  if (!needle.empty() && needle[0] == '<') {
-    constexpr size_t kNear = 1024;
-    const char* p = data_.data() + std::min(from, data_.size());
-    const char* const end = data_.data() + std::min(data_.size(), from + kNear + needle.size());
-    for (int tags = 0; tags < 4 && p < end; ++tags) {
-      p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
-      if (!p) break;
-      if (static_cast<size_t>(end - p) >= needle.size() &&
-          std::memcmp(p, needle.data(), needle.size()) == 0)
-        return static_cast<size_t>(p - data_.data());
-      ++p;
-    }
+  constexpr size_t kNear = 1024;
+  const char* p = data_.data() + std::min(from, data_.size());
+  const char* const end =
+      data_.data() + std::min(data_.size(), from + kNear + tag.name.size() + 3);
+  for (int tags = 0; tags < 4 && p < end; ++tags) {
+    p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+    if (!p) break;
+    if (TagAt(p, end, tag.name, tag.end)) return static_cast<size_t>(p - data_.data());
+    ++p;
   }
+  std::string needle;
+  needle.reserve(tag.Size());
+  needle += tag.end ? "</" : "<";
+  needle += tag.name;
+  if (tag.end) needle += '>';
   auto it = cache_.find(needle);
   if (it != cache_.end() && from >= it->second.searchedFrom &&
       (it->second.foundAt == std::string::npos || it->second.foundAt >= from)) {
     return it->second.foundAt;
   }
-  if (it == cache_.end()) it = cache_.emplace(std::string(needle), FindCache{}).first;
+  if (it == cache_.end()) it = cache_.emplace(needle, FindCache{}).first;
   size_t at = std::string::npos;
   if (from < data_.size()) {
     // memmem skips ahead on the whole needle, where find stops at every '<'.
@@ -265,18 +259,21 @@ size_t CXmlReader::Find(std::string_view needle, size_t from) {
 bool CXmlReader::FindElement(std::string_view name) {
   const size_t limit = Limit();
   if (pos_ >= limit || pos_ >= data_.size()) return false;
-  const TagText tag("<", name, "");
-  const std::string_view needle = tag.Text();
-  size_t at = Find(needle, pos_);
+  std::string converted;
+  const Tag tag{NameOnDisk(name, converted), false};
+  size_t at = Find(tag, pos_);
   if (at == std::string::npos || at >= limit) return false;
-  size_t p = at + needle.size();
-  attributes_.clear();
-  while (p < data_.size() && data_[p] != '>') {
-    auto c = static_cast<unsigned char>(data_[p]);
-    if (c >= 0x20 && c != 0x7F) attributes_ += data_[p];
-    ++p;
-  }
-  pos_ = p < data_.size() ? p + 1 : p;
+  const size_t p = at + tag.Size();
+  const char* gt = static_cast<const char*>(
+      p < data_.size() ? std::memchr(data_.data() + p, '>', data_.size() - p) : nullptr);
+  const size_t stop = gt ? static_cast<size_t>(gt - data_.data()) : data_.size();
+  // Line ends and other control bytes inside the tag are no part of its attributes.
+  attributes_.assign(data_, p, stop - p);
+  std::erase_if(attributes_, [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7F;
+  });
+  pos_ = stop < data_.size() ? stop + 1 : stop;
   return true;
 }
 
@@ -287,8 +284,8 @@ bool CXmlReader::EnterElement(std::string_view name) {
   // <tag/> and a tag with nothing after it hold no children.
   const bool empty = pos_ >= 2 && data_[pos_ - 1] == '>' && data_[pos_ - 2] == '/';
   if (!empty) {
-    const TagText endTag("</", name, ">");
-    size_t at = Find(endTag.Text(), pos_);
+    std::string converted;
+    size_t at = Find(Tag{NameOnDisk(name, converted), true}, pos_);
     end = at == std::string::npos ? parent : std::min(at, parent);
   }
   limits_.push_back(std::max(end, std::min(pos_, parent)));
@@ -300,7 +297,8 @@ void CXmlReader::LeaveElement() {
 }
 
 std::string CXmlReader::GetAttribute(std::string_view name) const {
-  const std::string n = Utf8ToCp1252(name);
+  std::string converted;
+  const std::string_view n = NameOnDisk(name, converted);
   size_t at = attributes_.find(n);
   if (at == std::string::npos) return "";
   size_t eq = attributes_.find('=', at + n.size());
@@ -377,18 +375,21 @@ std::string CXmlReader::DecodeEntities(std::string_view text) {
 }
 
 std::string CXmlReader::ReadText() {
-  size_t start = pos_;
-  size_t end = pos_ >= data_.size() ? data_.size() : data_.find("</", pos_);
-  if (end == std::string::npos) end = data_.size();
-  pos_ = end;
-  std::string_view raw(data_.data() + start, end - start);
-  // Most texts need nothing done: no line end, no entity, no byte beyond ASCII.
+  // The text runs to the next "</". Most texts need nothing done (no line end, no entity,
+  // no byte beyond ASCII): what it holds is seen on the same pass.
+  const char* const first = data_.data() + std::min(pos_, data_.size());
+  const char* const last = data_.data() + data_.size();
+  const char* p = first;
   unsigned char seen = 0;
   bool marks = false;
-  for (char c : raw) {
+  for (; p < last; ++p) {
+    const char c = *p;
+    if (c == '<' && p + 1 < last && p[1] == '/') break;
     seen |= static_cast<unsigned char>(c);
     marks |= c == '\r' || c == '&';
   }
+  pos_ = static_cast<size_t>(p - data_.data());
+  std::string_view raw(first, static_cast<size_t>(p - first));
   if (seen < 0x80 && !marks) return std::string(raw);
   std::string joined;
   if (raw.find('\r') != std::string_view::npos) {

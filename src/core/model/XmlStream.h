@@ -114,9 +114,15 @@ class CXmlReader {
   CXmlReader() = default;
   void Load(std::string bytes);
   size_t Limit() const { return limits_.empty() ? data_.size() : limits_.back(); }
-  // First occurrence of needle at or after from, whatever the limit; npos when none.
-  // Remembered per needle, so repeated searches over a large file stay linear.
-  size_t Find(std::string_view needle, size_t from);
+  // A tag searched for: "<name", or "</name>" for an end tag; the name in Windows-1252.
+  struct Tag {
+    std::string_view name;
+    bool end;
+    size_t Size() const { return name.size() + (end ? 3 : 1); }
+  };
+  // First occurrence of the tag at or after from, whatever the limit; npos when none.
+  // Remembered per tag, so repeated searches over a large file stay linear.
+  size_t Find(const Tag& tag, size_t from);
 
   struct FindCache {
     size_t searchedFrom;
