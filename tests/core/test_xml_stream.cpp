@@ -260,8 +260,8 @@ TEST(XmlReader, RepeatedMissesOnLargeFileStayFast) {
 }
 
 TEST(XmlReader, SearchesFindWhatAPlainTextSearchFinds) {
-  // Tags whose names begin alike, near and far: every FindElement must stop on the first
-  // "<name" from the reading position, as a plain search of the text does.
+  // Tags whose names begin alike, near and far (some past long gaps): every FindElement must
+  // stop on the first "<name" from the reading position, as a plain search of the text does.
   const char* names[] = {"a", "ab", "b", "abc", "c"};
   std::mt19937 random(7);
   std::string body;
@@ -270,6 +270,7 @@ TEST(XmlReader, SearchesFindWhatAPlainTextSearchFinds) {
     body += "<" + std::string(n) + " i=\"" + std::to_string(i) + "\">";
     if (random() % 3 == 0) body += "</" + std::string(n) + ">";
     if (random() % 2 == 0) body += "\r\n";
+    if (random() % 9 == 0) body += std::string(1500, ' ');  // beyond the near look
   }
   auto r = Reader(body);
   const std::string text = std::string(kDecl) + "\n" + [&] {
