@@ -193,7 +193,13 @@ TEST(WholeFileRead, EveryByteWhateverSizeTheSystemAnnounces) {
   std::string sent;
   for (int i = 0; sent.size() < 5 * 65536; ++i) sent += std::to_string(i) + (i % 7 ? ' ' : '\n');
   std::thread writer([&] {
-    const int fd = ::open(fifo.c_str(), O_WRONLY);
+    // Waits for the reader without blocking for ever, should the read never open the pipe.
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 1000; ++tries) {
+      fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (fd >= 0) ::fcntl(fd, F_SETFL, 0);
     for (size_t done = 0; fd >= 0 && done < sent.size();) {
       const ssize_t w = ::write(fd, sent.data() + done, std::min<size_t>(sent.size() - done, 40000));
       if (w <= 0) break;
