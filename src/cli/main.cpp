@@ -139,14 +139,19 @@ void PrepareHeap() {
   if (!mallopt(M_MMAP_THRESHOLD, kStep) || !mallopt(M_TOP_PAD, kStep) ||
       !mallopt(M_TRIM_THRESHOLD, 2 * kStep))
     return;
-  // Grows the heap by a whole step now, so that the range below can be marked.
-  const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
-  void* volatile probe = std::malloc(1u << 20);  // volatile: the pair must not be elided
-  std::free(probe);
+  // The heap goes on from a huge-page boundary. Growing it writes a block header at the
+  // boundary before the range can be marked, and a huge page touched in small pages stays
+  // so: the first one is filled by a block that is kept and never written, and what the
+  // command allocates starts in the clean huge pages after it.
+  const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  const std::uintptr_t from = (start + kHugePage - 1) & ~(kHugePage - 1);
+  if (from != start && sbrk(static_cast<intptr_t>(from - start)) == reinterpret_cast<void*>(-1))
+    return;
+  static void* volatile firstPage = std::malloc(kHugePage - 64);
+  (void)firstPage;
   const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
-  const std::uintptr_t from = (before + kHugePage - 1) & ~(kHugePage - 1);
-  if (after > from + kHugePage)
-    madvise(reinterpret_cast<void*>(from), after - from, MADV_HUGEPAGE);
+  if (after > from + 2 * kHugePage)
+    madvise(reinterpret_cast<void*>(from + kHugePage), after - from - kHugePage, MADV_HUGEPAGE);
 }
 
 }  // namespace

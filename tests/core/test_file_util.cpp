@@ -1,6 +1,7 @@
 // Whole-file writes as a crash, a second writer, a link or a protected file would meet them.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -186,6 +187,30 @@ TEST(WholeFileRead, EveryByteWhateverSizeTheSystemAnnounces) {
   const auto status = ReadWholeFile("/proc/self/status");
   ASSERT_TRUE(status);
   EXPECT_NE(status->find("Pid:"), std::string::npos);
+  // So does a pipe, whose bytes come in pieces of any size, well past what was announced.
+  const std::string fifo = dir.File("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string sent;
+  for (int i = 0; sent.size() < 5 * 65536; ++i) sent += std::to_string(i) + (i % 7 ? ' ' : '\n');
+  std::thread writer([&] {
+    // Waits for the reader without blocking for ever, should the read never open the pipe.
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 1000; ++tries) {
+      fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (fd >= 0) ::fcntl(fd, F_SETFL, 0);
+    for (size_t done = 0; fd >= 0 && done < sent.size();) {
+      const ssize_t w = ::write(fd, sent.data() + done, std::min<size_t>(sent.size() - done, 40000));
+      if (w <= 0) break;
+      done += static_cast<size_t>(w);
+    }
+    if (fd >= 0) ::close(fd);
+  });
+  const auto piped = ReadWholeFile(fifo);
+  writer.join();
+  ASSERT_TRUE(piped);
+  EXPECT_EQ(*piped, sent);
 
   std::string reason;
   EXPECT_FALSE(ReadWholeFile(dir.File("big"), 65536, &reason));

@@ -185,6 +185,41 @@ TEST(XmlReader, MissingLeafNeverTakesTextFromLaterElement) {
   EXPECT_EQ(r.GetElement("heure"), "10:00");
 }
 
+TEST(XmlReader, LineEndsAsReadFromDisk) {
+  // The bytes stay as on disk: every text handed out has CR LF as '\n', and a CR alone kept.
+  const struct {
+    const char* disk;
+    const char* text;
+  } cases[] = {
+      {"a\r\nb", "a\nb"},
+      {"a\rb", "a\rb"},
+      {"a\r\r\nb\r", "a\r\nb\r"},
+      {"\r\n&amp;\r\n&lt;\r\n", "\n&\n<\n"},
+      {"\xE9t\xE9\r\n\xE9", "\xC3\xA9t\xC3\xA9\n\xC3\xA9"},
+  };
+  for (const auto& c : cases) {
+    auto r = Reader("<r>\r\n<t>" + std::string(c.disk) + "</t>\r\n<u>fin</u>\r\n</r>\r\n");
+    EXPECT_EQ(r.GetElement("t"), c.text) << c.disk;
+    EXPECT_EQ(r.GetElement("u"), "fin") << c.disk;
+  }
+  // A line end inside a start tag is no part of its attributes.
+  auto r = Reader("<r a=\"1\"\r\n   b=\"2\">\r\n</r>\r\n");
+  ASSERT_TRUE(r.FindElement("r"));
+  EXPECT_EQ(r.GetAttribute("a"), "1");
+  EXPECT_EQ(r.GetAttribute("b"), "2");
+  // A tag that ends its line ends it at the CR of CR LF, not at a CR alone.
+  auto lines = Reader("<o>\r\n<k>\r\n<m>\rv</m>\r\n<n>\r");
+  ASSERT_TRUE(lines.FindElement("o"));
+  std::string name;
+  EXPECT_EQ(lines.NextElementName(name), 1);
+  EXPECT_EQ(name, "k");
+  EXPECT_EQ(lines.NextElementName(name), 2);
+  EXPECT_EQ(name, "m");
+  EXPECT_EQ(lines.ReadText(), "\rv");
+  EXPECT_EQ(lines.NextElementName(name), 2);  // the last line's CR has no LF after it
+  EXPECT_EQ(name, "n");
+}
+
 TEST(XmlReader, NextElementNameKinds) {
   auto r = Reader("<options version=\"1\">\r\n  <couleurs>\r\n    <colFait>5</colFait>\r\n"
                   "  </couleurs>\r\n  <k>\r\nvaleur</k>\r\n  <broken\r\n</options>\r\n");
@@ -225,8 +260,8 @@ TEST(XmlReader, RepeatedMissesOnLargeFileStayFast) {
 }
 
 TEST(XmlReader, SearchesFindWhatAPlainTextSearchFinds) {
-  // Tags whose names begin alike, near and far: every FindElement must stop on the first
-  // "<name" from the reading position, as a plain search of the text does.
+  // Tags whose names begin alike, near and far (some past long gaps): every FindElement must
+  // stop on the first "<name" from the reading position, as a plain search of the text does.
   const char* names[] = {"a", "ab", "b", "abc", "c"};
   std::mt19937 random(7);
   std::string body;
@@ -235,6 +270,7 @@ TEST(XmlReader, SearchesFindWhatAPlainTextSearchFinds) {
     body += "<" + std::string(n) + " i=\"" + std::to_string(i) + "\">";
     if (random() % 3 == 0) body += "</" + std::string(n) + ">";
     if (random() % 2 == 0) body += "\r\n";
+    if (random() % 9 == 0) body += std::string(1500, ' ');  // beyond the near look
   }
   auto r = Reader(body);
   const std::string text = std::string(kDecl) + "\n" + [&] {

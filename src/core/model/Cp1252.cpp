@@ -1,6 +1,7 @@
 #include "Cp1252.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "text/Utf8.h"
 
@@ -24,15 +25,19 @@ int ToCp1252(char32_t cp) {
 }
 
 // Length of the run of ASCII bytes at the start of text, which both encodings share.
+// Eight bytes at a time: most texts are ASCII to the end.
 size_t AsciiRun(std::string_view text) {
   size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if (word & 0x8080808080808080ull) break;
+  }
   while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
   return i;
 }
 
 }  // namespace
-
-bool IsAscii(std::string_view text) { return AsciiRun(text) == text.size(); }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
   size_t i = AsciiRun(bytes);

@@ -25,24 +25,23 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::uint64_t 
   if (::fstat(fd, &st) != 0) return fail(errno, fd);
   if (S_ISDIR(st.st_mode)) return fail(EISDIR, fd);
   if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return fail(EFBIG, fd);
-  // Read straight into place; one byte to spare, so that the end of a file of the size
-  // announced needs no growing. A file that grows meanwhile (or announces 0, as /proc does)
-  // is read on in steps.
-  std::string data(static_cast<size_t>(st.st_size) + 1, '\0');
-  size_t got = 0;
+  // Room for the size announced, but not filled first: the bytes come through a small
+  // buffer that stays in the cache, so the fresh memory of the result is written once.
+  // A file that grows meanwhile (or announces 0, as /proc does) is read on all the same.
+  std::string data;
+  data.reserve(static_cast<size_t>(st.st_size));
+  char chunk[64 * 1024];
   for (;;) {
-    if (got == data.size()) data.resize(got + 65536);
-    const ssize_t r = ::read(fd, data.data() + got, data.size() - got);
+    const ssize_t r = ::read(fd, chunk, sizeof chunk);
     if (r < 0) {
       if (errno == EINTR) continue;
       return fail(errno, fd);
     }
     if (r == 0) break;
-    got += static_cast<size_t>(r);
-    if (got > maxBytes) return fail(EFBIG, fd);
+    if (data.size() + static_cast<size_t>(r) > maxBytes) return fail(EFBIG, fd);
+    data.append(chunk, static_cast<size_t>(r));
   }
   ::close(fd);
-  data.resize(got);
   return data;
 }
 

@@ -152,6 +152,39 @@ bool CXmlWriter::Close() {
 
 // ---------------------------------------------------------------- reader
 
+namespace {
+
+// A text as handed out: CR LF becomes '\n', a CR alone stays.
+std::string JoinLineEnds(std::string_view raw) {
+  std::string out;
+  out.reserve(raw.size());
+  for (size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
+    out += raw[i];
+  }
+  return out;
+}
+
+// A tag's name as the file spells it; the program's own names are ASCII and stand as they are.
+std::string_view NameOnDisk(std::string_view name, std::string& converted) {
+  if (IsAscii(name)) return name;
+  converted = Utf8ToCp1252(name);
+  return converted;
+}
+
+// Whether the '<' at p starts the tag, end being where the bytes stop. The first byte after
+// '<' decides most of them without a call.
+bool TagAt(const char* p, const char* end, std::string_view name, bool endTag) {
+  const size_t n = name.size();
+  const size_t left = static_cast<size_t>(end - p);
+  if (!endTag)
+    return left > n && (n == 0 || (p[1] == name[0] && std::memcmp(p + 1, name.data(), n) == 0));
+  return left >= n + 3 && p[1] == '/' && p[n + 2] == '>' &&
+         std::memcmp(p + 2, name.data(), n) == 0;
+}
+
+}  // namespace
+
 CXmlReader::CXmlReader(const std::string& path) {
   auto bytes = ReadWholeFile(path);
   if (bytes) Load(std::move(*bytes));
@@ -164,26 +197,8 @@ CXmlReader CXmlReader::FromBytes(std::string bytes) {
 }
 
 void CXmlReader::Load(std::string bytes) {
-  // CR LF becomes LF in place: the runs between CRs move down whole, no second copy.
-  char* d = bytes.data();
-  const size_t n = bytes.size();
-  size_t w = 0;
-  size_t r = 0;
-  while (r < n) {
-    const void* cr = std::memchr(d + r, '\r', n - r);
-    const size_t next = cr ? static_cast<size_t>(static_cast<const char*>(cr) - d) : n;
-    if (w != r) std::memmove(d + w, d + r, next - r);
-    w += next - r;
-    r = next;
-    if (r < n) {
-      if (r + 1 < n && d[r + 1] == '\n') {
-        ++r;  // the LF follows on the next run
-      } else {
-        d[w++] = d[r++];  // a lone CR stays
-      }
-    }
-  }
-  bytes.resize(w);
+  // The bytes stay as read: line ends are turned into '\n' only in what is handed out, so
+  // a large file costs no pass of its own before the first search.
   data_ = std::move(bytes);
   cache_.clear();
   limits_.clear();
@@ -205,26 +220,31 @@ void CXmlReader::Close() {
   pos_ = 0;
 }
 
-size_t CXmlReader::Find(const std::string& needle, size_t from) {
+size_t CXmlReader::Find(const Tag& tag, size_t from) {
   // Fields are mostly read in the order they are written: the wanted tag is then among the
-  // next few, and the first '<' that starts it is the first occurrence.
-  if (!needle.empty() && needle[0] == '<') {
-    const char* const end = data_.data() + data_.size();
-    const char* p = data_.data() + std::min(from, data_.size());
-    for (int tags = 0; tags < 4 && p < end; ++tags) {
-      p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
-      if (!p) break;
-      if (static_cast<size_t>(end - p) >= needle.size() &&
-          std::memcmp(p, needle.data(), needle.size()) == 0)
-        return static_cast<size_t>(p - data_.data());
-      ++p;
-    }
+  // next few, and the first '<' that starts it is the first occurrence. Only a short way
+  // ahead, so that a search repeated over a long gap stays with the remembered answer.
+  constexpr size_t kNear = 1024;
+  const char* p = data_.data() + std::min(from, data_.size());
+  const char* const end =
+      data_.data() + std::min(data_.size(), from + kNear + tag.name.size() + 3);
+  for (int tags = 0; tags < 4 && p < end; ++tags) {
+    p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+    if (!p) break;
+    if (TagAt(p, end, tag.name, tag.end)) return static_cast<size_t>(p - data_.data());
+    ++p;
   }
+  std::string needle;
+  needle.reserve(tag.Size());
+  needle += tag.end ? "</" : "<";
+  needle += tag.name;
+  if (tag.end) needle += '>';
   auto it = cache_.find(needle);
   if (it != cache_.end() && from >= it->second.searchedFrom &&
       (it->second.foundAt == std::string::npos || it->second.foundAt >= from)) {
     return it->second.foundAt;
   }
+  if (it == cache_.end()) it = cache_.emplace(needle, FindCache{}).first;
   size_t at = std::string::npos;
   if (from < data_.size()) {
     // memmem skips ahead on the whole needle, where find stops at every '<'.
@@ -232,35 +252,40 @@ size_t CXmlReader::Find(const std::string& needle, size_t from) {
         ::memmem(data_.data() + from, data_.size() - from, needle.data(), needle.size());
     if (hit) at = static_cast<size_t>(static_cast<const char*>(hit) - data_.data());
   }
-  cache_[needle] = FindCache{from, at};
+  it->second = FindCache{from, at};
   return at;
 }
 
-bool CXmlReader::FindElement(const std::string& name) {
+bool CXmlReader::FindElement(std::string_view name) {
   const size_t limit = Limit();
   if (pos_ >= limit || pos_ >= data_.size()) return false;
-  const std::string needle = '<' + Utf8ToCp1252(name);
-  size_t at = Find(needle, pos_);
+  std::string converted;
+  const Tag tag{NameOnDisk(name, converted), false};
+  size_t at = Find(tag, pos_);
   if (at == std::string::npos || at >= limit) return false;
-  size_t p = at + needle.size();
-  attributes_.clear();
-  while (p < data_.size() && data_[p] != '>') {
-    auto c = static_cast<unsigned char>(data_[p]);
-    if (c >= 0x20 && c != 0x7F) attributes_ += data_[p];
-    ++p;
-  }
-  pos_ = p < data_.size() ? p + 1 : p;
+  const size_t p = at + tag.Size();
+  const char* gt = static_cast<const char*>(
+      p < data_.size() ? std::memchr(data_.data() + p, '>', data_.size() - p) : nullptr);
+  const size_t stop = gt ? static_cast<size_t>(gt - data_.data()) : data_.size();
+  // Line ends and other control bytes inside the tag are no part of its attributes.
+  attributes_.assign(data_, p, stop - p);
+  std::erase_if(attributes_, [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7F;
+  });
+  pos_ = stop < data_.size() ? stop + 1 : stop;
   return true;
 }
 
-bool CXmlReader::EnterElement(const std::string& name) {
+bool CXmlReader::EnterElement(std::string_view name) {
   if (!FindElement(name)) return false;
   const size_t parent = Limit();
   size_t end = pos_;
   // <tag/> and a tag with nothing after it hold no children.
   const bool empty = pos_ >= 2 && data_[pos_ - 1] == '>' && data_[pos_ - 2] == '/';
   if (!empty) {
-    size_t at = Find("</" + Utf8ToCp1252(name) + '>', pos_);
+    std::string converted;
+    size_t at = Find(Tag{NameOnDisk(name, converted), true}, pos_);
     end = at == std::string::npos ? parent : std::min(at, parent);
   }
   limits_.push_back(std::max(end, std::min(pos_, parent)));
@@ -271,8 +296,9 @@ void CXmlReader::LeaveElement() {
   if (!limits_.empty()) limits_.pop_back();
 }
 
-std::string CXmlReader::GetAttribute(const std::string& name) const {
-  const std::string n = Utf8ToCp1252(name);
+std::string CXmlReader::GetAttribute(std::string_view name) const {
+  std::string converted;
+  const std::string_view n = NameOnDisk(name, converted);
   size_t at = attributes_.find(n);
   if (at == std::string::npos) return "";
   size_t eq = attributes_.find('=', at + n.size());
@@ -280,8 +306,8 @@ std::string CXmlReader::GetAttribute(const std::string& name) const {
   size_t q1 = attributes_.find('"', eq + 1);
   if (q1 == std::string::npos) return "";
   size_t q2 = attributes_.find('"', q1 + 1);
-  return Cp1252ToUtf8(attributes_.substr(q1 + 1, q2 == std::string::npos ? std::string::npos
-                                                                         : q2 - q1 - 1));
+  return Cp1252ToUtf8(std::string_view(attributes_).substr(
+      q1 + 1, q2 == std::string::npos ? std::string::npos : q2 - q1 - 1));
 }
 
 std::int64_t CXmlReader::ParseInt(const std::string& text) {
@@ -304,13 +330,13 @@ float CXmlReader::ParseFloat(const std::string& text) {
   return static_cast<float>(v);
 }
 
-std::int16_t CXmlReader::GetAttributeInt16(const std::string& name) const {
+std::int16_t CXmlReader::GetAttributeInt16(std::string_view name) const {
   std::string v = GetAttribute(name);
   if (v.empty()) return 32767;
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(ParseInt(v) & 0xFFFF));
 }
 
-std::int32_t CXmlReader::GetAttributeInt32(const std::string& name) const {
+std::int32_t CXmlReader::GetAttributeInt32(std::string_view name) const {
   std::string v = GetAttribute(name);
   if (v.empty()) return 32767;
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(ParseInt(v) & 0xFFFFFFFF));
@@ -349,33 +375,49 @@ std::string CXmlReader::DecodeEntities(std::string_view text) {
 }
 
 std::string CXmlReader::ReadText() {
-  size_t start = pos_;
-  size_t end = pos_ >= data_.size() ? data_.size() : data_.find("</", pos_);
-  if (end == std::string::npos) end = data_.size();
-  pos_ = end;
-  const std::string_view raw(data_.data() + start, end - start);
+  // The text runs to the next "</". Most texts need nothing done (no line end, no entity,
+  // no byte beyond ASCII): what it holds is seen on the same pass.
+  const char* const first = data_.data() + std::min(pos_, data_.size());
+  const char* const last = data_.data() + data_.size();
+  const char* p = first;
+  unsigned char seen = 0;
+  bool marks = false;
+  for (; p < last; ++p) {
+    const char c = *p;
+    if (c == '<' && p + 1 < last && p[1] == '/') break;
+    seen |= static_cast<unsigned char>(c);
+    marks |= c == '\r' || c == '&';
+  }
+  pos_ = static_cast<size_t>(p - data_.data());
+  std::string_view raw(first, static_cast<size_t>(p - first));
+  if (seen < 0x80 && !marks) return std::string(raw);
+  std::string joined;
+  if (raw.find('\r') != std::string_view::npos) {
+    joined = JoinLineEnds(raw);
+    raw = joined;
+  }
   if (raw.find('&') == std::string_view::npos) return Cp1252ToUtf8(raw);
   return Cp1252ToUtf8(DecodeEntities(raw));
 }
 
-std::string CXmlReader::GetElement(const std::string& name) {
+std::string CXmlReader::GetElement(std::string_view name) {
   if (!FindElement(name)) return "";
   return ReadText();
 }
 
-std::int16_t CXmlReader::GetElementInt16(const std::string& name) {
+std::int16_t CXmlReader::GetElementInt16(std::string_view name) {
   std::string v = GetElement(name);
   if (v.empty()) return 32767;
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(ParseInt(v) & 0xFFFF));
 }
 
-std::int32_t CXmlReader::GetElementInt32(const std::string& name) {
+std::int32_t CXmlReader::GetElementInt32(std::string_view name) {
   std::string v = GetElement(name);
   if (v.empty()) return 32767;
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(ParseInt(v) & 0xFFFFFFFF));
 }
 
-float CXmlReader::GetElementFloat(const std::string& name) {
+float CXmlReader::GetElementFloat(std::string_view name) {
   std::string v = GetElement(name);
   if (v.empty()) return 0.0f;
   return ParseFloat(v);
@@ -386,8 +428,10 @@ int CXmlReader::NextElementName(std::string& name) {
   while (pos_ < data_.size()) {
     size_t eol = data_.find('\n', pos_);
     if (eol == std::string::npos) eol = data_.size();
-    const std::string_view line(data_.data() + pos_, eol - pos_);
+    std::string_view line(data_.data() + pos_, eol - pos_);
     const size_t next = eol < data_.size() ? eol + 1 : eol;
+    // The CR of a CR LF belongs to the line end; a CR alone is the line's own.
+    if (eol < data_.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
     size_t lt = line.find('<');
     if (lt == std::string_view::npos || (lt + 1 < line.size() && line[lt + 1] == '/')) {
       pos_ = next;

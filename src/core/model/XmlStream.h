@@ -81,16 +81,16 @@ class CXmlReader {
   bool IsOpen() const { return valid_; }
   // Back to just after the declaration, as after opening: one file read for several passes.
   void Rewind();
-  bool FindElement(const std::string& name);
-  std::string GetAttribute(const std::string& name) const;
-  std::int16_t GetAttributeInt16(const std::string& name) const;
-  std::int32_t GetAttributeInt32(const std::string& name) const;
+  bool FindElement(std::string_view name);
+  std::string GetAttribute(std::string_view name) const;
+  std::int16_t GetAttributeInt16(std::string_view name) const;
+  std::int32_t GetAttributeInt32(std::string_view name) const;
   // A missing leaf reads as "" (32767, 0): the search for it never takes the text of
   // whatever follows.
-  std::string GetElement(const std::string& name);
-  std::int16_t GetElementInt16(const std::string& name);
-  std::int32_t GetElementInt32(const std::string& name);
-  float GetElementFloat(const std::string& name);
+  std::string GetElement(std::string_view name);
+  std::int16_t GetElementInt16(std::string_view name);
+  std::int32_t GetElementInt32(std::string_view name);
+  float GetElementFloat(std::string_view name);
   std::string ReadText();
   // 0 at end of file, 1 for a start tag ending its line, 2 for a start tag followed by
   // more text. A line whose first '<' has no '>' after it on the line is skipped.
@@ -101,7 +101,7 @@ class CXmlReader {
   // bounds every later search by that element's end tag until LeaveElement, so a child
   // that is absent is never taken from a later element. LeaveElement does not move the
   // stream.
-  bool EnterElement(const std::string& name);
+  bool EnterElement(std::string_view name);
   void LeaveElement();
 
   // Conversions as the C library's atoi and atof do them (leading blanks, sign, digits,
@@ -114,19 +114,25 @@ class CXmlReader {
   CXmlReader() = default;
   void Load(std::string bytes);
   size_t Limit() const { return limits_.empty() ? data_.size() : limits_.back(); }
-  // First occurrence of needle at or after from, whatever the limit; npos when none.
-  // Remembered per needle, so repeated searches over a large file stay linear.
-  size_t Find(const std::string& needle, size_t from);
+  // A tag searched for: "<name", or "</name>" for an end tag; the name in Windows-1252.
+  struct Tag {
+    std::string_view name;
+    bool end;
+    size_t Size() const { return name.size() + (end ? 3 : 1); }
+  };
+  // First occurrence of the tag at or after from, whatever the limit; npos when none.
+  // Remembered per tag, so repeated searches over a large file stay linear.
+  size_t Find(const Tag& tag, size_t from);
 
   struct FindCache {
     size_t searchedFrom;
     size_t foundAt;
   };
-  std::string data_;  // Windows-1252 bytes, CR LF turned into '\n'
+  std::string data_;  // Windows-1252 bytes as read, CR LF included
   size_t pos_ = 0;
   std::string attributes_;  // of the element found last, Windows-1252
   std::vector<size_t> limits_;
-  std::map<std::string, FindCache> cache_;
+  std::map<std::string, FindCache, std::less<>> cache_;
   bool valid_ = false;
 };
 
