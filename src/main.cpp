@@ -6,8 +6,11 @@
 #include "app/SignalQuit.h"
 #include "app/TressilApp.h"
 #include "document/TressilDoc.h"
+#include "model/Heap.h"
 
 int main(int argc, char** argv) {
+  // Before Qt builds anything: opening a big day builds megabytes at once.
+  tressil::PrepareHeapForADay();
   {
     // Answered before any window system is needed: `tressil --help` works on a console.
     QStringList arguments;

@@ -1,7 +1,4 @@
 // tressil-cli: the planning core on the command line.
-#include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +9,7 @@
 
 #include "Commands.h"
 #include "Version.h"
+#include "model/Heap.h"
 
 namespace {
 
@@ -129,35 +127,10 @@ std::string UnknownOption(const Command& c, const tressil::cli::Args& args) {
   return {};
 }
 
-// A command reads a whole day into memory and builds it: megabytes of fresh memory, first
-// touched a page at a time. The heap grows in large steps instead, in huge pages where the
-// system offers them (importing a big day then takes hundreds of page faults, not
-// thousands), and nothing is given back before the process ends.
-void PrepareHeap() {
-  constexpr std::size_t kStep = 64u << 20;
-  constexpr std::uintptr_t kHugePage = 2u << 20;
-  if (!mallopt(M_MMAP_THRESHOLD, kStep) || !mallopt(M_TOP_PAD, kStep) ||
-      !mallopt(M_TRIM_THRESHOLD, 2 * kStep))
-    return;
-  // The heap goes on from a huge-page boundary. Growing it writes a block header at the
-  // boundary before the range can be marked, and a huge page touched in small pages stays
-  // so: the first one is filled by a block that is kept and never written, and what the
-  // command allocates starts in the clean huge pages after it.
-  const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0));
-  const std::uintptr_t from = (start + kHugePage - 1) & ~(kHugePage - 1);
-  if (from != start && sbrk(static_cast<intptr_t>(from - start)) == reinterpret_cast<void*>(-1))
-    return;
-  static void* volatile firstPage = std::malloc(kHugePage - 64);
-  (void)firstPage;
-  const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
-  if (after > from + 2 * kHugePage)
-    madvise(reinterpret_cast<void*>(from + kHugePage), after - from - kHugePage, MADV_HUGEPAGE);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrepareHeap();
+  tressil::PrepareHeapForADay();
   if (argc < 2) {
     PrintUsage(std::cerr);
     return 1;
