@@ -398,3 +398,40 @@ TEST(Joueurs, DeleteAllAndAppend) {
   EXPECT_TRUE(list.empty());
   EXPECT_EQ(list.FindById(1), nullptr);
 }
+
+// Lookups go through a table of ids made on demand: after each way the list changes, every
+// id finds what a plain search of the list finds (the first player with it).
+TEST(Joueurs, FindingByIdFollowsEveryChangeOfTheList) {
+  CJoueurs list;
+  auto plain = [&list](std::int16_t id) -> const CJoueur* {
+    if (id == -1) return nullptr;
+    for (const auto& j : list) {
+      if (j->id == id) return j.get();
+    }
+    return nullptr;
+  };
+  auto agrees = [&](const char* step) {
+    const CJoueurs& read = list;
+    for (std::int16_t id : {-7, -1, 0, 1, 2, 3, 5, 40, 41, 300, 32767})
+      EXPECT_EQ(read.FindById(id), plain(id)) << step << ", id " << id;
+  };
+  Add(list, 1, "A");
+  Add(list, 2, "B");
+  agrees("two players");
+  Add(list, 40, "C");
+  Add(list, 2, "Doublon");
+  Add(list, -7, "Négatif");
+  agrees("appended past the table, a second id 2, a negative id");
+  list[0].id = 3;
+  agrees("an id changed through the list");
+  CJoueur& kept = list[1];
+  agrees("a player kept for writing");
+  kept.id = 41;
+  agrees("its id changed after a lookup");
+  list.FindById(40)->id = 5;
+  agrees("an id changed through a player found for writing");
+  list.DeleteAll();
+  agrees("deleted");
+  Add(list, 32767, "Dernier");
+  agrees("the highest id");
+}

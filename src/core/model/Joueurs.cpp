@@ -1,7 +1,6 @@
 #include "Joueurs.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 #include "Cp1252.h"
@@ -166,15 +165,40 @@ void CJoueurs::WriteXml(CXmlWriter& writer) const {
 }
 
 CJoueur* CJoueurs::FindById(std::int16_t id) {
-  return const_cast<CJoueur*>(std::as_const(*this).FindById(id));
+  CJoueur* found = const_cast<CJoueur*>(std::as_const(*this).FindById(id));
+  Touched();
+  return found;
+}
+
+void CJoueurs::MakeById() const {
+  std::int16_t highest = -1;
+  for (const auto& j : players_) highest = std::max(highest, j->id);
+  byId_.assign(static_cast<std::size_t>(highest + 1), -1);
+  for (std::size_t i = players_.size(); i-- > 0;) {
+    const std::int16_t id = players_[i]->id;
+    if (id >= 0) byId_[static_cast<std::size_t>(id)] = static_cast<std::int32_t>(i);  // the first wins
+  }
+  byIdMade_ = true;
 }
 
 const CJoueur* CJoueurs::FindById(std::int16_t id) const {
   if (id == -1) return nullptr;
-  for (const auto& j : players_) {
-    if (j->id == id) return j.get();
+  if (id < 0) {
+    for (const auto& j : players_) {
+      if (j->id == id) return j.get();
+    }
+    return nullptr;
   }
-  return nullptr;
+  if (!byIdMade_) MakeById();
+  const auto at = static_cast<std::size_t>(id);
+  const std::int32_t i = at < byId_.size() ? byId_[at] : -1;
+  if (i < 0) return nullptr;
+  const CJoueur* found = players_[static_cast<std::size_t>(i)].get();
+  if (found->id == id) return found;
+  // An id changed through a player kept from earlier: the table is made again.
+  MakeById();
+  const std::int32_t again = at < byId_.size() ? byId_[at] : -1;
+  return again < 0 ? nullptr : players_[static_cast<std::size_t>(again)].get();
 }
 
 namespace {
@@ -206,14 +230,7 @@ std::string CJoueurs::GetPlayerName(std::int16_t id, bool withFirstName) const {
 
 std::vector<std::string> CJoueurs::GetPlayerNames(const std::vector<std::int16_t>& ids,
                                                   bool withFirstName) const {
-  std::unordered_map<std::int16_t, const CJoueur*> byId;
-  byId.reserve(players_.size());
-  for (const auto& j : players_) byId.emplace(j->id, j.get());  // the first one wins
-  auto find = [&](std::int16_t id) -> const CJoueur* {
-    if (id == -1) return nullptr;
-    auto it = byId.find(id);
-    return it == byId.end() ? nullptr : it->second;
-  };
+  auto find = [this](std::int16_t id) { return FindById(id); };
   std::vector<std::string> names;
   names.reserve(ids.size());
   for (std::int16_t id : ids) names.push_back(DisplayName(find(id), withFirstName, find));
@@ -236,6 +253,7 @@ std::string CJoueurs::GetSummary(std::int16_t id, const std::string& type) const
 CJoueur& CJoueurs::Append(std::unique_ptr<CJoueur> joueur) {
   if (!joueur) joueur = std::make_unique<CJoueur>();
   players_.push_back(std::move(joueur));
+  Touched();
   return *players_.back();
 }
 

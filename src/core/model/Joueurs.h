@@ -89,7 +89,7 @@ class CJoueurs {
   // Name (and first name when asked) of a single player; a team's name, or the names of
   // its first two members joined by " / ". "" for an unknown id.
   std::string GetPlayerName(std::int16_t id, bool withFirstName) const;
-  // GetPlayerName of each id, looking the list through once for all of them.
+  // GetPlayerName of each id.
   std::vector<std::string> GetPlayerNames(const std::vector<std::int16_t>& ids,
                                           bool withFirstName) const;
   // The line shown when a player is pointed at in the planning (string 164); "" for an
@@ -99,13 +99,23 @@ class CJoueurs {
   // Takes ownership and appends; returns the player.
   CJoueur& Append(std::unique_ptr<CJoueur> joueur);
   // Deletes every player.
-  void DeleteAll() { players_.clear(); }
+  void DeleteAll() {
+    players_.clear();
+    Touched();
+  }
 
   std::size_t size() const { return players_.size(); }
   bool empty() const { return players_.empty(); }
-  CJoueur& operator[](std::size_t i) { return *players_[i]; }
+  // A player handed out for writing may get another id: the lookup table is made again.
+  CJoueur& operator[](std::size_t i) {
+    Touched();
+    return *players_[i];
+  }
   const CJoueur& operator[](std::size_t i) const { return *players_[i]; }
-  CJoueur& at(std::size_t i) { return *players_.at(i); }
+  CJoueur& at(std::size_t i) {
+    Touched();
+    return *players_.at(i);
+  }
   const CJoueur& at(std::size_t i) const { return *players_.at(i); }
   // Iteration yields std::unique_ptr<CJoueur> in list order.
   const std::vector<std::unique_ptr<CJoueur>>& Players() const { return players_; }
@@ -113,7 +123,16 @@ class CJoueurs {
   auto end() const { return players_.end(); }
 
  private:
+  void Touched() { byIdMade_ = false; }
+  void MakeById() const;
+
   std::vector<std::unique_ptr<CJoueur>> players_;
+  // Where the first player of each id stands (-1: none), made again at the first lookup
+  // after the list was handed out for writing. Every box of a big day names its players
+  // when the day opens: a search of the whole list each time would cost thousands of them.
+  // Only the desk's thread reads the day, so the table needs no lock.
+  mutable std::vector<std::int32_t> byId_;
+  mutable bool byIdMade_ = false;
 };
 
 }  // namespace tressil
