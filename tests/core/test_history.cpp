@@ -10,6 +10,7 @@
 #include "DeskTestUtil.h"
 #include "TestUtil.h"
 #include "document/Desk.h"
+#include "document/DeskAction.h"
 
 using namespace tressil;
 
@@ -344,4 +345,39 @@ TEST_F(HistoryTest, OldestStepsGoBeyondTheLimit) {
   while (doc->Undo()) ++undone;
   EXPECT_EQ(undone, CDeskHistory::kMaxSteps);
   EXPECT_EQ(Bytes(*doc), states[extra]);
+}
+
+// While the desk opens, the history's copy of the day is held back until the window is
+// painted. Every way out of that wait leaves the next desk action undoable to the very day
+// it was made on: let go first, the action itself first, or a step made while it waited
+// (which cannot be told apart, so is no step, but the copy is taken then).
+TEST_F(HistoryTest, ACopyHeldWhileTheDeskOpensIsTakenBeforeItIsNeeded) {
+  enum class Way { LetGo, ActionFirst, StepWhileWaiting };
+  for (Way way : {Way::LetGo, Way::ActionFirst, Way::StepWhileWaiting}) {
+    SCOPED_TRACE(int(way));
+    SetUp();
+    doc->HoldHistoryCopy();
+    doc->ClearHistory();  // as a day opened meanwhile
+    EXPECT_EQ(doc->History().BaselineBytes(), 0u);
+    if (way == Way::LetGo) {
+      doc->ReleaseHistoryCopy();
+      EXPECT_GT(doc->History().BaselineBytes(), 0u);
+    }
+    if (way == Way::StepWhileWaiting) {
+      ASSERT_TRUE(ToggleArrival(*doc, doc->matches[1], 1));
+      EXPECT_EQ(doc->History().StepCount(), 0u);
+      EXPECT_GT(doc->History().BaselineBytes(), 0u);
+    }
+    const std::string before = Bytes(*doc);
+    DeskAction note;
+    note.kind = DeskActionKind::Note;
+    note.match = doc->matches.KeyOf(doc->matches[0]);
+    note.text = "balles neuves";
+    ASSERT_TRUE(ApplyDeskAction(*doc, note).Done());
+    EXPECT_EQ(doc->History().StepCount(), 1u);
+    ASSERT_TRUE(doc->Undo());
+    EXPECT_EQ(Bytes(*doc), before);
+    doc->ReleaseHistoryCopy();
+    EXPECT_EQ(doc->History().StepCount(), 1u);  // letting go later takes nothing again
+  }
 }

@@ -9,11 +9,15 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QAccessible>
 #include <QtTest>
 
 #include "app/MainFrame.h"
 #include "app/MessageList.h"
 #include "app/TressilApp.h"
+#include "view/TressilView.h"
+#include "document/DayFormats.h"
+#include "document/DeskAction.h"
 #include "document/Settings.h"
 #include "document/TressilDoc.h"
 #include "text/Strings.h"
@@ -250,6 +254,44 @@ class StartupTest : public QObject {
                c.opened ? QString("Planning du Samedi 19/06/2010") : QString("Planning vide"));
       app.ExitInstance();
     }
+  }
+
+  // A shown start draws the day before it copies it for the history and names its boxes
+  // for screen readers; both come once the window is painted, so that the first arrival
+  // ticked is undoable to the day as opened and is told to screen readers.
+  void workHeldUntilTheFirstPaintIsDoneThen() {
+    QTemporaryDir tmp;
+    QVERIFY(!ImportDemoDay(tmp.path()).isEmpty());
+    auto o = Options(tmp.path());
+    o.showWindow = true;
+    CTressilApp app(o);
+    QVERIFY(app.InitInstance());
+    CTressilDoc& doc = app.MainFrame()->Document();
+    CTressilView* view = app.MainFrame()->View();
+    QVERIFY(!doc.matches.empty() && view);
+    QCOMPARE(doc.History().BaselineBytes(), std::size_t{0});
+    QVERIFY(QTest::qWaitForWindowExposed(app.MainFrame()));
+    QTRY_VERIFY(doc.History().BaselineBytes() > 0);
+
+    QList<QAccessible::Event> told;
+    view->tellAccessibility = [&told](QAccessibleEvent* e) { told << e->type(); };
+    view->NoteAccessibleInterface();
+    const std::string opened = StoreDayArchive(doc.tournoi, doc.matches, doc.joueurs);
+    CMatch* free = nullptr;
+    for (const auto& m : doc.matches)
+      if (m->iJoueur1 >= 0 && m->heureArrivee1.empty() && !m->IsClosed() && !m->IsInProgress())
+        free = m.get();
+    QVERIFY(free);
+    DeskAction arrival;
+    arrival.kind = DeskActionKind::Arrival;
+    arrival.match = doc.matches.KeyOf(*free);
+    arrival.slot = 1;
+    QVERIFY(ApplyDeskAction(doc, arrival).Done());
+    QTRY_VERIFY(told.contains(QAccessible::DescriptionChanged));
+    QVERIFY(doc.Undo());
+    QCOMPARE(StoreDayArchive(doc.tournoi, doc.matches, doc.joueurs), opened);
+    app.MainFrame()->CloseKeepingWork();
+    app.ExitInstance();
   }
 
   // tressil --data-dir d d/Planning/day.tsl: the file is found from where the desk started,

@@ -218,6 +218,8 @@ DeskOutcome ApplyDeskAction(CTressilDoc& doc, const DeskAction& action) {
   if (auto refused = Run(doc, nullptr, action); !refused.Done()) return refused;
   // What the board's clients decided on a version of the board came over the network.
   CTressilDoc::ActionsFrom from(doc, action.boardVersion ? ChangeOrigin::Network : ChangeOrigin::Desk);
+  // The step is told apart from the day as it stood just before it.
+  doc.TakeWaitingHistoryCopy();
   return Run(doc, &doc, action);
 }
 

@@ -68,7 +68,10 @@ void CTressilDoc::CommitDeskStep(const std::string& label, DayChange what) {
     matches.RefreshPlayerNames(joueurs);
   else
     matches.RefreshPlayerNames(joueurs, what.matches);
-  if (keepHistory_) history_.Commit(*this, label);
+  if (historyWaiting_)
+    TakeWaitingHistoryCopy();  // no copy of the day before it: the step cannot be told apart
+  else if (keepHistory_)
+    history_.Commit(*this, label);
   what.origin = actionOrigin_;
   MarkChanged(what);
 }

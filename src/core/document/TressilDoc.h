@@ -136,6 +136,24 @@ class CTressilDoc {
   // The day changed outside the desk's steps without being a change of its own to tell
   // (overlapping matches moved as the day is laid out): the next step starts from it.
   void RebaseHistory() {
+    if (!keepHistory_) return;
+    if (historyHeld_) {
+      historyWaiting_ = true;
+      return;
+    }
+    history_.Rebase(*this);
+  }
+  // While the desk opens, the history's copy of the day waits for the window's first paint:
+  // on a big day it costs as much as reading the day. Let go, the copy waiting is taken; a
+  // desk action takes it before its first change in any case, so every step is undoable.
+  void HoldHistoryCopy() { historyHeld_ = true; }
+  void ReleaseHistoryCopy() {
+    historyHeld_ = false;
+    TakeWaitingHistoryCopy();
+  }
+  void TakeWaitingHistoryCopy() {
+    if (!historyWaiting_) return;
+    historyWaiting_ = false;
     if (keepHistory_) history_.Rebase(*this);
   }
   // Forgets the steps: the day as it stands is where the history starts (the demo day's
@@ -329,6 +347,8 @@ class CTressilDoc {
   ChangeOrigin actionOrigin_ = ChangeOrigin::Desk;
   CDeskHistory history_;
   bool keepHistory_ = true;
+  bool historyHeld_ = false;     // HoldHistoryCopy
+  bool historyWaiting_ = false;  // a copy is owed once let go
   CDayRecovery recovery_{*this};
   CDaySave save_{*this};
   std::unique_ptr<CDeskLock> deskLock_;

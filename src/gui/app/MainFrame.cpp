@@ -95,6 +95,8 @@ CMainFrame::CMainFrame(CTressilApp* app, QWidget* parent) : QMainWindow(parent),
 
 void CMainFrame::AfterFirstPaint() {
   painted_ = true;
+  doc_->ReleaseHistoryCopy();
+  if (view_) view_->ReleaseAccessibleTexts();
   Printing();
   if (CBoardCommand::StoredOn() || CBoardCommand::StoredPublishOn()) {
     if (IBoard* board = Board()) board->ApplySettings();

@@ -220,6 +220,10 @@ bool CTressilApp::InitInstance() {
   frame_->Document().EnableRecovery();
   // And the day shown is held, so that tressil-cli does not write it behind the desk's back.
   frame_->Document().EnableDeskLock();
+  // The day first: the history's copy of it and the boxes' texts for screen readers come
+  // right after the first paint.
+  frame_->Document().HoldHistoryCopy();
+  if (frame_->View()) frame_->View()->HoldAccessibleTexts();
   if (options_.demo) {
     ImportDemoDay();
   } else {

@@ -159,6 +159,11 @@ class CTressilView : public QAbstractScrollArea {
   // Its accessibility interface exists: screen readers (or tests) are told of changes from
   // then on, even where the platform has no accessibility bridge.
   void NoteAccessibleInterface() { accessibleAsked_ = true; }
+  // While the desk opens, the boxes' texts are noted for screen readers only once the window
+  // is painted: on a big day, naming 2,000 boxes would hold up the first sight of the day.
+  // A box that changes before then is told with all the others, as at the first noting.
+  void HoldAccessibleTexts() { accessibleHeld_ = true; }
+  void ReleaseAccessibleTexts();
   // Whether changes are told to screen readers.
   bool AccessibleEventsWanted() const;
   // Where the view's screen-reader events go: QAccessible::updateAccessibility, which Qt
@@ -281,6 +286,7 @@ class CTressilView : public QAbstractScrollArea {
   std::vector<MatchKey> accessibleChanged_;
   std::optional<MatchKey> accessibleCurrent_;
   bool accessibleAsked_ = false;
+  bool accessibleHeld_ = false;
   QTimer checkTimer_;
   QTimer saveTimer_;
 };

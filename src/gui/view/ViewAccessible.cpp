@@ -297,7 +297,14 @@ void CTressilView::NotifyAccessibleBox(std::size_t i, bool noted) {
   accessibleTexts_[i] = std::move(texts);
 }
 
+void CTressilView::ReleaseAccessibleTexts() {
+  if (!accessibleHeld_) return;
+  accessibleHeld_ = false;
+  NotifyAccessibleChanges();
+}
+
 void CTressilView::NotifyAccessibleChanges() {
+  if (accessibleHeld_) return;
   if (!AccessibleEventsWanted() || !matches_) {
     accessibleTexts_.clear();
     accessibleAllChanged_ = true;
