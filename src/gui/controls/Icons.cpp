@@ -1,6 +1,8 @@
 #include "Icons.h"
 
 #include <QFile>
+#include <QIconEngine>
+#include <QPainter>
 
 static void RegisterTressilResources() { Q_INIT_RESOURCE(tressil); }
 
@@ -41,11 +43,65 @@ QIcon TressilOwnIcon(int id) {
   return QIcon(path);
 }
 
-QIcon TressilIcon(int id) {
+namespace {
+
+QIcon ResolvedIcon(int id) {
   const QIcon own = TressilOwnIcon(id);
   const QString name = ThemeIconName(id);
   if (!name.isEmpty() && QIcon::hasThemeIcon(name)) return QIcon::fromTheme(name, own);
   return own;
+}
+
+// An icon of ours, looked up in the theme and read from its SVG when first drawn: the
+// window's forty commands then cost nothing before the day shows, and the menus' icons
+// nothing until a menu opens.
+class CDeferredIcon : public QIconEngine {
+ public:
+  explicit CDeferredIcon(int id) : id_(id) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+             QIcon::State state) override {
+    Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    return Icon().pixmap(size, scale, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return Icon().availableSizes(mode, state);
+  }
+  QString iconName() override { return Icon().name(); }
+  // Made only for ids with artwork of our own: never null, and nothing to look up to say so.
+  bool isNull() override { return false; }
+  QString key() const override { return QStringLiteral("tressil-deferred"); }
+  QIconEngine* clone() const override { return new CDeferredIcon(id_); }
+
+ private:
+  const QIcon& Icon() {
+    if (!resolved_) {
+      icon_ = ResolvedIcon(id_);
+      resolved_ = true;
+    }
+    return icon_;
+  }
+
+  int id_;
+  bool resolved_ = false;
+  QIcon icon_;
+};
+
+}  // namespace
+
+QIcon TressilIcon(int id) {
+  EnsureTressilResources();
+  if (!QFile::exists(IconResourcePath(id))) return ResolvedIcon(id);
+  return QIcon(new CDeferredIcon(id));
 }
 
 }  // namespace tressil
