@@ -218,6 +218,7 @@ class MessageListTest : public QObject {
     const auto shown = [&] { return bar.IconLabel()->pixmap().toImage(); };
     const auto icon = [](int id) { return CMessageList::SystemIcon(id).pixmap(CMessagesBar::kIconSize).toImage(); };
     QCOMPARE(bar.ShownIcon(), int(ICON_INFO));
+    QTRY_COMPARE(shown(), icon(ICON_INFO));  // read from the style when first painted
 
     bar.List()->AddMessage(ICON_ERROR, "Transfert sur un disque amovible impossible");
     QCOMPARE(bar.ShownIcon(), int(ICON_ERROR));

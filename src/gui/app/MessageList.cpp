@@ -290,11 +290,20 @@ CMessagesBar::CMessagesBar(QWidget* parent)
   layout->addWidget(icon_);
   layout->addWidget(list_, 1);
   connect(list_, &CMessageList::lastIconChanged, this, &CMessagesBar::ShowIcon);
-  ShowIcon(list_->LastIcon());
+  // The style's icons come through the desktop theme, whose first look-up costs as much as
+  // the rest of the bar: the window's first sight does not wait for it.
+  shownIcon_ = list_->LastIcon();
+  icon_->installEventFilter(this);
+}
+
+bool CMessagesBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == icon_ && event->type() == QEvent::Paint && !iconDrawn_) ShowIcon(shownIcon_);
+  return QWidget::eventFilter(watched, event);
 }
 
 void CMessagesBar::ShowIcon(int iconId) {
   shownIcon_ = iconId;
+  iconDrawn_ = true;
   const QIcon icon = CMessageList::SystemIcon(iconId);
   icon_->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(kIconSize, kIconSize));
 }

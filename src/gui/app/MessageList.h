@@ -127,12 +127,16 @@ class CMessagesBar : public QWidget {
 
   QSize sizeHint() const override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ShowIcon(int iconId);
 
   CMessageList* list_;
   QLabel* icon_;
   int shownIcon_ = 0;
+  bool iconDrawn_ = false;  // the first icon is read from the style when first painted
 };
 
 }  // namespace tressil
