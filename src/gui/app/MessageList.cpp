@@ -297,13 +297,16 @@ CMessagesBar::CMessagesBar(QWidget* parent)
 }
 
 bool CMessagesBar::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == icon_ && event->type() == QEvent::Paint && !iconDrawn_) ShowIcon(shownIcon_);
+  if (watched == icon_ && event->type() == QEvent::Paint && !iconDrawn_) {
+    iconDrawn_ = true;
+    ShowIcon(shownIcon_);
+  }
   return QWidget::eventFilter(watched, event);
 }
 
 void CMessagesBar::ShowIcon(int iconId) {
   shownIcon_ = iconId;
-  iconDrawn_ = true;
+  if (!iconDrawn_) return;  // the first paint draws it
   const QIcon icon = CMessageList::SystemIcon(iconId);
   icon_->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(kIconSize, kIconSize));
 }

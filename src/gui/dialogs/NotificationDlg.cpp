@@ -29,8 +29,9 @@ CNotificationDlg::CNotificationDlg(QWidget* owner)
   setPalette(pal);
   setAutoFillBackground(true);
 
-  auto* icon = new QLabel(this);
-  icon->setPixmap(TressilIcon(kIconId).pixmap(32, 32));
+  auto* icon = iconLabel_ = new QLabel(this);
+  // Drawn when the window first opens; the room it takes is kept from the start.
+  icon->setFixedSize(32, 32);
   icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   textLabel_->setObjectName(QStringLiteral("1059"));
@@ -82,6 +83,7 @@ void CNotificationDlg::ShowPostIts(const QString& texts) {
 }
 
 void CNotificationDlg::Measure() {
+  if (iconLabel_->pixmap().isNull()) iconLabel_->setPixmap(TressilIcon(kIconId).pixmap(32, 32));
   QString shown = text_;
   while (shown.endsWith('\n')) shown.chop(1);
   textLabel_->setText(shown);

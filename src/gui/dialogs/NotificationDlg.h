@@ -60,6 +60,7 @@ class CNotificationDlg : public QFrame {
   QRect DefaultScreenArea() const;
 
   QWidget* owner_;
+  QLabel* iconLabel_;
   QLabel* textLabel_;
   QLabel* closeLink_;
   QTimer timer_;
