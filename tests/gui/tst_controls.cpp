@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "controls/DeskStyle.h"
 #include "controls/GraphicButton.h"
 #include "controls/HeaderBanner.h"
 #include "controls/Icons.h"
@@ -234,6 +235,21 @@ class ControlsTest : public QObject {
     }
     QVERIFY(TressilOwnIcon(4242).isNull());
     QVERIFY(TressilIcon(4242).isNull());
+  }
+
+  // The desk's style hands out the bars' "more" buttons' icons to be made when drawn; they
+  // draw what the platform's style draws, as does every other standard icon.
+  void deskStyleDrawsThePlatformsStandardIcons() {
+    CDeskStyle style;
+    for (QStyle::StandardPixmap icon :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+          QStyle::SP_MessageBoxWarning, QStyle::SP_DialogOkButton}) {
+      const QIcon mine = style.standardIcon(icon);
+      const QIcon theirs = style.baseStyle()->standardIcon(icon);
+      QCOMPARE(mine.isNull(), theirs.isNull());
+      for (int size : {8, 16, 32})
+        QCOMPARE(mine.pixmap(size).toImage(), theirs.pixmap(size).toImage());
+    }
   }
 
   void themeIconWinsForStandardCommands() {

@@ -17,6 +17,7 @@
 #include "Version.h"
 #include "app/MainFrame.h"
 #include "app/MessageList.h"
+#include "controls/DeskStyle.h"
 #include "controls/Icons.h"
 #include "view/TressilView.h"
 #include "document/Settings.h"
@@ -205,6 +206,7 @@ bool CTressilApp::InitInstance() {
   RegisterFileTypes(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
                     QCoreApplication::applicationFilePath());
 
+  CDeskStyle::Install();
   frame_ = std::make_unique<CMainFrame>(this);
   if (options_.questions) frame_->SetQuestionPort(options_.questions);
   if (options_.showWindow) {

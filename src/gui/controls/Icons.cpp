@@ -4,6 +4,9 @@
 #include <QIconEngine>
 #include <QPainter>
 
+#include <functional>
+#include <utility>
+
 static void RegisterTressilResources() { Q_INIT_RESOURCE(tressil); }
 
 namespace tressil {
@@ -52,12 +55,10 @@ QIcon ResolvedIcon(int id) {
   return own;
 }
 
-// An icon of ours, looked up in the theme and read from its SVG when first drawn: the
-// window's forty commands then cost nothing before the day shows, and the menus' icons
-// nothing until a menu opens.
+// An icon made when first drawn or measured. Never null: made only where the icon exists.
 class CDeferredIcon : public QIconEngine {
  public:
-  explicit CDeferredIcon(int id) : id_(id) {}
+  explicit CDeferredIcon(std::function<QIcon()> make) : make_(std::move(make)) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
              QIcon::State state) override {
@@ -77,31 +78,34 @@ class CDeferredIcon : public QIconEngine {
     return Icon().availableSizes(mode, state);
   }
   QString iconName() override { return Icon().name(); }
-  // Made only for ids with artwork of our own: never null, and nothing to look up to say so.
   bool isNull() override { return false; }
   QString key() const override { return QStringLiteral("tressil-deferred"); }
-  QIconEngine* clone() const override { return new CDeferredIcon(id_); }
+  QIconEngine* clone() const override { return new CDeferredIcon(make_); }
 
  private:
   const QIcon& Icon() {
-    if (!resolved_) {
-      icon_ = ResolvedIcon(id_);
-      resolved_ = true;
+    if (make_) {
+      icon_ = make_();
+      make_ = nullptr;
     }
     return icon_;
   }
 
-  int id_;
-  bool resolved_ = false;
+  std::function<QIcon()> make_;
   QIcon icon_;
 };
 
 }  // namespace
 
+QIcon IconWhenDrawn(std::function<QIcon()> make) { return QIcon(new CDeferredIcon(std::move(make))); }
+
 QIcon TressilIcon(int id) {
   EnsureTressilResources();
   if (!QFile::exists(IconResourcePath(id))) return ResolvedIcon(id);
-  return QIcon(new CDeferredIcon(id));
+  // Looked up in the theme and read from its SVG when first drawn: the window's forty
+  // commands then cost nothing before the day shows, and the menus' icons nothing until a
+  // menu opens.
+  return IconWhenDrawn([id] { return ResolvedIcon(id); });
 }
 
 }  // namespace tressil
