@@ -272,6 +272,7 @@ class StartupTest : public QObject {
     QCOMPARE(doc.History().BaselineBytes(), std::size_t{0});
     QVERIFY(QTest::qWaitForWindowExposed(app.MainFrame()));
     QTRY_VERIFY(doc.History().BaselineBytes() > 0);
+    QVERIFY(!app.MainFrame()->windowIcon().isNull());  // given once the day is drawn
 
     QList<QAccessible::Event> told;
     view->tellAccessibility = [&told](QAccessibleEvent* e) { told << e->type(); };

@@ -81,7 +81,6 @@ CMainFrame::CMainFrame(CTressilApp* app, QWidget* parent) : QMainWindow(parent),
   // Before any combo box is read: they are named by their label, not their current text.
   InstallComboAccessibility();
   setWindowTitle(LoadQString(IDS_APP_NAME));
-  setWindowIcon(TressilIcon(128));
   resize(1200, 800);
   BuildMenus();
   BuildToolBar();
@@ -95,6 +94,8 @@ CMainFrame::CMainFrame(CTressilApp* app, QWidget* parent) : QMainWindow(parent),
 
 void CMainFrame::AfterFirstPaint() {
   painted_ = true;
+  // Drawn at every size the window manager may want: not before the day is seen.
+  setWindowIcon(TressilIcon(128));
   doc_->ReleaseHistoryCopy();
   if (view_) view_->ReleaseAccessibleTexts();
   Printing();
