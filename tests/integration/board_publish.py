@@ -310,26 +310,11 @@ class BoardPublishedToNginx(unittest.TestCase):
         self.assertLess(self.wait_whole(within) - back, within)
         self.assertIsNone(self.publisher.poll())
 
-    def settled(self, quiet=2.0, at_most=20.0):
-        """The published board once the desk's own publisher has left it alone for `quiet`
-        seconds: after an outage it may still be sending what changed meanwhile."""
-        end = time.monotonic() + at_most
-        body = self.published()[2]
-        since = time.monotonic()
-        while time.monotonic() < end:
-            time.sleep(0.2)
-            now = self.published()[2]
-            if now != body:
-                body, since = now, time.monotonic()
-            elif time.monotonic() - since >= quiet:
-                break
-        return body
-
     def test_3_wrong_key_refused_and_said_once(self):
         bad = os.path.join(self.tmp, "bad-key")
         with open(bad, "w") as f:
             f.write("pas-la-bonne-cle\n")
-        before = self.settled()
+        before = self.published()[2]
         p = subprocess.Popen([CLI, "board", self.day, "--publish", self.url, "--key-file", bad],
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         said = Lines(p)
@@ -340,7 +325,13 @@ class BoardPublishedToNginx(unittest.TestCase):
             self.assertEqual(said.count("Publié"), 0)
         finally:
             stop(p)
-        self.assertEqual(self.published()[2], before, "nothing published with a wrong key")
+        # Nothing published with a wrong key: the board is as it was, or a version the desk's
+        # own publisher says it sent (it may still send what changed during the last outage).
+        after = self.published()[2]
+        if after != before:
+            version = json.loads(after)["version"]
+            self.assertIn(f"(version {version})", "".join(self.said.all),
+                          "nothing published with a wrong key")
         # Nor without any key, on any publishing address.
         for method, path in (("POST", "/publish/events"), ("PUT", "/publish/board.json"),
                              ("PUT", "/publish/index.html"), ("GET", "/publish/events"),
