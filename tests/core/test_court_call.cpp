@@ -223,6 +223,7 @@ TEST(DeskDataFile, ReadsWhatItWritesAndRefusesWhatItCannotTrust) {
       file(call("1.2.3", "10:60", "Court 1")),
       file(call("1.2.3", "1:00", "Court 1")),
       file(call("1.2.3", "10:00", "")),
+      file(call("1.2.3", "10:00", "\x02\x07")),
       file(one + one + one + one),
   };
   for (const std::string& bytes : bad) {

@@ -159,7 +159,8 @@ bool ParseDeskData(const std::string& bytes, DeskData& data, std::string* error)
       reader.LeaveElement();
       if (!match) return fail("appel d'un match inconnu : " + key);
       if (!IsTimeOfDay(heure)) return fail("heure d'appel invalide : " + heure);
-      if (court.empty()) return fail("appel sans court");
+      // Nothing the file can hold (control characters only) would be written back empty.
+      if (CXmlWriter::Escape(court).empty()) return fail("appel sans court");
       if (!data.AddCall(*match, heure, court)) return fail("plus de trois appels : " + key);
     }
     reader.LeaveElement();
