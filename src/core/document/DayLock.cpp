@@ -130,8 +130,10 @@ bool CDeskLock::Acquire(const std::string& archivePath, DeskLockOwner* other, bo
   }
   // None, stale, or ours from before: written whole, then read back, so that of two desks
   // taking over one stale lock at once only the last writer believes it holds the day.
+  // Never flushed to the disk: after a power cut it would name a desk that is gone anyway.
   const std::string me = HostName() + "\n" + std::to_string(::getpid()) + "\n";
-  if (!MakeDirectories(FolderOf(lockPath)) || !WriteFileAtomic(lockPath, me)) {
+  if (!MakeDirectories(FolderOf(lockPath)) ||
+      !WriteFileAtomic(lockPath, me, nullptr, FileFlush::NotNeeded)) {
     // A folder we cannot write in: nobody else can lock it either; work on unlocked.
     return true;
   }

@@ -119,7 +119,7 @@ int OpenLockedTemp(const std::string& tmp, mode_t mode) {
 }  // namespace
 
 bool WriteFileAtomic(const std::string& requested, const std::string& bytes,
-                     std::string* reason) {
+                     std::string* reason, FileFlush flush) {
   const std::string path = ResolveLinks(requested);
   const std::string tmp = TempFileFor(path);
   struct stat old {};
@@ -152,11 +152,11 @@ bool WriteFileAtomic(const std::string& requested, const std::string& bytes,
     }
     done += static_cast<size_t>(w);
   }
-  if (!error && ::fsync(fd) != 0) fail(errno);
+  if (!error && flush == FileFlush::ToDisk && ::fsync(fd) != 0) fail(errno);
   if (!error && std::rename(tmp.c_str(), path.c_str()) != 0) fail(errno);
   if (error) ::unlink(tmp.c_str());  // still ours: the lock is held until close
   ::close(fd);
-  if (!error) {
+  if (!error && flush == FileFlush::ToDisk) {
     // The rename itself reaches the disk only with its folder.
     const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

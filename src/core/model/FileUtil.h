@@ -22,8 +22,13 @@ std::optional<std::string> ReadWholeFile(const std::string& path,
 // same file takes over whatever a killed write left there. It is locked while in use, so
 // two writers of the same file take turns. An existing file keeps its permissions (and its
 // owner where allowed); a path that is a symbolic link is written through to its target.
+//
+// A marker that only needs to be whole, never to outlive a power cut (a lock naming a
+// process that a power cut ends anyway), is written without waiting for the disk: on a
+// club's old hard disk those two flushes hold up the start for tens of milliseconds.
+enum class FileFlush { ToDisk, NotNeeded };
 bool WriteFileAtomic(const std::string& path, const std::string& bytes,
-                     std::string* reason = nullptr);
+                     std::string* reason = nullptr, FileFlush flush = FileFlush::ToDisk);
 // The temporary file WriteFileAtomic uses for path: ".NAME.tmp" in the same folder.
 std::string TempFileFor(const std::string& path);
 // The file a path names once its symbolic links are followed (the path itself when it is no
