@@ -264,15 +264,21 @@ class StartupTest : public QObject {
     QVERIFY(!ImportDemoDay(tmp.path()).isEmpty());
     auto o = Options(tmp.path());
     o.showWindow = true;
+    const QString registered =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+        "/applications/tressil.desktop";
+    QFile::remove(registered);
     CTressilApp app(o);
     QVERIFY(app.InitInstance());
     CTressilDoc& doc = app.MainFrame()->Document();
     CTressilView* view = app.MainFrame()->View();
     QVERIFY(!doc.matches.empty() && view);
     QCOMPARE(doc.History().BaselineBytes(), std::size_t{0});
+    QVERIFY(!QFile::exists(registered));
     QVERIFY(QTest::qWaitForWindowExposed(app.MainFrame()));
     QTRY_VERIFY(doc.History().BaselineBytes() > 0);
     QVERIFY(!app.MainFrame()->windowIcon().isNull());  // given once the day is drawn
+    QVERIFY(QFile::exists(registered));  // the file types too
 
     QList<QAccessible::Event> told;
     view->tellAccessibility = [&told](QAccessibleEvent* e) { told << e->type(); };

@@ -203,9 +203,6 @@ bool CTressilApp::InitInstance() {
                             : options_.translationsDir;
   LoadLanguage();
 
-  RegisterFileTypes(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
-                    QCoreApplication::applicationFilePath());
-
   CDeskStyle::Install();
   frame_ = std::make_unique<CMainFrame>(this);
   if (options_.questions) frame_->SetQuestionPort(options_.questions);
@@ -269,6 +266,8 @@ bool CTressilApp::eventFilter(QObject* watched, QEvent* event) {
 
 void CTressilApp::AfterFirstPaint() {
   if (frame_) frame_->AfterFirstPaint();
+  RegisterFileTypes(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                    QCoreApplication::applicationFilePath());
 }
 
 void CTressilApp::ExitInstance() {
