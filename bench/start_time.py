@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Start of the desk beside a bare Qt window, under a virtual display of its own.
 
-usage: start_time.py BUILD_DIR [--runs N] [--big-day FILE.pgx]
+usage: start_time.py BUILD_DIR [--runs N] [--big-day FILE.pgx] [--poll]
 
 Times each start from exec until a viewable window carries the expected title (the day's
-name for tressil), for the empty desk and for the big day, in turns with the bare window
+name for tressil), as the X server tells it to a stopwatch listening to its events
+(build/bench/bench_window_watch; --poll asks xwininfo again and again instead, as the start
+was first measured), for the empty desk and for the big day, in turns with the bare window
 (build/bench/bench_bare_window) so that both see the same machine; prints the medians, their
 ratio, and the shared libraries mapped at that moment (/proc/PID/maps), then again once the
 desk has settled (what it opens right after its first paint).
@@ -68,20 +70,41 @@ def stop(process):
         process.wait()
 
 
-def one_start(command, env, display, title, settle=0.0):
-    """Seconds until the window is viewable, libraries then, libraries after `settle`."""
-    begin = time.perf_counter()
+def one_start(command, env, display, title, watch, settle=0.0, poll=False):
+    """Seconds until the window is viewable, libraries then, libraries after `settle`.
+
+    With `poll`, xwininfo is asked again and again instead, as the start was first measured:
+    each asking is a new process on the cores being measured, and times in its steps."""
+    stopwatch = None
+    if not poll:
+        stopwatch = subprocess.Popen([watch, title, "60"], env=env, stdout=subprocess.PIPE,
+                                     text=True)
+        if stopwatch.stdout.readline().strip() != "ready":
+            sys.exit(f"{watch} could not listen to {display}")
     errors = tempfile.TemporaryFile()
+    begin = time.monotonic()
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=errors)
+
+    def failed(state):
+        errors.seek(0)
+        sys.exit(f"{command[0]} {state} before its window {title!r} showed:\n"
+                 f"{errors.read().decode(errors='replace')[-600:]}")
+
     try:
-        while not viewable(display, title):
-            if process.poll() is not None:
-                errors.seek(0)
-                sys.exit(f"{command[0]} ended ({process.returncode}) before its window "
-                         f"{title!r} showed:\n{errors.read().decode(errors='replace')[-600:]}")
-            if time.perf_counter() - begin > 60:
-                sys.exit(f"no window named {title!r} from {command[0]}")
-        elapsed = time.perf_counter() - begin
+        if stopwatch:
+            shown = stopwatch.stdout.readline().strip()
+            stopwatch.wait()
+            if not shown:
+                failed("ended (%d)" % process.returncode if process.poll() is not None
+                       else "showed no such window in 60 s")
+            elapsed = float(shown) - begin
+        else:
+            while not viewable(display, title):
+                if process.poll() is not None:
+                    failed("ended (%d)" % process.returncode)
+                if time.monotonic() - begin > 60:
+                    failed("showed no such window in 60 s")
+            elapsed = time.monotonic() - begin
         at_start = libraries(process.pid)
         settled = at_start
         if settle:
@@ -89,6 +112,9 @@ def one_start(command, env, display, title, settle=0.0):
             settled = libraries(process.pid)
         return elapsed, at_start, settled
     finally:
+        if stopwatch and stopwatch.poll() is None:
+            stopwatch.kill()
+            stopwatch.wait()
         stop(process)
 
 
@@ -120,13 +146,16 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("build", help="the build folder")
     parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--poll", action="store_true",
+                        help="ask xwininfo again and again, as the start was first measured")
     parser.add_argument("--big-day",
                         default=os.path.join(tempfile.gettempdir(), "tressil-bench-bigday.pgx"))
     args = parser.parse_args()
     tressil = os.path.join(args.build, "src", "tressil")
     bare = os.path.join(args.build, "bench", "bench_bare_window")
     cli = os.path.join(args.build, "src", "cli", "tressil-cli")
-    for program in (tressil, bare, cli):
+    watch = os.path.join(args.build, "bench", "bench_window_watch")
+    for program in (tressil, bare, cli, watch):
         if not os.access(program, os.X_OK):
             sys.exit(f"missing: {program}")
 
@@ -156,9 +185,11 @@ def main():
             desk, bare_times = [], []
             libs = bare_libs = settled = 0
             for _ in range(args.runs):
-                elapsed, libs, settled = one_start(command, env, display, title, settle=1.0)
+                elapsed, libs, settled = one_start(command, env, display, title, watch, settle=1.0,
+                                                    poll=args.poll)
                 desk.append(elapsed)
-                elapsed, bare_libs, _ = one_start([bare, title], env, display, title)
+                elapsed, bare_libs, _ = one_start([bare, title], env, display, title, watch,
+                                                 poll=args.poll)
                 bare_times.append(elapsed)
             d, b = statistics.median(desk), statistics.median(bare_times)
             print(f"{name:<14}{d:>9.3f}s{b:>9.3f}s{d / b:>7.2f}x"

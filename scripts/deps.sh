@@ -10,6 +10,8 @@ packages=(
   clang-14 libclang-rt-14-dev
   python3 python3-aiosmtpd
   fonts-liberation xvfb xauth
+  # The start benchmark: its stopwatch listens to the X server, xwininfo finds the title.
+  libxcb1-dev x11-utils
   at-spi2-core python3-pyatspi dbus
   libmicrohttpd-dev zlib1g-dev libqrencode-dev chromium chromium-driver python3-selenium
   libcurl4-openssl-dev nginx-light libnginx-mod-nchan
