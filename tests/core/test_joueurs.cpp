@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "TestUtil.h"
 #include "model/Joueurs.h"
 #include "model/XmlStream.h"
@@ -427,6 +429,8 @@ TEST(Joueurs, FindingByIdFollowsEveryChangeOfTheList) {
   CJoueur& kept = list[1];
   agrees("a player kept for writing");
   kept.id = 41;
+  // Looked up by its new id before anything finds the table out of date through the old one.
+  EXPECT_EQ(std::as_const(list).FindById(41), &kept);
   agrees("its id changed after a lookup");
   list.FindById(40)->id = 5;
   agrees("an id changed through a player found for writing");

@@ -183,22 +183,25 @@ void CJoueurs::MakeById() const {
 
 const CJoueur* CJoueurs::FindById(std::int16_t id) const {
   if (id == -1) return nullptr;
-  if (id < 0) {
-    for (const auto& j : players_) {
-      if (j->id == id) return j.get();
-    }
-    return nullptr;
+  const CJoueur* listed = nullptr;  // where the table says
+  if (id >= 0) {
+    if (!byIdMade_) MakeById();
+    const auto at = static_cast<std::size_t>(id);
+    const std::int32_t i = at < byId_.size() ? byId_[at] : -1;
+    if (i >= 0) listed = players_[static_cast<std::size_t>(i)].get();
+    if (listed && listed->id == id) return listed;
   }
-  if (!byIdMade_) MakeById();
-  const auto at = static_cast<std::size_t>(id);
-  const std::int32_t i = at < byId_.size() ? byId_[at] : -1;
-  if (i < 0) return nullptr;
-  const CJoueur* found = players_[static_cast<std::size_t>(i)].get();
-  if (found->id == id) return found;
-  // An id changed through a player kept from earlier: the table is made again.
-  MakeById();
-  const std::int32_t again = at < byId_.size() ? byId_[at] : -1;
-  return again < 0 ? nullptr : players_[static_cast<std::size_t>(again)].get();
+  // Not in the table: none, a negative id, or an id changed through a player kept from
+  // earlier, which the table cannot see. The list tells; a table found wrong is made again.
+  const CJoueur* found = nullptr;
+  for (const auto& j : players_) {
+    if (j->id == id) {
+      found = j.get();
+      break;
+    }
+  }
+  if (id >= 0 && (found || listed)) MakeById();
+  return found;
 }
 
 namespace {

@@ -128,8 +128,9 @@ class CJoueurs {
 
   std::vector<std::unique_ptr<CJoueur>> players_;
   // Where the first player of each id stands (-1: none), made again at the first lookup
-  // after the list was handed out for writing. Every box of a big day names its players
-  // when the day opens: a search of the whole list each time would cost thousands of them.
+  // after the list was handed out for writing, or once a lookup finds it out of date (an id
+  // it does not hold is still looked for in the list). Every box of a big day names its
+  // players when the day opens: a search of the whole list each time would cost thousands.
   // Only the desk's thread reads the day, so the table needs no lock.
   mutable std::vector<std::int32_t> byId_;
   mutable bool byIdMade_ = false;
