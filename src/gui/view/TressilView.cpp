@@ -162,7 +162,7 @@ void CTressilView::OnDraw(QPainter& p, const QRect& area) {
       if (!text.empty()) calls.emplace(m, Q(text));
     };
     for (const MatchCalls& c : desk.calls) words(c.match);
-    for (const Proposal& p : desk.proposals.Waiting()) words(p.match);
+    for (const Proposal& proposal : desk.proposals.Waiting()) words(proposal.match);
     ctx.calls = &calls;
   }
   const int w = ctx.values.pxLargeur;
