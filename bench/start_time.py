@@ -155,7 +155,8 @@ def main():
     bare = os.path.join(args.build, "bench", "bench_bare_window")
     cli = os.path.join(args.build, "src", "cli", "tressil-cli")
     watch = os.path.join(args.build, "bench", "bench_window_watch")
-    for program in (tressil, bare, cli, watch):
+    # The stopwatch is built only where the xcb headers are; --poll does without it.
+    for program in (tressil, bare, cli) + (() if args.poll else (watch,)):
         if not os.access(program, os.X_OK):
             sys.exit(f"missing: {program}")
 
