@@ -26,6 +26,7 @@
 #include "document/TressilDoc.h"
 #include "model/Clock.h"
 #include "model/FileUtil.h"
+#include "platform/SessionBus.h"
 
 namespace tressil {
 namespace {
@@ -204,7 +205,10 @@ bool CTressilApp::InitInstance() {
   LoadLanguage();
 
   CDeskStyle::Install();
-  frame_ = std::make_unique<CMainFrame>(this);
+  {
+    const CNoBusToLaunch noBusToLaunch;
+    frame_ = std::make_unique<CMainFrame>(this);
+  }
   if (options_.questions) frame_->SetQuestionPort(options_.questions);
   if (options_.showWindow) {
     // Without a window manager (a bare X server) maximising does nothing: fill the screen.

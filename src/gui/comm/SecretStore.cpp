@@ -3,12 +3,12 @@
 #include <libsecret/secret.h>
 #include <unistd.h>
 
-#include <QByteArray>
 #include <QFileInfo>
 #include <QString>
 #include <cerrno>
 #include <cstring>
 
+#include "platform/SessionBus.h"
 #include "publish/ServerPublisher.h"
 
 namespace tressil {
@@ -33,17 +33,11 @@ std::string Folder(const std::string& keyFile) {
   return QFileInfo(QString::fromStdString(keyFile)).absolutePath().toStdString();
 }
 
-// Without a session bus GDBus would try to launch one; a desk without it has no store.
-bool SessionBus() {
-  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
-  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  return !runtime.isEmpty() && QFileInfo::exists(QString::fromLocal8Bit(runtime) + "/bus");
-}
-
 }  // namespace
 
 std::string ReadPublishKey(const std::string& keyFile, std::string* error) {
-  if (SessionBus()) {
+  // Without a session bus GDBus would try to launch one; a desk without it has no store.
+  if (HasSessionBus()) {
     GError* failure = nullptr;
     const std::string folder = Folder(keyFile);
     gchar* secret = secret_password_lookup_sync(Schema(), nullptr, &failure, "usage", kUsage,
@@ -62,7 +56,7 @@ std::string ReadPublishKey(const std::string& keyFile, std::string* error) {
   }
   std::string key = ReadKeyFile(keyFile, error);
   // A key a desk kept in the file before it had a store moves into the store.
-  if (!key.empty() && SessionBus()) {
+  if (!key.empty() && HasSessionBus()) {
     bool inKeyring = false;
     StorePublishKey(keyFile, key, &inKeyring);
   }
@@ -72,7 +66,7 @@ std::string ReadPublishKey(const std::string& keyFile, std::string* error) {
 std::string StorePublishKey(const std::string& keyFile, const std::string& key, bool* inKeyring) {
   *inKeyring = false;
   if (const std::string why = CheckKey(key); !why.empty()) return why;
-  if (SessionBus()) {
+  if (HasSessionBus()) {
     GError* failure = nullptr;
     const std::string folder = Folder(keyFile);
     const bool stored = secret_password_store_sync(
