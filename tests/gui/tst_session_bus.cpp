@@ -104,7 +104,8 @@ class SessionBusTest : public QObject {
     // Not told: the library runs the launcher it finds on the path.
     QCOMPARE(probe({}), QString("told=0 connected=0 after=unset"));
     if (!QFile::exists(marker))
-      QSKIP("this machine's D-Bus library launches no session bus (no machine id)");
+      QSKIP("this machine's D-Bus library ran no launcher from the path (no machine id, or a "
+            "dbus-launch of its own)");
     QVERIFY(QFile::remove(marker));
 
     // Told (the desk looks for a launcher by a name that is nowhere here).
