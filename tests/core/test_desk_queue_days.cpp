@@ -132,8 +132,9 @@ TEST_F(DeskQueueDaysTest, ThreadsPostingWhileTheDeskReplacesTheDayNeverReachTheN
   for (int t = 0; t < kPosters; ++t) {
     posters.emplace_back([&] {
       for (int k = 0; k < kEach; ++k) {
-        // Never far ahead of the desk: some posts always meet a replacement.
-        while (replaced.load() < k * kReplacements / kEach) std::this_thread::yield();
+        // Never far ahead of the desk: some posts always meet a replacement. And the last
+        // post of each waits for the last day, so that some are always applied.
+        while (replaced.load() < (k + 1) * kReplacements / kEach) std::this_thread::yield();
         std::shared_lock lock(dayLock);
         const int day = dayShown;
         queue.Post(Note(key, std::to_string(day)), [&, day](const DeskOutcome& o) {
