@@ -2,12 +2,15 @@
 // What the GUI tests share: the program started hidden on a data folder of the test's own,
 // commands triggered as the menus would, and modal windows answered as they show.
 #include <QApplication>
+#include <QByteArray>
+#include <QList>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +23,28 @@
 #include "view/TressilView.h"
 
 namespace tressil {
+
+// These variables of the test's own environment, put back as they were when it goes.
+class EnvironmentKept {
+ public:
+  EnvironmentKept(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+      saved_.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+  }
+  ~EnvironmentKept() {
+    for (const Saved& v : saved_) v.set ? qputenv(v.name, v.value) : qunsetenv(v.name);
+  }
+  EnvironmentKept(const EnvironmentKept&) = delete;
+  EnvironmentKept& operator=(const EnvironmentKept&) = delete;
+
+ private:
+  struct Saved {
+    const char* name;
+    bool set;
+    QByteArray value;
+  };
+  QList<Saved> saved_;
+};
 
 inline CTressilApp::Options HiddenAppOptions(const QString& dataDir) {
   CTressilApp::Options o;

@@ -60,7 +60,7 @@ class FrameDocumentTest : public QObject {
     cleanup();
     const QString temp = tmp_.path() + "/exchange";
     QVERIFY(QDir().mkpath(temp));
-    const QByteArray oldTemp = qgetenv("TMPDIR");
+    const EnvironmentKept kept{"TMPDIR"};
     qputenv("TMPDIR", temp.toUtf8());
     init();
     QCOMPARE(app_->IncomingExchangePath(), QDir(temp).absolutePath() + "/PLD-TSL.pgx");
@@ -69,11 +69,6 @@ class FrameDocumentTest : public QObject {
     QTRY_VERIFY(Frame()->Action(ID_IMPORT_LOCAL)->isEnabled());
     QVERIFY(QFile::remove(app_->IncomingExchangePath()));
     QTRY_VERIFY(!Frame()->Action(ID_IMPORT_LOCAL)->isEnabled());
-    if (oldTemp.isEmpty()) {
-      qunsetenv("TMPDIR");
-    } else {
-      qputenv("TMPDIR", oldTemp);
-    }
   }
 
   void freshStartDisablesWhatNeedsADay() {

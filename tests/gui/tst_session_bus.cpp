@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "GuiTestUtil.h"
 #include "platform/SessionBus.h"
 
 using namespace tressil;
@@ -12,26 +13,6 @@ using namespace tressil;
 namespace {
 
 const char kAddress[] = "DBUS_SESSION_BUS_ADDRESS";
-
-// The test's own environment, put back as it was.
-class EnvironmentKept {
- public:
-  EnvironmentKept() {
-    for (const char* name : {kAddress, "XDG_RUNTIME_DIR"})
-      saved_.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
-  }
-  ~EnvironmentKept() {
-    for (const auto& v : saved_) v.set ? qputenv(v.name, v.value) : qunsetenv(v.name);
-  }
-
- private:
-  struct Saved {
-    const char* name;
-    bool set;
-    QByteArray value;
-  };
-  QList<Saved> saved_;
-};
 
 }  // namespace
 
@@ -56,7 +37,7 @@ class SessionBusTest : public QObject {
     QFETCH(bool, runtimeBus);
     QFETCH(QString, launcher);
     QFETCH(bool, told);
-    const EnvironmentKept kept;
+    const EnvironmentKept kept{kAddress, "XDG_RUNTIME_DIR"};
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
     if (runtimeBus) {
