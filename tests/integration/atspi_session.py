@@ -31,6 +31,25 @@ def wait_for(what, timeout=20.0, step=0.2):
     return None
 
 
+def start_display():
+    """An Xvfb of our own, once it takes clients: the accessibility registry started next
+    reads the display once, and a busy machine may take more than a second to bring it up."""
+    first = 90 + os.getpid() % 100
+    for number in list(range(first, 190)) + list(range(90, first)):
+        if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            continue
+        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24",
+                                 "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
+        if wait_for(lambda: xvfb.poll() is not None
+                    or os.path.exists(f"/tmp/.X11-unix/X{number}"), timeout=30, step=0.05):
+            if xvfb.poll() is None:
+                return xvfb, f":{number}"
+        else:
+            xvfb.kill()
+        xvfb.wait()  # taken meanwhile, or never came up: the next number
+    raise RuntimeError("Xvfb did not start")
+
+
 def descendants(node, depth=0):
     if node is None or depth > 12:
         return
@@ -58,11 +77,8 @@ class TressilOnAtSpi(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.mkdtemp(prefix="tressil-atspi-")
-        display = ":%d" % (90 + os.getpid() % 100)
-        cls.xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24",
-                                     "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
+        cls.xvfb, display = start_display()
         os.environ["DISPLAY"] = display
-        time.sleep(1.0)
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_ACCESSIBILITY="1", LANG="fr_FR.UTF-8")
         # The accessibility bus is started first, so that the program finds it at start-up.
