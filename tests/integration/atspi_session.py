@@ -18,6 +18,7 @@ except ImportError:  # pragma: no cover
     pyatspi = None
 
 NEEDED = [shutil.which("Xvfb"), shutil.which("dbus-run-session"),
+          shutil.which("dbus-update-activation-environment"),
           os.path.exists("/usr/libexec/at-spi-bus-launcher")]
 
 
@@ -79,6 +80,9 @@ class TressilOnAtSpi(unittest.TestCase):
         cls.tmp = tempfile.mkdtemp(prefix="tressil-atspi-")
         cls.xvfb, display = start_display()
         os.environ["DISPLAY"] = display
+        # The session's services (the accessibility registry) are started by its bus, with
+        # the bus's environment: they are told of our display, not the caller's.
+        subprocess.run(["dbus-update-activation-environment", f"DISPLAY={display}"], check=True)
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_ACCESSIBILITY="1", LANG="fr_FR.UTF-8")
         # The accessibility bus is started first, so that the program finds it at start-up.
@@ -125,5 +129,6 @@ class TressilOnAtSpi(unittest.TestCase):
 def main():
     if os.environ.get("TRESSIL_ATSPI_SESSION") != "1" and shutil.which("dbus-run-session"):
         env = dict(os.environ, TRESSIL_ATSPI_SESSION="1")
+        env.pop("DISPLAY", None)  # the caller's, perhaps gone: ours is set once Xvfb is up
         sys.exit(subprocess.call(["dbus-run-session", "--", sys.executable, *sys.argv], env=env))
     unittest.main(argv=sys.argv[:1])
